@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
+
+// The application's lifetime and its place on the machine.
+class Application {
+public:
+    // The internal data folder: BOCCE_DATA_DIR, else $XDG_DATA_HOME/bocce, else ~/.local/share/bocce.
+    // Created on first use.
+    static std::filesystem::path DataPath();
+    // Overrides the data folder (the program's --data-dir, tests); an empty path restores the default.
+    static void SetDataPath(const std::filesystem::path& dir);
+
+    // Asks the application to quit at the end of the current frame (at once outside a frame).
+    static void Quit();
+    static bool IsQuitting();
+    static bool QuitRequested();
+
+    static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool IsAndroid() { return Platform() == RuntimePlatform::Android; }
+    static bool IsEditor() { return false; }
+
+    // Logs http and https links; nothing is launched on this platform. Gives whether the link was taken.
+    static bool OpenURL(std::string_view url);
+
+    static std::string Version();
+    static void SetVersion(std::string version);
+
+    // Pause, resume and focus, as the platform reports them; components hear them through their callbacks.
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+
+    // Back to the start state (tests).
+    static void ResetForTests();
+
+private:
+    friend class Engine;
+    static void MarkQuitting();
+};
+
+}  // namespace engine

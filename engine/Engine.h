@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+
+#include "engine/Delegate.h"
+
+namespace engine {
+
+// The frame loop, driven by the program or by a test with a chosen frame time. One Step is:
+//   1. time advances (scaled by the time scale), injected input takes effect, FrameStarted runs;
+//   2. pending Start calls;
+//   3. fixed steps for the scaled time that has built up (0.02 s each by default, none at time scale 0):
+//      FixedUpdate, then the physics step (PhysicsStep handlers), then routines waiting for it;
+//   4. pending Start calls, Update;
+//   5. routines whose wait is over (next frame, scaled or real-time seconds);
+//   6. LateUpdate;
+//   7. routines waiting for the end of the frame;
+//   8. deferred destroys, then a requested scene load, then a requested quit.
+class Engine {
+public:
+    static void Step(float frameTime);
+    // Steps `frames` frames (or until the application quits when frames < 0). Gives the frames run.
+    static long Run(long frames, float frameTime);
+    static bool InFrame();
+
+    // Handlers run once per frame before the fixed steps (network polling and the like).
+    static Delegate<void()>& FrameStarted();
+    // Handlers run once per fixed step, after FixedUpdate, with the fixed step (the physics world).
+    static Delegate<void(float)>& PhysicsStep();
+
+    // Destroys every object (persistent ones too, with their callbacks) and resets time, input and the
+    // quit state. Scene registrations stay.
+    static void Reset();
+};
+
+}  // namespace engine

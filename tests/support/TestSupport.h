@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A fresh data folder under the system's temporary directory, set as the engine's data folder while it
+// lives and removed afterwards.
+class TempDataDir {
+public:
+    TempDataDir();
+    ~TempDataDir();
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path File(const std::string& name) const { return path_ / name; }
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+    std::string ReadFile(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Bytes from a hexadecimal text such as "08 FF 01" (spaces ignored), and back.
+std::string FromHex(const std::string& hex);
+std::string ToHex(const std::string& bytes);
+
+}  // namespace testsupport
