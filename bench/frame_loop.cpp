@@ -17,7 +17,7 @@ protected:
 void BM_FrameLoop1000Objects(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     engine::Engine::Reset();
-    for (int i = 0; i < 1000; ++i) engine::SceneObject::Create("o" + std::to_string(i))->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i) engine::SceneObject::Create(std::to_string(i))->AddComponent<Spinner>();
     for (auto _ : state) engine::Engine::Step(1.0f / 60.0f);
     engine::Engine::Reset();
 }
