@@ -89,6 +89,16 @@ const ConfigBase* ConfigBase::TryInstance() {
     }
 }
 
+bool ConfigBase::LoadForStartup() {
+    try {
+        instance();
+        return true;
+    } catch (const MissingError& e) {
+        engine::Log::Error(std::string(e.what()) + "; the game can't start without it.");
+        return false;
+    }
+}
+
 void ConfigBase::SetInstanceForTests(std::unique_ptr<ConfigBase> config) {
     TheCache().config = std::move(config);
 }
