@@ -25,8 +25,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (dt <= 0) return b.value;
     float t = (time - a.time) / dt;
     float t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * dt * a.outTangent + (-2 * t3 + 3 * t2) * b.value +
-           (t3 - t2) * dt * b.inTangent;
+    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * dt * a.outTangent +
+           (-2 * t3 + 3 * t2) * b.value + (t3 - t2) * dt * b.inTangent;
 }
 
 }  // namespace engine

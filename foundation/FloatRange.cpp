@@ -27,9 +27,13 @@ float FloatRange::InverseLerp(float value) const {
     return Mathf::Clamp01((value - min) / (max - min));
 }
 
-float FloatRange::Random() const { return engine::Random::Range(min, max); }
+float FloatRange::Random() const {
+    return engine::Random::Range(min, max);
+}
 
-float FloatRange::Lerp(float value) const { return min + Mathf::Clamp01(value) * (max - min); }
+float FloatRange::Lerp(float value) const {
+    return min + Mathf::Clamp01(value) * (max - min);
+}
 
 bool FloatRange::IsIntersecting(const FloatRange& range) const {
     return isIncluding(range.min) || isIncluding(range.max) || (range.min <= min && min <= range.max) ||
@@ -59,4 +63,6 @@ void FloatRange::Sub(const FloatRange& range) {
     max -= range.max;
 }
 
-std::string FloatRange::ToString() const { return "[" + ShortestText(min) + "," + ShortestText(max) + "]"; }
+std::string FloatRange::ToString() const {
+    return "[" + ShortestText(min) + "," + ShortestText(max) + "]";
+}

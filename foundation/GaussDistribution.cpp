@@ -69,7 +69,9 @@ bool GaussDistribution::getDecissionWithSuccess(float success) {
     return std::fabs(Next()) < GetStandardDeviationForProbability(success);
 }
 
-float GaussParams::Random() const { return mean + 0.5f * sigma2 * GaussDistribution::instance().Next(); }
+float GaussParams::Random() const {
+    return mean + 0.5f * sigma2 * GaussDistribution::instance().Next();
+}
 
 namespace {
 // A threshold of 0 makes any difference count fully.
@@ -93,4 +95,6 @@ float GaussParamsExtended::Random(float scoreDiff) const {
     return m + 0.5f * s * GaussDistribution::instance().Next();
 }
 
-float GaussParamsExtended::visualisableValue() const { return 1 / std::fmax(std::fabs(median), 0.01f); }
+float GaussParamsExtended::visualisableValue() const {
+    return 1 / std::fmax(std::fabs(median), 0.01f);
+}

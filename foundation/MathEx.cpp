@@ -9,14 +9,18 @@
 
 using engine::Mathf;
 
-float MathEx::Range::Lerp(float value) const { return min + (max - min) * value; }
+float MathEx::Range::Lerp(float value) const {
+    return min + (max - min) * value;
+}
 
 float MathEx::Range::InverseLerp(float value) const {
     if (max - min == 0) return 0;
     return Mathf::Clamp01((value - min) / (max - min));
 }
 
-float MathEx::Range::Random() const { return engine::Random::Range(min, max); }
+float MathEx::Range::Random() const {
+    return engine::Random::Range(min, max);
+}
 
 MathEx::NullPoints MathEx::NullPoints::onlyPositive() const {
     NullPoints result;
@@ -42,19 +46,24 @@ MathEx::NullPoints MathEx::NullPoints::Clamp(float min, float max) const {
     return result;
 }
 
-float MathEx::AbsMin(float a, float b) { return std::fabs(a) < std::fabs(b) ? a : b; }
+float MathEx::AbsMin(float a, float b) {
+    return std::fabs(a) < std::fabs(b) ? a : b;
+}
 
 float MathEx::AbsMin(float a, float b, float c) {
     float A = std::fabs(a), B = std::fabs(b), C = std::fabs(c);
     return A < B ? (A < C ? a : c) : (B < C ? b : c);
 }
 
-void MathEx::Swap(float& a, float& b) { std::swap(a, b); }
+void MathEx::Swap(float& a, float& b) {
+    std::swap(a, b);
+}
 
 float MathEx::MapFromRangeToRange(float fromRangeFrom, float fromRangeTo, float toRangeFrom, float toRangeTo,
                                   float value) {
     float u = 0;
-    if (fromRangeFrom != fromRangeTo) u = Mathf::Clamp01((value - fromRangeFrom) / (fromRangeTo - fromRangeFrom));
+    if (fromRangeFrom != fromRangeTo)
+        u = Mathf::Clamp01((value - fromRangeFrom) / (fromRangeTo - fromRangeFrom));
     return toRangeFrom + (toRangeTo - toRangeFrom) * u;
 }
 
@@ -66,7 +75,9 @@ float MathEx::SubstractAngle(float angle1, float angle2) {
     return P < N ? (P < D ? p : d) : (N < D ? n : d);
 }
 
-int MathEx::ArithmeticSum(int a, int d, int n) { return n * (2 * a + d * (n - 1)) / 2; }
+int MathEx::ArithmeticSum(int a, int d, int n) {
+    return n * (2 * a + d * (n - 1)) / 2;
+}
 
 float MathEx::CatmullRomLerp(float p1, float p2, float p3, float p4, float t) {
     float t2 = t * t, t3 = t2 * t;
@@ -80,10 +91,12 @@ float MathEx::CatmullRomLerpDerivative(float p1, float p2, float p3, float p4, f
                    (-2 * t + 3 * t2) * p4);
 }
 
-float MathEx::CatmullRomInverseLerp(float p1, float p2, float p3, float p4, float searchedValue, float guess) {
+float MathEx::CatmullRomInverseLerp(float p1, float p2, float p3, float p4, float searchedValue,
+                                    float guess) {
     float t = guess;
     for (int i = 0; i < 7; ++i) {
-        t -= (CatmullRomLerp(p1, p2, p3, p4, t) - searchedValue) / CatmullRomLerpDerivative(p1, p2, p3, p4, t);
+        t -=
+            (CatmullRomLerp(p1, p2, p3, p4, t) - searchedValue) / CatmullRomLerpDerivative(p1, p2, p3, p4, t);
         t = Mathf::Clamp01(t);
     }
     return t;

@@ -41,8 +41,8 @@ public:
     static float AbsMin(float a, float b, float c);
     static void Swap(float& a, float& b);
 
-    static float MapFromRangeToRange(float fromRangeFrom, float fromRangeTo, float toRangeFrom, float toRangeTo,
-                                     float value);
+    static float MapFromRangeToRange(float fromRangeFrom, float fromRangeTo, float toRangeFrom,
+                                     float toRangeTo, float value);
     // Signed difference angle1 - angle2 in degrees, taking the shortest way round.
     static float SubstractAngle(float angle1, float angle2);
     static int ArithmeticSum(int a, int d, int n);
@@ -51,7 +51,8 @@ public:
     static float CatmullRomLerp(float p1, float p2, float p3, float p4, float t);
     static float CatmullRomLerpDerivative(float p1, float p2, float p3, float p4, float t);
     // The t in [0, 1] where the segment reaches searchedValue, by a fixed number of Newton steps.
-    static float CatmullRomInverseLerp(float p1, float p2, float p3, float p4, float searchedValue, float guess);
+    static float CatmullRomInverseLerp(float p1, float p2, float p3, float p4, float searchedValue,
+                                       float guess);
 
     static float SignZeroPositive(float value) { return value < 0 ? -1.0f : 1.0f; }
     static float SignWithZero(float value);

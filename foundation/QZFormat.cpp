@@ -12,7 +12,9 @@ std::function<std::string()> QZFormat::playerName;
 
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -71,7 +73,9 @@ std::string QZFormat::FirstName(const std::optional<std::string>& name) {
     return blank == std::string::npos ? trimmed : trimmed.substr(0, blank);
 }
 
-std::string QZFormat::ScoreNameFormat(const std::optional<std::string>& name) { return ToUpper(FirstName(name)); }
+std::string QZFormat::ScoreNameFormat(const std::optional<std::string>& name) {
+    return ToUpper(FirstName(name));
+}
 
 std::optional<std::string> QZFormat::FirstLetterToUpper(const std::optional<std::string>& str) {
     if (!str) return std::nullopt;
@@ -97,11 +101,16 @@ std::optional<std::string> QZFormat::FormatText(const std::optional<std::string>
 
 std::string QZFormat::FormatRank(int rank) {
     switch (rank) {
-        case 0: return "0";
-        case 1: return "1st";
-        case 2: return "2nd";
-        case 3: return "3rd";
-        default: return std::to_string(rank) + "th";
+        case 0:
+            return "0";
+        case 1:
+            return "1st";
+        case 2:
+            return "2nd";
+        case 3:
+            return "3rd";
+        default:
+            return std::to_string(rank) + "th";
     }
 }
 
@@ -109,7 +118,9 @@ std::string QZFormat::SingularPlural(const std::string& singular, const std::str
     return number == 1 ? singular : plural;
 }
 
-std::string QZFormat::IndexName(int index) { return Padded(index, 5); }
+std::string QZFormat::IndexName(int index) {
+    return Padded(index, 5);
+}
 
 std::string QZFormat::FormatWinnings(int winnings, int minForM, int minForK) {
     if (winnings >= minForM) return std::to_string(winnings / 1000000) + "M";
@@ -122,9 +133,13 @@ std::optional<std::string> QZFormat::RandomFrom(const std::vector<std::string>& 
     return variants[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(variants.size())))];
 }
 
-std::string QZFormat::FormatPrice(int price, bool rem) { return Grouped(price, rem, " "); }
+std::string QZFormat::FormatPrice(int price, bool rem) {
+    return Grouped(price, rem, " ");
+}
 
-std::string QZFormat::FormatScore(int price, bool rem) { return Grouped(price, rem, ","); }
+std::string QZFormat::FormatScore(int price, bool rem) {
+    return Grouped(price, rem, ",");
+}
 
 float QZFormat::WinPercent(int wins, int loses) {
     int64_t sum = static_cast<int64_t>(wins) + loses;
@@ -150,7 +165,9 @@ std::string QZFormat::Implode(const std::vector<std::string>& list, const std::s
     return result;
 }
 
-std::string QZFormat::FormatTime(int time) { return (time <= 9 ? "0" : "") + std::to_string(time); }
+std::string QZFormat::FormatTime(int time) {
+    return (time <= 9 ? "0" : "") + std::to_string(time);
+}
 
 namespace {
 struct SpanParts {

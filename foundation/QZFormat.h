@@ -36,8 +36,9 @@ public:
     static std::string FormatTime(int time);
     // [dd:][hh:]mm:ss
     static std::string FormatTimeSpan(TimeSpan span);
-    static std::string FormatTimeSpanHuman(TimeSpan span, const std::string& hours, const std::string& minutes,
-                                           const std::string& seconds, bool useAnd);
+    static std::string FormatTimeSpanHuman(TimeSpan span, const std::string& hours,
+                                           const std::string& minutes, const std::string& seconds,
+                                           bool useAnd);
 
     // The player's name as the profile gives it ("You" when the player has none). The profile fills it in
     // so that this folder does not depend on the profile's.

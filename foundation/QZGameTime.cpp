@@ -2,4 +2,6 @@
 
 #include "engine/Time.h"
 
-float QZGameTime::deltaTime() { return engine::Time::DeltaTime() * gameTimescale_; }
+float QZGameTime::deltaTime() {
+    return engine::Time::DeltaTime() * gameTimescale_;
+}

@@ -8,7 +8,9 @@ public:
 
     static float gameTimescale() { return gameTimescale_; }
     // Never below minTimescale, so game time cannot stop.
-    static void SetGameTimescale(float value) { gameTimescale_ = value > minTimescale ? value : minTimescale; }
+    static void SetGameTimescale(float value) {
+        gameTimescale_ = value > minTimescale ? value : minTimescale;
+    }
     static float deltaTime();
 
 private:

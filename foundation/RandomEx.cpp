@@ -2,4 +2,6 @@
 
 #include "engine/Random.h"
 
-int RandomEx::Sign() { return engine::Random::Value() < 0.5f ? -1 : 1; }
+int RandomEx::Sign() {
+    return engine::Random::Value() < 0.5f ? -1 : 1;
+}

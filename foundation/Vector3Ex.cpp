@@ -10,7 +10,9 @@ using engine::Vector3;
 std::function<Vector3(Vector3)> Vector3Ex::mainCameraWorldToScreen;
 std::function<Vector3(Vector3)> Vector3Ex::uiCameraScreenToWorld;
 
-Vector3 Vector3Ex::Abs(Vector3 vec) { return {std::fabs(vec.x), std::fabs(vec.y), std::fabs(vec.z)}; }
+Vector3 Vector3Ex::Abs(Vector3 vec) {
+    return {std::fabs(vec.x), std::fabs(vec.y), std::fabs(vec.z)};
+}
 
 Vector3 Vector3Ex::Sign(Vector3 vec) {
     return {vec.x >= 0 ? 1.0f : -1.0f, vec.y >= 0 ? 1.0f : -1.0f, vec.z >= 0 ? 1.0f : -1.0f};
@@ -26,12 +28,14 @@ Vector3 Vector3Ex::AbsMin(Vector3 a, Vector3 b) {
 
 Vector3 Vector3Ex::CatmullRomLerp(Vector3 p1, Vector3 p2, Vector3 p3, Vector3 p4, float t) {
     t = Mathf::Clamp01(t);
-    return {MathEx::CatmullRomLerp(p1.x, p2.x, p3.x, p4.x, t), MathEx::CatmullRomLerp(p1.y, p2.y, p3.y, p4.y, t),
+    return {MathEx::CatmullRomLerp(p1.x, p2.x, p3.x, p4.x, t),
+            MathEx::CatmullRomLerp(p1.y, p2.y, p3.y, p4.y, t),
             MathEx::CatmullRomLerp(p1.z, p2.z, p3.z, p4.z, t)};
 }
 
 Vector3 Vector3Ex::MainCameraWorldToUICameraWorld(Vector3 mainCameraPosition, Vector3 uiTransformPos) {
-    Vector3 screen = mainCameraWorldToScreen ? mainCameraWorldToScreen(mainCameraPosition) : mainCameraPosition;
+    Vector3 screen =
+        mainCameraWorldToScreen ? mainCameraWorldToScreen(mainCameraPosition) : mainCameraPosition;
     Vector3 ui = uiCameraScreenToWorld ? uiCameraScreenToWorld(screen) : screen;
     return {ui.x, ui.y, uiTransformPos.z};
 }

@@ -38,7 +38,9 @@ NavigationManager* Navigation() {
 
 // The dialog may sit on an object that stays inactive until it is first shown, so it registers itself as
 // soon as it exists rather than when it wakes.
-UIDialog::UIDialog() { instance = this; }
+UIDialog::UIDialog() {
+    instance = this;
+}
 
 UIDialog::OnDialogComplete UIDialog::Callback(std::function<void(bool)> fn) {
     OnDialogComplete d;

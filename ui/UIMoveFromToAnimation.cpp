@@ -28,5 +28,6 @@ engine::Routine UIMoveFromToAnimation::Run() {
 }
 
 void UIMoveFromToAnimation::Apply(engine::Vector3 position) {
-    if (engine::SceneObject* target = TargetOf(transformToChange)) target->transform().SetLocalPosition(position);
+    if (engine::SceneObject* target = TargetOf(transformToChange))
+        target->transform().SetLocalPosition(position);
 }

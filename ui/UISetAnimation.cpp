@@ -3,7 +3,8 @@
 void UISetAnimation::Play() {
     Stop();
     m_isPlaying = true;
-    if (engine::SceneObject* target = TargetOf(transformToChange)) target->transform().SetLocalPosition(position);
+    if (engine::SceneObject* target = TargetOf(transformToChange))
+        target->transform().SetLocalPosition(position);
     OnEnd();
 }
 

@@ -24,8 +24,13 @@ TEST(GaussDistribution, StandardDeviationForProbability) {
         float z;
         float tolerance;
     } cases[] = {
-        {0.6827f, 1.00f, 0.005f}, {0.95f, 1.96f, 0.005f}, {0, 0, 0},     {1, 3.09f, 1e-6f},
-        {-1, 0, 0},               {2, 3.09f, 1e-6f},      {0.999f, 3.09f, 1e-6f},
+        {0.6827f, 1.00f, 0.005f},
+        {0.95f, 1.96f, 0.005f},
+        {0, 0, 0},
+        {1, 3.09f, 1e-6f},
+        {-1, 0, 0},
+        {2, 3.09f, 1e-6f},
+        {0.999f, 3.09f, 1e-6f},
         // Between entries the result is interpolated: 0.5 -> area 0.25, between z = 0.67 and 0.68.
         {0.5f, 0.6745f, 0.001f},
     };

@@ -212,7 +212,8 @@ TEST(SplineVector3, ValuesAndReuse) {
     ExpectVec({1, 2, 0}, s.ValueAtTime(1));
     ExpectVec({0, 0, 0}, s.ValueAtTime(-5));
     ExpectVec({2, 0, 0}, s.ValueAtTime(50));
-    ExpectVec(Vector3Ex::CatmullRomLerp({0, 0, 0}, {0, 0, 0}, {1, 2, 0}, {2, 0, 0}, 0.5f), s.ValueAtTime(0.5f));
+    ExpectVec(Vector3Ex::CatmullRomLerp({0, 0, 0}, {0, 0, 0}, {1, 2, 0}, {2, 0, 0}, 0.5f),
+              s.ValueAtTime(0.5f));
 
     s.isDeltaTimeBetweenAllSplinePointsConstant = true;
     EXPECT_EQ(s.ClosestIndexBeforeTime(1.5f), 1);
@@ -234,7 +235,8 @@ TEST(SmallHelpers, MatrixQuaternionRandomSign) {
     EXPECT_EQ(m(1, 2), 7);
     EXPECT_EQ(Matrix4x4Ex::MultiplyByVector({1, 0, 0, 0}, m), Vector4(1, 2, 3, 4));
     EXPECT_EQ(Matrix4x4Ex::MultiplyByVector({1, 1, 0, 0}, m), Vector4(6, 8, 10, 12));
-    EXPECT_EQ(Matrix4x4Ex::MultiplyByVector({1, 2, 3, 4}, engine::Matrix4x4::identity()), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(Matrix4x4Ex::MultiplyByVector({1, 2, 3, 4}, engine::Matrix4x4::identity()),
+              Vector4(1, 2, 3, 4));
 
     EXPECT_EQ(QuaternionHelpers::ConvertOrientationBetweenHandedSystems({1, 2, 3, 4}),
               engine::Quaternion(1, 2, -3, -4));

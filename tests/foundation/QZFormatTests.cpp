@@ -61,7 +61,8 @@ TEST(QZFormat, TimeSpans) {
     EXPECT_EQ(QZFormat::FormatTimeSpan(hours(50) + seconds(7)), "02:02:00:07");
     EXPECT_EQ(QZFormat::FormatTimeSpan(milliseconds(59999)), "00:59");
 
-    EXPECT_EQ(QZFormat::FormatTimeSpanHuman(hours(1) + minutes(2) + seconds(5), "h", "m", "s", false), "1h 2m 5s");
+    EXPECT_EQ(QZFormat::FormatTimeSpanHuman(hours(1) + minutes(2) + seconds(5), "h", "m", "s", false),
+              "1h 2m 5s");
     EXPECT_EQ(QZFormat::FormatTimeSpanHuman(minutes(2), "h", "m", "s", false), "2m ");
     EXPECT_EQ(QZFormat::FormatTimeSpanHuman(seconds(5), "h", "m", "s", true), "5s");
     EXPECT_EQ(QZFormat::FormatTimeSpanHuman(minutes(2) + seconds(5), "h", "m", "s", true), "2m and 5s");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"

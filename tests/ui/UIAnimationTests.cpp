@@ -52,7 +52,9 @@ protected:
         fade->duration = duration;
         return fade;
     }
-    static float Alpha(UIAnimationElement* a) { return a->gameObject()->GetComponent<engine::Widget>()->alpha(); }
+    static float Alpha(UIAnimationElement* a) {
+        return a->gameObject()->GetComponent<engine::Widget>()->alpha();
+    }
 };
 
 TEST_F(UIAnimationTest, FadeStepsOnRealTimeAndEndsOneFrameAfterTheDuration) {
@@ -134,7 +136,7 @@ TEST_F(UIAnimationTest, MoveOvershootsOnTheCrossingStepAndLandsExactly) {
     auto* move = Make<UIMoveFromToAnimation>("move");
     move->moveTo = {8, 0, 0};
     move->duration = 0.3f;
-    move->Play();  // 0.125
+    move->Play();       // 0.125
     Engine::Step(kDt);  // 0.25
     Engine::Step(kDt);  // 0.375: beyond the duration
     EXPECT_GT(move->transform().localPosition().x, 8);

@@ -64,8 +64,8 @@ protected:
     }
     bool DialogOnTop() const { return nav->TopLayer() == dialog->dialogObject.get(); }
     std::vector<bool> Buttons() const {
-        return {dialog->yesObject->activeSelf(), dialog->noObject->activeSelf(), dialog->okObject->activeSelf(),
-                dialog->signInObject->activeSelf()};
+        return {dialog->yesObject->activeSelf(), dialog->noObject->activeSelf(),
+                dialog->okObject->activeSelf(), dialog->signInObject->activeSelf()};
     }
 
     uitest::NavigationScene scene;
