@@ -78,6 +78,10 @@ const char* LabelName(FieldSchema::Label label) {
 
 }  // namespace
 
+std::map<std::string, std::string> ProtoSchemaNames(const Registry& registry) {
+    return Collect(registry).names;
+}
+
 std::string ProtoSchemaName(const Registry& registry, std::string_view fullName) {
     auto s = Collect(registry);
     auto it = s.names.find(std::string(fullName));

@@ -15,6 +15,7 @@
 
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSchemaText.h"
+#include "savedata/ProtoSerializer.h"
 #include "tests/savedata/TestRecords.h"
 #include "tests/support/TestSupport.h"
 
@@ -233,4 +234,36 @@ TEST_F(ProtoSchema, ProtocDecodeShowsTheSameValues) {
               "revision: 0\nguid: \"\"\n");
     EXPECT_EQ(ProtocDecode("testrec::Pool::Turn", *proto::Encode(Turn{.touching = {5, -1}})),
               "touching: 5\ntouching: -1\namount: 0\nsuccess: false\n");
+}
+
+// Every type the game registers: protoc accepts the schema, and a new record of each type encodes to
+// bytes that protobuf reads without unknown fields and writes back unchanged.
+TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
+    if (!HasProtoc()) GTEST_SKIP() << "protoc is not installed";
+    const proto::Registry& registry = ProtoSerializer::GameRegistry();
+    testsupport::TempDataDir dir;
+    dir.WriteFile("game.proto", proto::WriteProtoSchema(registry, "bocce"));
+    std::string cmd = "cd '" + dir.Path().string() + "' && protoc --descriptor_set_out=game.pb game.proto 2> err";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir.File("err"));
+    gp::FileDescriptorSet set;
+    ASSERT_TRUE(set.ParseFromString(dir.ReadFile("game.pb")));
+    gp::DescriptorPool pool;
+    for (const auto& file : set.file()) ASSERT_TRUE(pool.BuildFile(file));
+    gp::DynamicMessageFactory factory;
+    const auto names = proto::ProtoSchemaNames(registry);
+    for (const auto& e : registry.Entries()) {
+        if (e.isEnum) continue;
+        SCOPED_TRACE(std::string(e.fullName));
+        std::any fresh = e.readAny({}, "");
+        ASSERT_TRUE(fresh.has_value());
+        std::string ours;
+        ASSERT_TRUE(e.writeAny(fresh, ours));
+        const gp::Descriptor* d =
+            pool.FindMessageTypeByName("bocce." + names.at(std::string(e.fullName)));
+        ASSERT_TRUE(d);
+        std::unique_ptr<gp::Message> m(factory.GetPrototype(d)->New());
+        ASSERT_TRUE(m->ParsePartialFromString(ours));
+        EXPECT_TRUE(NoUnknownFields(*m));
+        EXPECT_EQ(ToHex(m->SerializePartialAsString()), ToHex(ours));
+    }
 }
