@@ -35,11 +35,14 @@ struct Vec2 final {
 }  // namespace other
 
 const proto::Registry& SchemaRegistry() {
-    static const proto::Registry r = proto::MakeRegistry(proto::Concat<Types, proto::TypeList<other::Vec2>>{});
+    static const proto::Registry r =
+        proto::MakeRegistry(proto::Concat<Types, proto::TypeList<other::Vec2>>{});
     return r;
 }
 
-bool HasProtoc() { return std::system("protoc --version > /dev/null 2>&1") == 0; }
+bool HasProtoc() {
+    return std::system("protoc --version > /dev/null 2>&1") == 0;
+}
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -138,8 +141,12 @@ protected:
 Deck FullDeck() {
     Deck d;
     d.owner = "";
-    d.cards = std::vector<Card>{Card{}, Card{.id = "c", .level = -7, .attrs = std::vector<Attr>{{1, 0.5f, -2.25}},
-                                             .isNew = true, .colour = Colour::green, .big = -(int64_t(1) << 40)}};
+    d.cards = std::vector<Card>{Card{}, Card{.id = "c",
+                                             .level = -7,
+                                             .attrs = std::vector<Attr>{{1, 0.5f, -2.25}},
+                                             .isNew = true,
+                                             .colour = Colour::green,
+                                             .big = -(int64_t(1) << 40)}};
     d.main = Card{.level = 3};
     d.tags = std::vector<std::string>{"x", ""};
     d.colours = std::vector<Colour>{Colour::red, Colour::blue};
@@ -178,9 +185,10 @@ TEST_F(ProtoSchema, ProtobufReadsWhatWeWroteAndWritesTheSameBytes) {
     ExpectOracleAgrees(Card{.level = -1});
     ExpectOracleAgrees(Attr{.level = std::numeric_limits<float>::quiet_NaN()});
     ExpectOracleAgrees(SyncFile{});
-    ExpectOracleAgrees(SyncData{.files = {SyncFile{.key = "player.bytes", .revision = 3, .guid = "", .data = "AA=="}},
-                                .snapshotId = -1,
-                                .snapshotGUID = "g"});
+    ExpectOracleAgrees(
+        SyncData{.files = {SyncFile{.key = "player.bytes", .revision = 3, .guid = "", .data = "AA=="}},
+                 .snapshotId = -1,
+                 .snapshotGUID = "g"});
     Turn t;
     t.activePlayerServerId = 0;
     t.aim = Vec2{.x = 1.0f};
@@ -227,9 +235,10 @@ TEST_F(ProtoSchema, WeDecodeWhatProtobufWrote) {
 }
 
 TEST_F(ProtoSchema, ProtocDecodeShowsTheSameValues) {
-    EXPECT_EQ(ProtocDecode("testrec::Card", *proto::Encode(Card{.id = "abc", .level = -1, .isNew = true,
-                                                                .colour = Colour::blue})),
-              "id: \"abc\"\nlevel: -1\nisNew: true\ncolour: Colour_blue\n");
+    EXPECT_EQ(
+        ProtocDecode("testrec::Card",
+                     *proto::Encode(Card{.id = "abc", .level = -1, .isNew = true, .colour = Colour::blue})),
+        "id: \"abc\"\nlevel: -1\nisNew: true\ncolour: Colour_blue\n");
     EXPECT_EQ(ProtocDecode("testrec::SyncData::SyncFile", *proto::Encode(SyncFile{.guid = ""})),
               "revision: 0\nguid: \"\"\n");
     EXPECT_EQ(ProtocDecode("testrec::Pool::Turn", *proto::Encode(Turn{.touching = {5, -1}})),
@@ -243,7 +252,8 @@ TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
     const proto::Registry& registry = ProtoSerializer::GameRegistry();
     testsupport::TempDataDir dir;
     dir.WriteFile("game.proto", proto::WriteProtoSchema(registry, "bocce"));
-    std::string cmd = "cd '" + dir.Path().string() + "' && protoc --descriptor_set_out=game.pb game.proto 2> err";
+    std::string cmd =
+        "cd '" + dir.Path().string() + "' && protoc --descriptor_set_out=game.pb game.proto 2> err";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir.File("err"));
     gp::FileDescriptorSet set;
     ASSERT_TRUE(set.ParseFromString(dir.ReadFile("game.pb")));
@@ -258,8 +268,7 @@ TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
         ASSERT_TRUE(fresh.has_value());
         std::string ours;
         ASSERT_TRUE(e.writeAny(fresh, ours));
-        const gp::Descriptor* d =
-            pool.FindMessageTypeByName("bocce." + names.at(std::string(e.fullName)));
+        const gp::Descriptor* d = pool.FindMessageTypeByName("bocce." + names.at(std::string(e.fullName)));
         ASSERT_TRUE(d);
         std::unique_ptr<gp::Message> m(factory.GetPrototype(d)->New());
         ASSERT_TRUE(m->ParsePartialFromString(ours));
