@@ -35,11 +35,6 @@ enum Wire : uint32_t { kVarint = 0, kFixed64 = 1, kLength = 2, kStartGroup = 3, 
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
 template <class K>
 struct KindTraits;  // what: Scalar, Text, NText, Bytes, Message, List; required; element type
 
