@@ -42,12 +42,12 @@ public:
     // Case-insensitive match on the country name; none for no name or no match.
     const Country* CountryForName(std::optional<std::string_view> name) const;
 
-    // Shows a flag on a sprite widget. Sprite is anything that tests as null when absent or destroyed
-    // (a widget pointer or an engine::Ref) and has a sprite name to set.
+    // Shows a flag on a sprite widget: an engine::Sprite pointer or engine::Ref (null or destroyed means
+    // none), or anything else with SetSpriteName.
     template <class Sprite>
     static void SetFlag(const Sprite& sprite, Flags flag) {
         if (!sprite) return;
-        sprite->spriteName = Instance().CountryForFlag(static_cast<int>(flag)).spriteName;
+        sprite->SetSpriteName(Instance().CountryForFlag(static_cast<int>(flag)).spriteName);
     }
     template <class Sprite>
     static void SetFlag(const Sprite& sprite, int flag) {

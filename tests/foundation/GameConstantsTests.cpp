@@ -8,6 +8,7 @@ namespace {
 
 struct FakeSprite {
     std::string spriteName = "unchanged";
+    void SetSpriteName(std::string name) { spriteName = std::move(name); }
 };
 
 using Flags = GameConstants::Flags;
