@@ -3,9 +3,10 @@
 // replaces it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "engine/Log.h"
 #include "foundation/QZFileIO.h"
@@ -134,7 +135,12 @@ TEST(PlayerFile, ProtocReadsTheRichFileAsWeWriteIt) {
     // protoc builds the same bytes from the text form, and finds no field it does not know in ours.
     EXPECT_EQ(ToHex(dir.ReadFile("theirs.bin")), ToHex(*ours));
     const std::string decoded = dir.ReadFile("decoded.txt");
-    EXPECT_FALSE(std::regex_search(decoded, std::regex("(^|\n) *[0-9]+[:{ ]"))) << decoded;
+    std::istringstream lines(decoded);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find_first_not_of(' ');
+        EXPECT_FALSE(start != std::string::npos && std::isdigit(static_cast<unsigned char>(line[start])))
+            << "unknown field: " << line;
+    }
     EXPECT_NE(decoded.find("handedness: HandednessSettings_LeftHand"), std::string::npos);
     EXPECT_NE(decoded.find(
                   "multiplayerMessages: \"zeta\"\nmultiplayerMessages: \"\"\nmultiplayerMessages: \"alpha\""),
