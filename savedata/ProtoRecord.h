@@ -66,14 +66,26 @@ edits a central list. List every record and every enumeration that is encoded on
 
 A folder's list may be put together from family lists with proto::Concat<ListA, ListB, ...>.
 
-Kinds. Annotated records: I32 I64 Bool F32 F64 (written when not 0 / false; -0.0 is not written, NaN
-is), NStr (null or text; "" is written), NBytes (null or bytes; repeated occurrences concatenate),
-Enum<E>, Msg<R> (null or nested record; repeated occurrences merge), NVec<T> (null or list; pass true as
-second argument for a list that the constructor makes). Schema records, in addition: Str (text, ""
-from the constructor, written when not empty), I32Def<D> I64Def<D> F32Def<D> F64Def<D> (declared
-non-zero default, written when different), Vec<T> (list made by the constructor), Req<K> (required:
-a scalar is always written, a text, byte array or record whenever present). List elements T are
-records, std::string, int32_t, int64_t, bool, float, double or a PROTO_ENUM enumeration.
+Kinds (write them without proto::, the record aliases them):
+- both styles: I32 I64 Bool F32 F64 (written when not 0 / false; -0.0 is not written, NaN is), NStr
+  (null or text; written whenever present, "" included), NBytes (null or bytes; written whenever
+  present; repeated occurrences concatenate), Enum<E> (written when not member 0), Msg<R> (null or
+  nested record; written whenever present; repeated occurrences merge);
+- annotated records only: NVec<T> (null or list; NVec<T, true> for a list that the constructor makes);
+- schema records only: Str (text, "" from the constructor, written when not empty), I32Def<D>
+  I64Def<D> F32Def<D> F64Def<D> (declared non-zero default, written when different), Vec<T> (list
+  made by the constructor), Req<K> (required: Req<I32>, Req<Bool>, Req<F64> ... are always written;
+  Req<NStr>, Req<NBytes>, Req<Msg<R>> whenever present).
+List elements T are records, std::string, int32_t, int64_t, bool, float, double or a PROTO_ENUM
+enumeration; lists are written one element per field and read plain or packed.
+
+The full name (third argument) is the namespace and the nested path as the record is known
+("ProtoModels::Snooker::RecMatch::HitBallParams"); the registry orders types by it, case-insensitively.
+
+Using records: game code goes through ProtoIO (files, bytes, Base64) or ProtoSerializer, which find
+the type in the registry; a type missing from every folder list fails to encode and decode (logged).
+Tests and tools may call proto::Encode / proto::Decode<R> (savedata/ProtoCodec.h) directly, or give
+ProtoIO proto::DirectSerializer as its serializer type.
 */
 
 #include <cstddef>

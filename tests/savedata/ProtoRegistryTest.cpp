@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "savedata/ProtoAssembly.h"
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSerializer.h"
@@ -63,7 +64,9 @@ TEST(ProtoRegistry, SerializerEntryPointsAndTypeErasedCalls) {
     EXPECT_FALSE(s.Decode<Card>(FromHex("28 07")));
 
     // A type without an entry fails both ways.
+    engine::Log::Capture log;
     EXPECT_FALSE(s.Encode(zz::Stray{}));
+    EXPECT_TRUE(log.Contains("The record type testrec::Stray is not registered"));
     EXPECT_FALSE(s.Decode<zz::Stray>(""));
     EXPECT_FALSE(ProtoSerializer().Encode(Card{}));  // not a game type
 
