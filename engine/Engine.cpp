@@ -408,6 +408,12 @@ void Engine::Reset() {
     Time::Reset();
     Input::Reset();
     Application::ResetForTests();
+    AfterReset().Invoke();
+}
+
+Delegate<void()>& Engine::AfterReset() {
+    static Delegate<void()> handlers;
+    return handlers;
 }
 
 // ---- scenes -------------------------------------------------------------------------------------------
