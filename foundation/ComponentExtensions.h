@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "foundation/VoidDelegate.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "foundation/QueuableAction.h"
@@ -28,7 +29,7 @@ public:
     // Calls `d` after `time` seconds of scaled game time; at once (giving 0) when `time` <= 0.
     // Throws std::invalid_argument for a none component when it has to wait.
     static engine::RoutineHandle WaitAndExecute(engine::Ref<engine::Component> mb, float time,
-                                                engine::Delegate<void()> d);
+                                                VoidDelegate d);
     template <class T>
     static engine::RoutineHandle WaitAndExecute(engine::Ref<engine::Component> mb, float time,
                                                 SingleParameterDelegate<T> d, T param);
@@ -49,10 +50,10 @@ public:
     static void ResetTransformation(engine::Transform* trans);
 
 private:
-    static engine::Routine WaitRoutine(float time, engine::Delegate<void()> d);
+    static engine::Routine WaitRoutine(float time, VoidDelegate d);
     template <class T>
     static engine::Routine WaitRoutineWith(float time, SingleParameterDelegate<T> d, T param);
-    static engine::Routine WaitActionRoutine(float time, engine::Delegate<void()> d);
+    static engine::Routine WaitActionRoutine(float time, VoidDelegate d);
     static engine::RoutineHandle StartOn(engine::Ref<engine::Component> mb, engine::Routine routine);
 };
 
