@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/Engine.h"
 #include "engine/HitArea.h"
 #include "engine/SceneObject.h"
 
@@ -20,6 +21,11 @@ struct CameraState {
 };
 CameraState& State() {
     static CameraState state;
+    static bool resetWithEngine = [] {
+        Engine::AfterReset().Add([] { InputCamera::Reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
     return state;
 }
 

@@ -107,6 +107,9 @@ public:
 
     template <qzdetail::List L>
     static int Len(const L& list);
+    // Byte arrays.
+    static int Len(const std::optional<std::string>& bytes) { return bytes ? static_cast<int>(bytes->size()) : 0; }
+    static int Len(const std::string& bytes) { return static_cast<int>(bytes.size()); }
     // The first or last element, or a default-made one (null for pointers and references).
     template <qzdetail::List L>
     static auto FirstOrNull(const L& list);

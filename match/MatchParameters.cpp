@@ -1,5 +1,6 @@
 #include "match/MatchParameters.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/MatchEventsDelegate.h"
@@ -11,6 +12,11 @@ using MatchParameters = MatchController::MatchParameters;
 namespace {
 std::shared_ptr<MatchParameters>& StoredParameters() {
     static std::shared_ptr<MatchParameters> stored;
+    static bool resetWithEngine = [] {
+        engine::Engine::AfterReset().Add([] { stored.reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
     return stored;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/NavigationManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -13,6 +14,12 @@ NavigationManager::OnLayerChanged NavigationManager::onLayerChanged;
 Ref<NavigationManager> NavigationManager::instance;
 
 void NavigationManager::Awake() {
+    // Subscribers of a scene go with it; an engine reset starts the event afresh.
+    static bool resetWithEngine = [] {
+        engine::Engine::AfterReset().Add([] { onLayerChanged.Clear(); });
+        return true;
+    }();
+    (void)resetWithEngine;
     instance = this;
     Init();
     if (!loading && loadingLayerTemplate) {

@@ -46,6 +46,8 @@ TEST_F(StaticHelpersTest, IndexAndListHelpers) {
     EXPECT_EQ(QZ::Len(none), 0);
     EXPECT_EQ(QZ::Len(nullList), 0);
     EXPECT_EQ(QZ::Len(five), 5);
+    EXPECT_EQ(QZ::Len(std::optional<std::string>()), 0);
+    EXPECT_EQ(QZ::Len(std::optional<std::string>("\x01\x02")), 2);
     EXPECT_EQ(QZ::FirstOrNull(five), 1);
     EXPECT_EQ(QZ::Last(five), 5);
 
