@@ -19,7 +19,9 @@ ButtonColor::ButtonColor(const ButtonColor& other)
     if (other.tweenTarget && other.tweenTarget.get() != other.gameObject()) tweenTarget = other.tweenTarget;
 }
 
-SceneObject* ButtonColor::target() const { return tweenTarget ? tweenTarget.get() : gameObject(); }
+SceneObject* ButtonColor::target() const {
+    return tweenTarget ? tweenTarget.get() : gameObject();
+}
 
 void ButtonColor::Init() {
     initialised_ = true;
@@ -41,10 +43,14 @@ void ButtonColor::SetDefaultColor(Color color) {
 
 Color ButtonColor::ColorFor(State state) {
     switch (state) {
-        case State::Hover: return hover;
-        case State::Pressed: return pressed;
-        case State::Disabled: return disabledColor;
-        case State::Normal: break;
+        case State::Hover:
+            return hover;
+        case State::Pressed:
+            return pressed;
+        case State::Disabled:
+            return disabledColor;
+        case State::Normal:
+            break;
     }
     return defaultColor();
 }
@@ -73,9 +79,15 @@ void ButtonColor::Awake() {
 void ButtonColor::OnEnable() {
     if (!initialised_) return;
     switch (InputCamera::currentScheme()) {
-        case InputCamera::ControlScheme::Controller: OnHover(InputCamera::selectedObject() == gameObject()); break;
-        case InputCamera::ControlScheme::Mouse: OnHover(InputCamera::hoveredObject() == gameObject()); break;
-        case InputCamera::ControlScheme::Touch: SetState(State::Normal, false); break;
+        case InputCamera::ControlScheme::Controller:
+            OnHover(InputCamera::selectedObject() == gameObject());
+            break;
+        case InputCamera::ControlScheme::Mouse:
+            OnHover(InputCamera::hoveredObject() == gameObject());
+            break;
+        case InputCamera::ControlScheme::Touch:
+            SetState(State::Normal, false);
+            break;
     }
 }
 

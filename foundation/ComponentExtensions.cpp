@@ -7,7 +7,8 @@
 
 engine::RoutineHandle ComponentExtensions::waitAndExecuteRoutine = 0;
 
-engine::RoutineHandle ComponentExtensions::StartOn(engine::Ref<engine::Component> mb, engine::Routine routine) {
+engine::RoutineHandle ComponentExtensions::StartOn(engine::Ref<engine::Component> mb,
+                                                   engine::Routine routine) {
     if (!mb) throw std::invalid_argument("mb");
     return mb->StartRoutine(std::move(routine));
 }

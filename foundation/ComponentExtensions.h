@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "engine/Delegate.h"
-#include "foundation/VoidDelegate.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "foundation/QueuableAction.h"
 #include "foundation/ReflectionAction.h"
+#include "foundation/VoidDelegate.h"
 
 namespace engine {
 class Component;
 class Transform;
-}
+}  // namespace engine
 
 template <class T>
 using SingleParameterDelegate = engine::Delegate<void(T)>;
@@ -37,7 +37,8 @@ public:
     // The run and stop operations of a queued wait.
     static void WaitAndExecuteAction(engine::Ref<engine::Component> mb, float time,
                                      QueuableAction::OnComplete onComplete);
-    static void StopWaitAndExecuteAction(engine::Ref<engine::Component> mb, QueuableAction::OnComplete onComplete);
+    static void StopWaitAndExecuteAction(engine::Ref<engine::Component> mb,
+                                         QueuableAction::OnComplete onComplete);
 
     // The builder of a queued action over the two named operations. For the wait action the run parameters
     // are the component (an engine::Ref<engine::Component>), the time (float) and the completion slot.

@@ -42,7 +42,9 @@ MatchParameters::MatchParameters() {
     SinglePlayerOpponentBocce = engine::Random::Range(0, presets - 1);
 }
 
-std::shared_ptr<MatchParameters> MatchParameters::CreateDefault() { return std::make_shared<MatchParameters>(); }
+std::shared_ptr<MatchParameters> MatchParameters::CreateDefault() {
+    return std::make_shared<MatchParameters>();
+}
 
 void MatchParameters::SetLeague(const LeagueMemberDAO& opponent) {
     gameMode = GameMode::GameModeLeague;
@@ -64,7 +66,8 @@ void MatchParameters::SetTournament(Tournament* t) {
     tournament = t;
     gameMode = GameMode::GameModeTournament;
     std::optional<LeagueMemberDAO> opponent;
-    if (t && MatchSettingsSources::tournamentNextOpponent) opponent = MatchSettingsSources::tournamentNextOpponent(*t);
+    if (t && MatchSettingsSources::tournamentNextOpponent)
+        opponent = MatchSettingsSources::tournamentNextOpponent(*t);
     if (!opponent) {
         // Without a next opponent the computer defaults stay.
         engine::Log::Warning("Tournament match without a next opponent");
@@ -101,7 +104,8 @@ void MatchParameters::OnMatchComplete(MatchController& controller, int totalScor
     if (eventsDelegate) eventsDelegate->MatchComplete(controller, totalScoreDifference);
 }
 
-void MatchParameters::MultiplayerParams::setBocceInfo(const std::vector<SinglePlayerBocceConfig::BoccePartInfo>& info) {
+void MatchParameters::MultiplayerParams::setBocceInfo(
+    const std::vector<SinglePlayerBocceConfig::BoccePartInfo>& info) {
     engine::Log::Info(std::to_string(info.size()));
     bocceInfo.clear();
     for (const auto& part : info) bocceInfo.push_back({part.lookIndex, part.type});

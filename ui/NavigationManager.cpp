@@ -62,7 +62,9 @@ void NavigationManager::ConsumeGoBack() {
     shouldGoBack_ = false;
 }
 
-void NavigationManager::Update() { shouldGoBack(); }
+void NavigationManager::Update() {
+    shouldGoBack();
+}
 
 void NavigationManager::RaiseLayerChanged() {
     if (!onLayerChanged.Empty()) onLayerChanged.Invoke();
@@ -170,7 +172,8 @@ void NavigationManager::ReplaceOnTop(SceneObject* newLayer, bool activate) {
 
 void NavigationManager::PushLayers(const std::vector<SceneObject*>& layers, bool shouldEnableLast) {
     std::vector<Ref<SceneObject>> refs(layers.begin(), layers.end());
-    for (size_t i = 0; i < refs.size(); ++i) Push(refs[i].get(), false, shouldEnableLast && i + 1 == refs.size());
+    for (size_t i = 0; i < refs.size(); ++i)
+        Push(refs[i].get(), false, shouldEnableLast && i + 1 == refs.size());
 }
 
 void NavigationManager::ReloadActiveLayer() {

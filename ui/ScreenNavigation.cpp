@@ -8,7 +8,9 @@ using MatchParameters = MatchController::MatchParameters;
 
 engine::Ref<ScreenNavigation> ScreenNavigation::instance;
 
-void ScreenNavigation::Awake() { instance = this; }
+void ScreenNavigation::Awake() {
+    instance = this;
+}
 
 void ScreenNavigation::OnDestroy() {
     if (instance.get() == this) instance.reset();

@@ -68,7 +68,8 @@ TEST_F(ActionQueueTest, AnActionThatCompletesInsideDoStartStartsTheNextBeforeRet
     Queue().AddActionToExecution(a);
     Queue().AddActionToExecution(b);
     c->complete();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start c", "done c", "start a", "done a", "start b", "done b"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start c", "done c", "start a", "done a", "start b", "done b"}));
     EXPECT_TRUE(Queue().IsEmpty());
 }
 

@@ -236,9 +236,8 @@ TEST_F(StaticHelpersTest, StoppingAWaitActionCompletesItOnce) {
 TEST_F(StaticHelpersTest, AWaitStartedFromTheCallbackOfTheLastStaysStoppable) {
     auto* host = SceneObject::Create("host")->AddComponent<Host>();
     int second = 0, stopped = 0;
-    ComponentExtensions::WaitAndExecuteAction(host, 0.1f, [&] {
-        ComponentExtensions::WaitAndExecuteAction(host, 1, [&] { ++second; });
-    });
+    ComponentExtensions::WaitAndExecuteAction(
+        host, 0.1f, [&] { ComponentExtensions::WaitAndExecuteAction(host, 1, [&] { ++second; }); });
     for (int i = 0; i < 3; ++i) Engine::Step(0.05f);
     EXPECT_NE(ComponentExtensions::waitAndExecuteRoutine, 0u);
     ComponentExtensions::StopWaitAndExecuteAction(host, [&] { ++stopped; });
