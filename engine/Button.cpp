@@ -106,12 +106,17 @@ void ButtonColor::OnDisable() {
 
 void ButtonColor::OnPress(bool isPressed) {
     if (!isEnabled()) return;
-    if (isPressed)
+    if (isPressed) {
         SetState(State::Pressed, false);
-    else if (InputCamera::currentTouch() && InputCamera::currentTouch()->current.get() == gameObject())
-        SetState(State::Hover, false);
-    else
-        SetState(State::Normal, false);
+        return;
+    }
+    // Released: hovered again only where a pointer or a selection can rest on the button.
+    const auto* touch = InputCamera::currentTouch();
+    bool over = touch && touch->current.get() == gameObject();
+    bool hovered = over && (InputCamera::currentScheme() == InputCamera::ControlScheme::Controller ||
+                            (InputCamera::currentScheme() == InputCamera::ControlScheme::Mouse &&
+                             InputCamera::hoveredObject() == gameObject()));
+    SetState(hovered ? State::Hover : State::Normal, false);
 }
 
 void ButtonColor::OnHover(bool isOver) {
