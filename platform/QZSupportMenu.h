@@ -13,6 +13,8 @@ public:
 
     // The folder in which the application keeps its files; asked again at every call.
     virtual std::string GetInternalPath();
+    // Opens the store's rating page of the given store on Android; elsewhere it is only logged.
+    virtual void showRateApp(const std::string& rateProvider);
 };
 
 class QZSupportMenuAndroid : public QZSupportMenu {
