@@ -118,7 +118,8 @@ void NavigationManager::Push(SceneObject* layer, bool isModal, bool activate) {
     history.push_back(HistoryObject{pushed, isModal});
     if (activate && pushed) {
         pushed->SetActive(true);
-        OnEnter(pushed.get());
+        // A layer may pop itself as it wakes; then it is no longer the one to enter.
+        if (TopLayer() == pushed.get()) OnEnter(pushed.get());
     }
     RaiseLayerChanged();
 }
@@ -165,7 +166,8 @@ void NavigationManager::ReplaceOnTop(SceneObject* newLayer, bool activate) {
     history.push_back(HistoryObject{pushed, false});
     if (activate && pushed) {
         pushed->SetActive(true);
-        OnEnter(pushed.get());
+        // A layer may pop itself as it wakes; then it is no longer the one to enter.
+        if (TopLayer() == pushed.get()) OnEnter(pushed.get());
     }
     RaiseLayerChanged();
 }

@@ -232,6 +232,24 @@ TEST_F(NavigationManagerTest, BackPressWithAModalDialogOnTopPopsOnlyTheDialog) {
     EXPECT_EQ(screen->backPresses, 0);
 }
 
+// Pops itself whenever it becomes active, as screens do that have nothing to show.
+class SelfPoppingLayer : public CountingLayer {
+protected:
+    void OnEnable() override { NavigationManager::instance->Pop(false, true); }
+};
+
+TEST_F(NavigationManagerTest, ALayerThatPopsItselfAsItWakesIsNotEntered) {
+    nav().Push(L("A"), true);
+    auto* o = SceneObject::Create("Empty", scene.root);
+    o->SetActive(false);
+    auto* layer = o->AddComponent<SelfPoppingLayer>();
+    nav().Push(o, true);
+    EXPECT_EQ(Stack(), "A");
+    EXPECT_FALSE(layer->isEntered);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_TRUE(layers["A"]->isEntered);
+}
+
 TEST_F(NavigationManagerTest, ReloadActiveLayerEntersTheTopAgainAndIgnoresAnEmptyStack) {
     nav().ReloadActiveLayer();
     nav().Push(L("A"), true);
