@@ -7,6 +7,7 @@
 #include "engine/EngineWorld.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -407,6 +408,7 @@ void Engine::Reset() {
     w.fixedStepCount = 0;
     Time::Reset();
     Input::Reset();
+    Physics::Reset();
     Application::ResetForTests();
 }
 
