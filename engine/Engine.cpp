@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -409,6 +410,7 @@ void Engine::Reset() {
     Time::Reset();
     Input::Reset();
     Physics::Reset();
+    Screen::Reset();
     Application::ResetForTests();
 }
 
