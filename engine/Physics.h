@@ -38,6 +38,9 @@ enum class QueryTriggerInteraction { Ignore, Collide };
 
 // The rigid-body world: one Bullet step per engine fixed step (Engine::PhysicsStep), with the fixed step
 // length. Bodies do not sleep, and no damping or rolling friction is added beyond what bodies ask for.
+// The world joins Engine::PhysicsStep when the first body or collider appears, so handlers added before
+// that run before the world step; per-step work that must come first belongs in FixedUpdate.
+// Colliders take part with the Rigidbody on their own object (not on a parent).
 class Physics {
 public:
     static Vector3 Gravity();

@@ -92,6 +92,34 @@ TEST_F(PhysicsTest, SphereOnFlatFloorKeepsItsSpeedWithoutForce) {
     EXPECT_NEAR(ball->angularVelocity().Magnitude(), 0.0f, 1e-4f);
 }
 
+// A game-side rolling friction (a constant force against the motion, zeroed where it would reverse it)
+// is all that slows a ball: launched at sqrt(2 mu g d) it stops d further on.
+TEST_F(PhysicsTest, BallUnderItsOwnRollingFrictionStopsAtTheTarget) {
+    struct Friction : Component {
+        Rigidbody* body = nullptr;
+        float mu = 0.5f;
+        void FixedUpdate() override {
+            Vector3 v = body->velocity();
+            float g = Physics::Gravity().Magnitude();
+            float f = mu * body->mass() * g;
+            if (v.Magnitude() < f * Time::DeltaTime() / body->mass())
+                body->SetVelocity(Vector3::zero());
+            else
+                body->AddForce(v.Normalized() * -f);
+        }
+    };
+    Floor();
+    auto* ball = Ball("ball", {0, 0.5f, 0}, 0.5f, 1.3f);
+    ball->gameObject()->AddComponent<Friction>()->body = ball;
+    Steps(3);
+    float speed = std::sqrt(2 * 0.5f * 9.81f * 10);
+    EXPECT_NEAR(speed, 9.905f, 1e-3f);
+    ball->SetVelocity({0, 0, -speed});
+    Steps(150);
+    EXPECT_LT(ball->velocity().Magnitude(), 1e-4f);
+    EXPECT_NEAR(ball->position().z, -10.0f, speed * kStep);
+}
+
 TEST_F(PhysicsTest, SlowBallIsNeverPutToSleep) {
     Floor();
     auto* ball = Ball("ball", {0, 0.5f, 0});
@@ -335,6 +363,26 @@ TEST_F(PhysicsTest, RoutineWaitingForFixedUpdateResumesAfterTheStep) {
     waiter->StartRoutine(waiter->Watch());
     Steps(1);
     EXPECT_NEAR(waiter->seen, kStep, 1e-5f);
+}
+
+TEST_F(PhysicsTest, CallbacksComeBetweenFixedUpdateAndTheFixedUpdateRoutines) {
+    struct Order : Component {
+        std::vector<std::string>* log = nullptr;
+        void FixedUpdate() override { log->push_back("FixedUpdate"); }
+        void OnTriggerEnter(Collider&) override { log->push_back("OnTriggerEnter"); }
+        void Update() override { log->push_back("Update"); }
+        Routine AfterStep() {
+            co_yield WaitForFixedUpdate{};
+            log->push_back("routine");
+        }
+    };
+    std::vector<std::string> log;
+    auto* order = Box("Volume", {0, 0, 0}, {2, 2, 2}, true)->AddComponent<Order>();
+    order->log = &log;
+    Ball("ball", {0, 0, 0})->SetUseGravity(false);
+    order->StartRoutine(order->AfterStep());
+    Steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "OnTriggerEnter", "routine", "Update"}));
 }
 
 TEST_F(PhysicsTest, TwoCourtsApartDoNotInteract) {
