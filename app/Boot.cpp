@@ -1,23 +1,35 @@
 #include "app/Boot.h"
 
+#include <iostream>
 #include <ostream>
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "foundation/ConfigBase.h"
+#include "savedata/ProtoSchemaText.h"
+#include "savedata/ProtoSerializer.h"
 
 namespace app {
 
 bool Boot() {
+    // Everything reads the configuration; without it stop here, with one clear message.
+    if (!ConfigBase::LoadForStartup()) return false;
     // Until the menu screens exist the menu scene is an empty placeholder.
     engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
     return engine::SceneManager::LoadScene("NewMenuScene");
 }
 
-int RunCommand(const std::string& /*command*/, const std::vector<std::string>& /*args*/) {
+int RunCommand(const std::string& command, const std::vector<std::string>& /*args*/) {
+    if (command == "schema") {
+        std::cout << proto::WriteProtoSchema(ProtoSerializer::GameRegistry(), "bocce");
+        return 0;
+    }
     return kUnknownCommand;
 }
 
-void PrintExtraCommands(std::ostream& /*out*/) {}
+void PrintExtraCommands(std::ostream& out) {
+    out << "  schema            print the .proto schema of every registered record\n";
+}
 
 }  // namespace app

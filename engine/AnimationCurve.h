@@ -1,33 +1,31 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-struct Keyframe {
-    float time = 0;
-    float value = 0;
-    float inTangent = 0;   // slope arriving at the key
-    float outTangent = 0;  // slope leaving it; an infinite one holds the value until the next key
-};
-
-// A keyframed curve: cubic Hermite between keys, the end keys' values outside them, 0 when empty.
+// A keyframed curve: cubic Hermite segments between keys, held flat before the first and after the last.
 class AnimationCurve {
 public:
+    struct Keyframe {
+        float time = 0;
+        float value = 0;
+        float inTangent = 0;
+        float outTangent = 0;
+    };
+
+    std::vector<Keyframe> keys;  // in rising time
+
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {}
 
-    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
-    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
-    static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+    // A straight line from (t0, v0) to (t1, v1).
+    static AnimationCurve Linear(float t0, float v0, float t1, float v1);
+    // Flat at both ends.
+    static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
+    // 0 for a curve without keys.
     float Evaluate(float time) const;
-    // Keeps the keys in time order; a key at the time of an existing one replaces it.
-    void AddKey(Keyframe key);
-    const std::vector<Keyframe>& keys() const { return keys_; }
-    int length() const { return static_cast<int>(keys_.size()); }
-
-private:
-    std::vector<Keyframe> keys_;
 };
 
 }  // namespace engine

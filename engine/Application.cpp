@@ -68,6 +68,10 @@ void Application::Quit() {
     w.DestroyAll(true);
 }
 
+void Application::CancelQuit() {
+    if (!gQuitting) gQuitRequested = false;
+}
+
 void Application::MarkQuitting() { gQuitting = true; }
 
 bool Application::OpenURL(std::string_view url) {

@@ -20,6 +20,8 @@ public:
     static void Quit();
     static bool IsQuitting();
     static bool QuitRequested();
+    // Withdraws a quit requested during the current frame; a quit that has happened stays.
+    static void CancelQuit();
 
     static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
     static bool IsAndroid() { return Platform() == RuntimePlatform::Android; }

@@ -412,6 +412,12 @@ void Engine::Reset() {
     Physics::Reset();
     Screen::Reset();
     Application::ResetForTests();
+    AfterReset().Invoke();
+}
+
+Delegate<void()>& Engine::AfterReset() {
+    static Delegate<void()> handlers;
+    return handlers;
 }
 
 // ---- scenes -------------------------------------------------------------------------------------------

@@ -35,6 +35,8 @@ public:
     // Destroys every object (persistent ones too, with their callbacks) and resets time, input, gravity,
     // the screen settings and the quit state. Scene registrations stay.
     static void Reset();
+    // Handlers run at the end of Reset, after every object is gone (process-wide caches start afresh).
+    static Delegate<void()>& AfterReset();
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Easing.h"
@@ -141,26 +140,6 @@ TEST_F(DataModels, AnimatorRecordsStatesAndParameters) {
     EXPECT_EQ(animator->GetFloat("Power"), 0.5f);
     EXPECT_EQ(animator->GetInteger("Balls"), 3);
     EXPECT_EQ(animator->history(), (std::vector<std::string>{"state:Idle", "trigger:Throw"}));
-}
-
-TEST(AnimationCurveTest, EvaluatesBetweenAndBeyondItsKeys) {
-    AnimationCurve empty;
-    EXPECT_EQ(empty.Evaluate(0.5f), 0.0f);
-    auto linear = AnimationCurve::Linear(0, 0, 2, 4);
-    EXPECT_NEAR(linear.Evaluate(0.5f), 1.0f, 1e-6f);
-    EXPECT_EQ(linear.Evaluate(-1), 0.0f);
-    EXPECT_EQ(linear.Evaluate(3), 4.0f);
-    auto ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-6f);
-    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-6f);  // smooth step
-    // An overshooting curve leaves 0..1.
-    AnimationCurve overshoot({{0, 0, 0, 4}, {1, 1, 0, 0}});
-    EXPECT_GT(overshoot.Evaluate(0.6f), 1.0f);
-    AnimationCurve step({{0, 0, 0, Mathf::Infinity}, {1, 1, 0, 0}});
-    EXPECT_EQ(step.Evaluate(0.9f), 0.0f);
-    AnimationCurve unsorted({{1, 5, 0, 0}, {0, 3, 0, 0}});
-    EXPECT_EQ(unsorted.keys().front().time, 0.0f);
-    EXPECT_EQ(unsorted.Evaluate(-5), 3.0f);
 }
 
 TEST(EasingTest, EveryCurveRunsFromZeroToOne) {

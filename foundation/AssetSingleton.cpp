@@ -1,0 +1,11 @@
+#include "foundation/AssetSingleton.h"
+
+#include "engine/Log.h"
+
+namespace singleton_detail {
+
+void LogLoadingAsset(const std::string& typeName) {
+    engine::Log::Info("Loading singleton from " + typeName);
+}
+
+}  // namespace singleton_detail

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Delegate.h"
+
+// The shared callback type without arguments.
+using VoidDelegate = engine::Delegate<void()>;
