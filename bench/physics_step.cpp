@@ -30,7 +30,8 @@ void BuildCourt() {
 void AddBalls(int count) {
     for (int i = 0; i < count; ++i) {
         auto* o = SceneObject::Create("ball" + std::to_string(i));
-        o->transform().SetPosition({-2.5f + 0.55f * static_cast<float>(i % 10), 0.25f, -1.0f - 0.6f * (i / 10)});
+        o->transform().SetPosition(
+            {-2.5f + 0.55f * static_cast<float>(i % 10), 0.25f, -1.0f - 0.6f * (i / 10)});
         o->AddComponent<SphereCollider>(0.25f)->SetMaterial({0, 0.3f});
         auto* body = o->AddComponent<Rigidbody>();
         body->SetMass(0.9f);

@@ -20,10 +20,20 @@ void Animator::SetTrigger(std::string_view name) {
     history_.push_back("trigger:" + std::string(name));
 }
 
-void Animator::ResetTrigger(std::string_view name) { triggers_[std::string(name)] = false; }
-bool Animator::IsTriggerSet(std::string_view name) const { return Lookup(triggers_, name, false); }
-bool Animator::GetBool(std::string_view name) const { return Lookup(bools_, name, false); }
-float Animator::GetFloat(std::string_view name) const { return Lookup(floats_, name, 0.0f); }
-int Animator::GetInteger(std::string_view name) const { return Lookup(ints_, name, 0); }
+void Animator::ResetTrigger(std::string_view name) {
+    triggers_[std::string(name)] = false;
+}
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return Lookup(triggers_, name, false);
+}
+bool Animator::GetBool(std::string_view name) const {
+    return Lookup(bools_, name, false);
+}
+float Animator::GetFloat(std::string_view name) const {
+    return Lookup(floats_, name, 0.0f);
+}
+int Animator::GetInteger(std::string_view name) const {
+    return Lookup(ints_, name, 0);
+}
 
 }  // namespace engine

@@ -13,7 +13,9 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, float lengt
     return clip;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : volume_; }
+void AudioSource::SetVolume(float volume) {
+    volume_ = Mathf::IsFinite(volume) ? Mathf::Clamp01(volume) : volume_;
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
@@ -38,7 +40,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     plays_.push_back({clip->name, mute_ ? 0.0f : volume_ * scale, true, Time::UnscaledTime()});
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() {
+    playing_ = false;
+}
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || !clip_ || !isActiveAndEnabled()) return false;

@@ -20,9 +20,9 @@ class AudioSource final : public Cloneable<AudioSource> {
 public:
     struct PlayRecord {
         std::string clip;
-        float volume = 1;   // the source's volume times the one-shot scale
+        float volume = 1;  // the source's volume times the one-shot scale
         bool oneShot = false;
-        double at = 0;      // unscaled time of the play
+        double at = 0;  // unscaled time of the play
     };
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }

@@ -75,7 +75,9 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
     return Ray(t.position() + rotation * (local * near_), rotation * local);
 }
 
-Ray Camera::ScreenPointToRay(Vector3 p) const { return ViewportPointToRay(ScreenToViewportPoint(p)); }
+Ray Camera::ScreenPointToRay(Vector3 p) const {
+    return ViewportPointToRay(ScreenToViewportPoint(p));
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform& t = transform();
@@ -87,7 +89,9 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     return {(x + 1) * 0.5f, (y + 1) * 0.5f, local.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     float tanHalf = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
@@ -96,6 +100,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     return t.position() + t.rotation() * local;
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 p) const { return ViewportToWorldPoint(ScreenToViewportPoint(p)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 p) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(p));
+}
 
 }  // namespace engine

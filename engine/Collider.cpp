@@ -16,7 +16,9 @@ Vector3 AbsScale(const Transform& t) {
 }
 }  // namespace
 
-Collider::Impl::Impl() { owner.id = NextPhysicsOwnerId(); }
+Collider::Impl::Impl() {
+    owner.id = NextPhysicsOwnerId();
+}
 
 Collider::Collider() : impl_(std::make_unique<Impl>()) {}
 
@@ -64,7 +66,9 @@ Rigidbody* Collider::attachedRigidbody() const {
     return body && body->InWorld() ? body : nullptr;
 }
 
-bool Collider::InWorld() const { return impl_->inWorld || PartOfBody(); }
+bool Collider::InWorld() const {
+    return impl_->inWorld || PartOfBody();
+}
 
 bool Collider::PartOfBody() const {
     if (!participating_ || isTrigger_) return false;
@@ -77,9 +81,13 @@ void Collider::OnEnable() {
     Refresh();
 }
 
-void Collider::OnDisable() { LeaveWorld(); }
+void Collider::OnDisable() {
+    LeaveWorld();
+}
 
-void Collider::ShapeChanged() { Refresh(); }
+void Collider::ShapeChanged() {
+    Refresh();
+}
 
 void Collider::LeaveWorld() {
     if (!participating_) return;

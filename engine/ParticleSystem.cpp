@@ -27,7 +27,9 @@ void ParticleSystem::Clear() {
     sinceEmissionEnd_ = 0;
 }
 
-bool ParticleSystem::IsAlive() const { return emitting_ || (particlesLeft_ && sinceEmissionEnd_ < startLifetime_); }
+bool ParticleSystem::IsAlive() const {
+    return emitting_ || (particlesLeft_ && sinceEmissionEnd_ < startLifetime_);
+}
 
 void ParticleSystem::Update() {
     float dt = useUnscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();

@@ -88,7 +88,9 @@ struct SweepCallback : QueryCallback<btCollisionWorld::ClosestConvexResultCallba
 
 }  // namespace
 
-int NextPhysicsOwnerId() { return ++gLastOwnerId; }
+int NextPhysicsOwnerId() {
+    return ++gLastOwnerId;
+}
 
 bool IsLeaving(const Component& component) {
     SceneObject* object = component.gameObject();
@@ -113,7 +115,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return world;
 }
 
-bool PhysicsWorld::Alive() { return gWorldAlive; }
+bool PhysicsWorld::Alive() {
+    return gWorldAlive;
+}
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -177,7 +181,8 @@ void PhysicsWorld::Forget(Collider* collider, int ownerId) {
 
 void PhysicsWorld::ForgetId(int id) {
     live_.erase(id);
-    std::erase_if(touching_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    std::erase_if(touching_,
+                  [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
 }
 
 PhysicsOwner* PhysicsWorld::Live(int id) const {
@@ -327,7 +332,8 @@ std::map<std::pair<int, int>, PhysicsWorld::Touch> PhysicsWorld::CollectTouches(
             }
             // Bullet's normal points from body 1 towards body 0.
             Vector3 normal = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-            Vector3 point = (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
+            Vector3 point =
+                (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
             touch.contacts.push_back({point, normal});
         }
         if (touch.contacts.empty()) continue;
@@ -336,7 +342,8 @@ std::map<std::pair<int, int>, PhysicsWorld::Touch> PhysicsWorld::CollectTouches(
         if (it == out.end())
             out.emplace(key, std::move(touch));
         else
-            it->second.contacts.insert(it->second.contacts.end(), touch.contacts.begin(), touch.contacts.end());
+            it->second.contacts.insert(it->second.contacts.end(), touch.contacts.begin(),
+                                       touch.contacts.end());
     }
     return out;
 }
@@ -425,7 +432,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, b
     return true;
 }
 
-bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, bool triggers) {
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                              bool triggers) {
     if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction == Vector3::zero()) return false;
     if (!(radius > 0) || !std::isfinite(radius)) return false;
     SyncTransforms();
@@ -447,9 +455,13 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
 
 // ---- public face --------------------------------------------------------------------------------------
 
-SceneObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+SceneObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
-Vector3 Physics::Gravity() { return PhysicsWorld::Get().Gravity(); }
+Vector3 Physics::Gravity() {
+    return PhysicsWorld::Get().Gravity();
+}
 
 void Physics::SetGravity(Vector3 gravity) {
     if (!gravity.IsFinite()) {
@@ -469,7 +481,9 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
                                           triggers == QueryTriggerInteraction::Collide);
 }
 
-int Physics::BodyCount() { return PhysicsWorld::Alive() ? PhysicsWorld::Get().ObjectCount() : 0; }
+int Physics::BodyCount() {
+    return PhysicsWorld::Alive() ? PhysicsWorld::Get().ObjectCount() : 0;
+}
 
 void Physics::Reset() {
     if (PhysicsWorld::Alive()) PhysicsWorld::Get().Reset();

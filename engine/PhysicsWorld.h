@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/Collider.h"
+#include "engine/Math.h"
 #include "engine/Physics.h"
 #include "engine/Rigidbody.h"
 
@@ -20,21 +20,29 @@ class Component;
 class Rigidbody;
 class SceneObject;
 
-inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 // What a world object stands for; Bullet objects point at it through their user pointer.
 struct PhysicsOwner {
     int id = 0;
     SceneObject* object = nullptr;
-    Rigidbody* body = nullptr;      // a rigid body, made of `parts`
-    Collider* collider = nullptr;   // a collider in the world on its own (static or trigger)
-    std::vector<Collider*> parts;   // compound child index -> collider
+    Rigidbody* body = nullptr;     // a rigid body, made of `parts`
+    Collider* collider = nullptr;  // a collider in the world on its own (static or trigger)
+    std::vector<Collider*> parts;  // compound child index -> collider
     bool trigger = false;
     bool dynamic = false;
-    bool hasBody = false;           // moved by a Rigidbody
+    bool hasBody = false;  // moved by a Rigidbody
 
     Collider* PartAt(int index) const;
     Rigidbody* AttachedBody() const;
@@ -108,8 +116,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     Vector3 gravity_;
 
-    std::vector<Rigidbody*> bodies_;       // in the world, in the order they entered
-    std::vector<Collider*> colliders_;     // in the world on their own
+    std::vector<Rigidbody*> bodies_;    // in the world, in the order they entered
+    std::vector<Collider*> colliders_;  // in the world on their own
     std::unordered_map<int, PhysicsOwner*> live_;
     std::map<std::pair<int, int>, Touch> touching_;
 };

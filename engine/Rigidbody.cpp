@@ -38,7 +38,9 @@ Rigidbody::Impl::Impl() {
     body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-Rigidbody::Rigidbody() : impl_(std::make_unique<Impl>()) { impl_->owner.body = this; }
+Rigidbody::Rigidbody() : impl_(std::make_unique<Impl>()) {
+    impl_->owner.body = this;
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(),
@@ -131,10 +133,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     }
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: impl_->force += force; break;
-        case ForceMode::Acceleration: impl_->force += force * mass_; break;
-        case ForceMode::Impulse: impl_->velocityChange += force / mass_; break;
-        case ForceMode::VelocityChange: impl_->velocityChange += force; break;
+        case ForceMode::Force:
+            impl_->force += force;
+            break;
+        case ForceMode::Acceleration:
+            impl_->force += force * mass_;
+            break;
+        case ForceMode::Impulse:
+            impl_->velocityChange += force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            impl_->velocityChange += force;
+            break;
     }
 }
 
@@ -146,7 +156,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (isKinematic_) return;
     btVector3 t = ToBullet(torque);
     switch (mode) {
-        case ForceMode::Force: impl_->torque += torque; break;
+        case ForceMode::Force:
+            impl_->torque += torque;
+            break;
         case ForceMode::Acceleration: {
             btVector3 inertia = impl_->body->getLocalInertia();
             impl_->torque += Vector3(t.x() * inertia.x(), t.y() * inertia.y(), t.z() * inertia.z());
@@ -155,11 +167,15 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
         case ForceMode::Impulse:
             impl_->angularVelocityChange += FromBullet(impl_->body->getInvInertiaTensorWorld() * t);
             break;
-        case ForceMode::VelocityChange: impl_->angularVelocityChange += torque; break;
+        case ForceMode::VelocityChange:
+            impl_->angularVelocityChange += torque;
+            break;
     }
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
 
 void Rigidbody::SetPosition(Vector3 position) {
     if (!position.IsFinite()) {
@@ -170,7 +186,9 @@ void Rigidbody::SetPosition(Vector3 position) {
     if (impl_->inWorld) PhysicsWorld::Get().SyncTransforms();
 }
 
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::SetRotation(Quaternion rotation) {
     if (!Finite(rotation)) {
@@ -181,14 +199,18 @@ void Rigidbody::SetRotation(Quaternion rotation) {
     if (impl_->inWorld) PhysicsWorld::Get().SyncTransforms();
 }
 
-bool Rigidbody::InWorld() const { return impl_->inWorld; }
+bool Rigidbody::InWorld() const {
+    return impl_->inWorld;
+}
 
 void Rigidbody::OnEnable() {
     participating_ = true;
     EnterWorld();
 }
 
-void Rigidbody::OnDisable() { LeaveWorld(); }
+void Rigidbody::OnDisable() {
+    LeaveWorld();
+}
 
 void Rigidbody::EnterWorld() {
     if (impl_->inWorld || !participating_) return;
@@ -295,7 +317,8 @@ void Rigidbody::ApplyMotionType() {
     body->updateInertiaTensor();
     if (useGravity_ && !isKinematic_) {
         body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        body->setGravity(ToBullet(PhysicsWorld::Alive() ? PhysicsWorld::Get().Gravity() : Vector3(0, -9.81f, 0)));
+        body->setGravity(
+            ToBullet(PhysicsWorld::Alive() ? PhysicsWorld::Get().Gravity() : Vector3(0, -9.81f, 0)));
     } else {
         body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body->setGravity(btVector3(0, 0, 0));

@@ -18,8 +18,12 @@ struct ScreenState {
 ScreenState gScreen;
 }  // namespace
 
-int Screen::width() { return gScreen.width; }
-int Screen::height() { return gScreen.height; }
+int Screen::width() {
+    return gScreen.width;
+}
+int Screen::height() {
+    return gScreen.height;
+}
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -30,10 +34,16 @@ void Screen::SetResolution(int width, int height) {
     gScreen.height = height;
 }
 
-float Screen::dpi() { return gScreen.dpi > 0 && std::isfinite(gScreen.dpi) ? gScreen.dpi : kUnknownDpi; }
-void Screen::SetDpi(float dpi) { gScreen.dpi = dpi; }
+float Screen::dpi() {
+    return gScreen.dpi > 0 && std::isfinite(gScreen.dpi) ? gScreen.dpi : kUnknownDpi;
+}
+void Screen::SetDpi(float dpi) {
+    gScreen.dpi = dpi;
+}
 
-int Screen::sleepTimeout() { return gScreen.sleepTimeout; }
+int Screen::sleepTimeout() {
+    return gScreen.sleepTimeout;
+}
 void Screen::SetSleepTimeout(int timeout) {
     if (timeout < SleepTimeout::SystemSetting) {
         Log::Error("Sleep timeout refused: " + std::to_string(timeout));
@@ -42,6 +52,8 @@ void Screen::SetSleepTimeout(int timeout) {
     gScreen.sleepTimeout = timeout;
 }
 
-void Screen::Reset() { gScreen = ScreenState{}; }
+void Screen::Reset() {
+    gScreen = ScreenState{};
+}
 
 }  // namespace engine

@@ -46,9 +46,13 @@ void Timeline::Play() {
     RunItems();
 }
 
-void Timeline::Stop() { playing_ = false; }
+void Timeline::Stop() {
+    playing_ = false;
+}
 
-void Timeline::Update() { Advance(useUnscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void Timeline::Update() {
+    Advance(useUnscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void Timeline::Advance(float dt) {
     if (!playing_) return;

@@ -156,12 +156,14 @@ TEST(EasingTest, KnownValues) {
         float t, expected;
     };
     const float elasticAtTenth = std::pow(2.0f, -1.0f) * std::sin(0.025f * 2 * Mathf::PI / 0.3f) + 1;
-    for (Case c : {Case{EaseType::Linear, 0.3f, 0.3f}, Case{EaseType::InQuad, 0.5f, 0.25f},
-                   Case{EaseType::OutQuad, 0.5f, 0.75f}, Case{EaseType::InOutQuad, 0.25f, 0.125f},
-                   Case{EaseType::OutCirc, 0.5f, std::sqrt(0.75f)}, Case{EaseType::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
-                   Case{EaseType::OutElastic, 0.1f, elasticAtTenth}, Case{EaseType::OutBounce, 0.5f, 0.765625f},
-                   Case{EaseType::OutBounce, 0.2f, 7.5625f * 0.04f}, Case{EaseType::InBounce, 0.5f, 0.234375f}}) {
-        EXPECT_NEAR(Easing::Evaluate(c.type, c.t), c.expected, 1e-5f) << static_cast<int>(c.type) << " " << c.t;
+    for (Case c :
+         {Case{EaseType::Linear, 0.3f, 0.3f}, Case{EaseType::InQuad, 0.5f, 0.25f},
+          Case{EaseType::OutQuad, 0.5f, 0.75f}, Case{EaseType::InOutQuad, 0.25f, 0.125f},
+          Case{EaseType::OutCirc, 0.5f, std::sqrt(0.75f)}, Case{EaseType::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
+          Case{EaseType::OutElastic, 0.1f, elasticAtTenth}, Case{EaseType::OutBounce, 0.5f, 0.765625f},
+          Case{EaseType::OutBounce, 0.2f, 7.5625f * 0.04f}, Case{EaseType::InBounce, 0.5f, 0.234375f}}) {
+        EXPECT_NEAR(Easing::Evaluate(c.type, c.t), c.expected, 1e-5f)
+            << static_cast<int>(c.type) << " " << c.t;
     }
     EXPECT_GT(Easing::OutElastic(0.2f), 1.0f);  // overshoots and settles
 }

@@ -456,7 +456,8 @@ TEST_F(PhysicsTest, RayAndSphereCasts) {
     EXPECT_EQ(hit.gameObject(), ball->gameObject());  // triggers are skipped
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, 1.0f, 1e-3f);
-    ASSERT_TRUE(Physics::Raycast(Ray({0, 0.5f, 0}, Vector3::back()), hit, 10, QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(
+        Physics::Raycast(Ray({0, 0.5f, 0}, Vector3::back()), hit, 10, QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.gameObject()->name(), "Volume");
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0.5f, 0}, Vector3::back()), hit, 4.0f));
     ASSERT_TRUE(Physics::Raycast(Ray({3, 5, 3}, Vector3::down()), hit));
