@@ -14,7 +14,8 @@ class Rigidbody;
 // A collision shape on a scene object. With an active Rigidbody on the same object a solid collider is
 // part of that body; otherwise it is a static collider placed by its transform (moving the transform moves
 // it at the next step). A trigger reports bodies that enter and leave it and stops nothing; it reports
-// only bodies with a Rigidbody (or any collider, when the trigger's own object has one).
+// only bodies with a Rigidbody (or any collider, when the trigger's own object has one). A body or collider
+// that leaves the world (deactivated, disabled or destroyed) ends its contacts without exit callbacks.
 class Collider : public Component {
 public:
     ~Collider() override;
