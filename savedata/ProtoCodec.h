@@ -53,46 +53,73 @@ struct Traits {
     static constexpr bool required = Required;
 };
 
-template <> struct KindTraits<I32> : Traits<int32_t, What::Scalar> {};
-template <> struct KindTraits<I64> : Traits<int64_t, What::Scalar> {};
-template <> struct KindTraits<Bool> : Traits<bool, What::Scalar> {};
-template <> struct KindTraits<F32> : Traits<float, What::Scalar> {};
-template <> struct KindTraits<F64> : Traits<double, What::Scalar> {};
-template <int32_t D> struct KindTraits<I32Def<D>> : Traits<int32_t, What::Scalar> {};
-template <int64_t D> struct KindTraits<I64Def<D>> : Traits<int64_t, What::Scalar> {};
-template <float D> struct KindTraits<F32Def<D>> : Traits<float, What::Scalar> {};
-template <double D> struct KindTraits<F64Def<D>> : Traits<double, What::Scalar> {};
-template <> struct KindTraits<Str> : Traits<std::string, What::Text> {};
-template <> struct KindTraits<NStr> : Traits<std::string, What::NText, true> {};
-template <> struct KindTraits<NBytes> : Traits<std::string, What::Bytes, true> {};
-template <class E> struct KindTraits<Enum<E>> : Traits<E, What::Scalar> {};
-template <class R> struct KindTraits<Msg<R>> : Traits<R, What::Message, true> {};
-template <class T> struct KindTraits<Vec<T>> : Traits<T, What::List> {};
-template <class T, bool M> struct KindTraits<NVec<T, M>> : Traits<T, What::List, true> {};
+template <>
+struct KindTraits<I32> : Traits<int32_t, What::Scalar> {};
+template <>
+struct KindTraits<I64> : Traits<int64_t, What::Scalar> {};
+template <>
+struct KindTraits<Bool> : Traits<bool, What::Scalar> {};
+template <>
+struct KindTraits<F32> : Traits<float, What::Scalar> {};
+template <>
+struct KindTraits<F64> : Traits<double, What::Scalar> {};
+template <int32_t D>
+struct KindTraits<I32Def<D>> : Traits<int32_t, What::Scalar> {};
+template <int64_t D>
+struct KindTraits<I64Def<D>> : Traits<int64_t, What::Scalar> {};
+template <float D>
+struct KindTraits<F32Def<D>> : Traits<float, What::Scalar> {};
+template <double D>
+struct KindTraits<F64Def<D>> : Traits<double, What::Scalar> {};
+template <>
+struct KindTraits<Str> : Traits<std::string, What::Text> {};
+template <>
+struct KindTraits<NStr> : Traits<std::string, What::NText, true> {};
+template <>
+struct KindTraits<NBytes> : Traits<std::string, What::Bytes, true> {};
+template <class E>
+struct KindTraits<Enum<E>> : Traits<E, What::Scalar> {};
+template <class R>
+struct KindTraits<Msg<R>> : Traits<R, What::Message, true> {};
+template <class T>
+struct KindTraits<Vec<T>> : Traits<T, What::List> {};
+template <class T, bool M>
+struct KindTraits<NVec<T, M>> : Traits<T, What::List, true> {};
 template <class K>
 struct KindTraits<Req<K>> : KindTraits<K> {
     static_assert(KindTraits<K>::what != What::List, "a list cannot be required");
     static constexpr bool required = true;
 };
 
-template <class K> struct IsDefaultKind : std::false_type {};
-template <int32_t D> struct IsDefaultKind<I32Def<D>> : std::true_type {};
-template <int64_t D> struct IsDefaultKind<I64Def<D>> : std::true_type {};
-template <float D> struct IsDefaultKind<F32Def<D>> : std::true_type {};
-template <double D> struct IsDefaultKind<F64Def<D>> : std::true_type {};
+template <class K>
+struct IsDefaultKind : std::false_type {};
+template <int32_t D>
+struct IsDefaultKind<I32Def<D>> : std::true_type {};
+template <int64_t D>
+struct IsDefaultKind<I64Def<D>> : std::true_type {};
+template <float D>
+struct IsDefaultKind<F32Def<D>> : std::true_type {};
+template <double D>
+struct IsDefaultKind<F64Def<D>> : std::true_type {};
 
-template <class K> struct IsReq : std::false_type {};
-template <class K> struct IsReq<Req<K>> : std::true_type {};
-template <class K> struct IsVec : std::false_type {};
-template <class T> struct IsVec<Vec<T>> : std::true_type {};
-template <class K> struct IsNVec : std::false_type {};
-template <class T, bool M> struct IsNVec<NVec<T, M>> : std::true_type {};
+template <class K>
+struct IsReq : std::false_type {};
+template <class K>
+struct IsReq<Req<K>> : std::true_type {};
+template <class K>
+struct IsVec : std::false_type {};
+template <class T>
+struct IsVec<Vec<T>> : std::true_type {};
+template <class K>
+struct IsNVec : std::false_type {};
+template <class T, bool M>
+struct IsNVec<NVec<T, M>> : std::true_type {};
 
 template <class T>
-constexpr bool kIsElement = std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
-                            std::is_same_v<T, bool> || std::is_same_v<T, float> ||
-                            std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                            RegisteredEnum<T> || Record<T>;
+constexpr bool kIsElement =
+    std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+    RegisteredEnum<T> || Record<T>;
 
 // ---- Compile-time checks of one record ----------------------------------------------------------------
 
@@ -108,7 +135,8 @@ template <class K, Style S>
 constexpr bool KindFitsStyle() {
     if constexpr (S == Style::Annotated)
         return !std::is_same_v<K, Str> && !IsReq<K>::value && !IsDefaultKind<K>::value && !IsVec<K>::value;
-    else return !IsNVec<K>::value;
+    else
+        return !IsNVec<K>::value;
 }
 
 template <class R, size_t... I>
@@ -170,7 +198,9 @@ struct Scratch {
     void Fixed64(uint64_t v) {
         for (int i = 0; i < 8; ++i) *end++ = uint8_t(v >> (8 * i));
     }
-    void AppendTo(std::string& out) const { out.append(reinterpret_cast<const char*>(bytes), size_t(end - bytes)); }
+    void AppendTo(std::string& out) const {
+        out.append(reinterpret_cast<const char*>(bytes), size_t(end - bytes));
+    }
 };
 
 inline void PutVarint(std::string& out, uint64_t v) {
@@ -299,7 +329,7 @@ bool WriteField(const F& f, const R& r, Out& out) {
         return v.empty() || WriteValue(F::number, v, out);
     } else {
         if constexpr (std::is_enum_v<typename T::element>)
-            if (!IsMember(v)) return false;  // refused even when it would not be written
+            if (!IsMember(v)) return false;                  // refused even when it would not be written
         if (!T::required && v == K::initial()) return true;  // -0.0 equals 0.0; NaN never equals
         return WriteValue(F::number, v, out);
     }
@@ -374,7 +404,8 @@ inline bool ReadInt32(In& in, uint32_t wire, int32_t& out) {
             uint64_t v;
             if (!in.ReadLittleEndian64(&v)) return false;
             auto s = int64_t(v);
-            if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max()) return false;
+            if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max())
+                return false;
             out = int32_t(s);
             return true;
         }
@@ -579,11 +610,16 @@ bool ReadNested(R& r, Reader& in, uint32_t wire, int number) {
 // One scalar element of type T from the given wire type.
 template <class T>
 bool ReadScalar(In& in, uint32_t wire, T& out) {
-    if constexpr (std::is_same_v<T, int32_t>) return ReadInt32(in, wire, out);
-    else if constexpr (std::is_same_v<T, int64_t>) return ReadInt64(in, wire, out);
-    else if constexpr (std::is_same_v<T, bool>) return ReadBool(in, wire, out);
-    else if constexpr (std::is_same_v<T, float>) return ReadFloat(in, wire, out);
-    else if constexpr (std::is_same_v<T, double>) return ReadDouble(in, wire, out);
+    if constexpr (std::is_same_v<T, int32_t>)
+        return ReadInt32(in, wire, out);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return ReadInt64(in, wire, out);
+    else if constexpr (std::is_same_v<T, bool>)
+        return ReadBool(in, wire, out);
+    else if constexpr (std::is_same_v<T, float>)
+        return ReadFloat(in, wire, out);
+    else if constexpr (std::is_same_v<T, double>)
+        return ReadDouble(in, wire, out);
     else {
         static_assert(std::is_enum_v<T>);
         int32_t v;
@@ -595,9 +631,12 @@ bool ReadScalar(In& in, uint32_t wire, T& out) {
 
 template <class T>
 constexpr uint32_t PackedWire() {
-    if constexpr (std::is_same_v<T, float>) return kFixed32;
-    else if constexpr (std::is_same_v<T, double>) return kFixed64;
-    else return kVarint;
+    if constexpr (std::is_same_v<T, float>)
+        return kFixed32;
+    else if constexpr (std::is_same_v<T, double>)
+        return kFixed64;
+    else
+        return kVarint;
 }
 
 template <class T>
@@ -681,8 +720,10 @@ bool ReadFields(R& r, Reader& in, int group) {
             },
             fields);
         if (!known) {
-            if constexpr (R::proto_style == Style::Schema) ok = CopyUnknown(in, tag, &r.extensionObject.bytes);
-            else ok = CopyUnknown(in, tag, nullptr);
+            if constexpr (R::proto_style == Style::Schema)
+                ok = CopyUnknown(in, tag, &r.extensionObject.bytes);
+            else
+                ok = CopyUnknown(in, tag, nullptr);
         }
         if (!ok) return false;
     }

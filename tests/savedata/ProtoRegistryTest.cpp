@@ -44,9 +44,9 @@ TEST(ProtoRegistry, OrdersTypesCaseInsensitivelyByFullNameOnce) {
     std::vector<std::string> names;
     for (const auto& e : TestRegistry().Entries()) names.emplace_back(e.fullName);
     const std::vector<std::string> expected = {
-        "testrec::Apple", "testrec::apple", "testrec::Card", "testrec::Card::Attr", "testrec::Colour",
-        "testrec::Deck", "testrec::Empty", "testrec::Handedness", "testrec::Pool::Turn",
-        "testrec::Snooker::Vec2", "testrec::SyncData", "testrec::SyncData::SyncFile"};
+        "testrec::Apple",      "testrec::apple",         "testrec::Card",     "testrec::Card::Attr",
+        "testrec::Colour",     "testrec::Deck",          "testrec::Empty",    "testrec::Handedness",
+        "testrec::Pool::Turn", "testrec::Snooker::Vec2", "testrec::SyncData", "testrec::SyncData::SyncFile"};
     EXPECT_EQ(names, expected);
 
     ProtoSerializer s(TestRegistry());
