@@ -158,7 +158,7 @@ constexpr bool EachField(FieldList<Fs...>, Fn&& fn) {
 // ---- Writing ------------------------------------------------------------------------------------------
 
 // The writer's output: a string grown ahead of the writes and trimmed to what was written at the end,
-// so each field is one bounds check and plain stores instead of a string append per piece.
+// so each field is one bounds check and plain stores instead of a string append per write.
 class Out {
 public:
     explicit Out(std::string& s) : s_(s), pos_(s.size()) {}

@@ -1,14 +1,14 @@
 #include "savedata/ProtoSerializer.h"
 
 #include "engine/Log.h"
-#include "savedata/ProtoRegistryParts.h"
+#include "savedata/ProtoRegistrySlices.h"
 
 namespace {
 
 template <proto::Folder... Fs>
 std::vector<proto::Registry::Entry> AllEntries() {
     std::vector<proto::Registry::Entry> all;
-    for (auto part : {proto::FolderEntries<Fs>()...}) all.insert(all.end(), part.begin(), part.end());
+    for (auto slice : {proto::FolderEntries<Fs>()...}) all.insert(all.end(), slice.begin(), slice.end());
     return all;
 }
 

@@ -1,9 +1,9 @@
-// The registry's part for the records of match/.
+// The registry's slice for the records of match/.
 #include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoRegistryParts.h"
+#include "savedata/ProtoRegistrySlices.h"
 
 #if __has_include("match/ProtoTypes.h")
 #include "match/ProtoTypes.h"
 #endif
 
-PROTO_REGISTRY_PART(match)
+PROTO_REGISTRY_SLICE(match)

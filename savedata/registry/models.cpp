@@ -1,9 +1,9 @@
-// The registry's part for the records of models/.
+// The registry's slice for the records of models/.
 #include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoRegistryParts.h"
+#include "savedata/ProtoRegistrySlices.h"
 
 #if __has_include("models/ProtoTypes.h")
 #include "models/ProtoTypes.h"
 #endif
 
-PROTO_REGISTRY_PART(models)
+PROTO_REGISTRY_SLICE(models)

@@ -1,9 +1,9 @@
-// The registry's part for the records of physics/.
+// The registry's slice for the records of physics/.
 #include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoRegistryParts.h"
+#include "savedata/ProtoRegistrySlices.h"
 
 #if __has_include("physics/ProtoTypes.h")
 #include "physics/ProtoTypes.h"
 #endif
 
-PROTO_REGISTRY_PART(physics)
+PROTO_REGISTRY_SLICE(physics)

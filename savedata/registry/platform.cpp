@@ -1,9 +1,9 @@
-// The registry's part for the records of platform/.
+// The registry's slice for the records of platform/.
 #include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoRegistryParts.h"
+#include "savedata/ProtoRegistrySlices.h"
 
 #if __has_include("platform/ProtoTypes.h")
 #include "platform/ProtoTypes.h"
 #endif
 
-PROTO_REGISTRY_PART(platform)
+PROTO_REGISTRY_SLICE(platform)

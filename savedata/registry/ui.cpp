@@ -1,9 +1,9 @@
-// The registry's part for the records of ui/.
+// The registry's slice for the records of ui/.
 #include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoRegistryParts.h"
+#include "savedata/ProtoRegistrySlices.h"
 
 #if __has_include("ui/ProtoTypes.h")
 #include "ui/ProtoTypes.h"
 #endif
 
-PROTO_REGISTRY_PART(ui)
+PROTO_REGISTRY_SLICE(ui)

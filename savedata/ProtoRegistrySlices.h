@@ -1,5 +1,5 @@
 #pragma once
-// The game's registry is put together from one part per folder, each compiled in its own translation unit
+// The game's registry is put together from one slice per folder, each compiled in its own translation unit
 // (savedata/registry/<folder>.cpp) so that the folders' codecs build in parallel.
 #include <vector>
 
@@ -8,7 +8,7 @@
 
 namespace proto {
 
-// The entries of one folder's <folder>/ProtoTypes.h list; defined by its part.
+// The entries of one folder's <folder>/ProtoTypes.h list; defined by its slice.
 template <Folder F>
 std::vector<Registry::Entry> FolderEntries();
 template <>
@@ -36,8 +36,8 @@ std::vector<Registry::Entry> FolderEntries<Folder::models>();
 
 }  // namespace proto
 
-// Defines a folder's part; its file includes the folder's list first, when the folder has one.
-#define PROTO_REGISTRY_PART(FOLDER)                                                         \
+// Defines a folder's slice; its file includes the folder's list first, when the folder has one.
+#define PROTO_REGISTRY_SLICE(FOLDER)                                                        \
     template <>                                                                             \
     std::vector<::proto::Registry::Entry> proto::FolderEntries<proto::Folder::FOLDER>() {   \
         return ::proto::MakeEntries(::proto::FolderTypes<::proto::Folder::FOLDER>::type{}); \
