@@ -56,36 +56,44 @@ struct KindShape<proto::NVec<T, M>> {
     static constexpr bool nested = false, list = true;
 };
 
+// Walks the whole tree and names every field still at its initial value. It folds over the type-level
+// field list, as the codec does: a fold over the tuple of field values costs gigabytes to compile.
 template <class R>
-void ExpectEveryFieldSet(const R& record, const std::string& path, int& checked);
+void CollectUnsetFields(const R& record, const std::string& path, int& checked, std::vector<std::string>& unset);
 
-template <class T>
-void ExpectElementSet(const T& element, const std::string& path, int& checked) {
-    if constexpr (proto::Record<T>) ExpectEveryFieldSet(element, path, checked);
+template <class R, class Field>
+void CollectUnsetField(const R& record, std::string_view name, const std::string& path, int& checked,
+                       std::vector<std::string>& unset) {
+    using K = typename Field::kind;
+    const auto& value = record.*(Field::member);
+    const std::string at = path + "." + std::string(name);
+    ++checked;
+    if constexpr (KindShape<K>::nested) {
+        if (!value.has_value())
+            unset.push_back(at);
+        else
+            CollectUnsetFields(*value, at, checked, unset);
+    } else if constexpr (KindShape<K>::list) {
+        if (!value.has_value() || value->size() < 2) {
+            unset.push_back(at);
+        } else {
+            for (const auto& element : *value)
+                if constexpr (proto::Record<std::decay_t<decltype(element)>>)
+                    CollectUnsetFields(element, at, checked, unset);
+        }
+    } else if (value == K::initial()) {
+        unset.push_back(at);
+    }
 }
 
 template <class R>
-void ExpectEveryFieldSet(const R& record, const std::string& path, int& checked) {
-    std::apply(
-        [&](const auto&... field) {
-            [[maybe_unused]] auto one = [&](const auto& f) {
-                using K = typename std::decay_t<decltype(f)>::kind;
-                const auto& value = record.*f.member;
-                const std::string at = path + "." + std::string(f.name);
-                ++checked;
-                if constexpr (KindShape<K>::nested) {
-                    ASSERT_TRUE(value.has_value()) << at;
-                    ExpectEveryFieldSet(*value, at, checked);
-                } else if constexpr (KindShape<K>::list) {
-                    ASSERT_TRUE(value.has_value() && value->size() >= 2) << at;
-                    for (const auto& element : *value) ExpectElementSet(element, at, checked);
-                } else {
-                    EXPECT_FALSE(value == K::initial()) << at;
-                }
-            };
-            (one(field), ...);
-        },
-        R::proto_fields());
+void CollectUnsetFields(const R& record, const std::string& path, int& checked, std::vector<std::string>& unset) {
+    constexpr auto names = R::proto_field_names();
+    size_t index = 0;
+    proto::detail::EachField(R::proto_field_list(), [&](auto f) {
+        CollectUnsetField<R, decltype(f)>(record, names[index++], path, checked, unset);
+        return true;
+    });
 }
 
 TEST(PlayerFile, RichFileFromAnotherTitleSurvivesLoadAndSave) {
@@ -98,8 +106,10 @@ TEST(PlayerFile, RichFileFromAnotherTitleSurvivesLoadAndSave) {
     auto player = serializer.Decode<PlayerModel>(*ReadStored("player.bytes"));
     ASSERT_TRUE(player);
     int checked = 0;
-    ExpectEveryFieldSet(*player, "PlayerModel", checked);
+    std::vector<std::string> unset;
+    CollectUnsetFields(*player, "PlayerModel", checked, unset);
     EXPECT_GT(checked, 400);
+    EXPECT_TRUE(unset.empty()) << "fields at their initial value: " << ::testing::PrintToString(unset);
 
     // Lists keep their order, "" included; a few values from deep in the sibling-title records.
     EXPECT_EQ(player->multiplayerMessages, (std::vector<std::string>{"zeta", "", "alpha"}));
@@ -125,7 +135,7 @@ TEST(PlayerFile, ProtocReadsTheRichFileAsWeWriteIt) {
     const auto& registry = ProtoSerializer::GameRegistry();
     dir.WriteFile("bocce.proto", proto::WriteProtoSchema(registry, "bocce"));
     dir.WriteFile("rich.txtpb", ReadFixture("player_rich.txtpb"));
-    auto ours = proto::Encode(*ProtoSerializer().Decode<PlayerModel>(ReadFixture("player_rich.bytes")));
+    auto ours = ProtoSerializer().Encode(*ProtoSerializer().Decode<PlayerModel>(ReadFixture("player_rich.bytes")));
     ASSERT_TRUE(ours);
     dir.WriteFile("ours.bin", *ours);
 
@@ -247,7 +257,7 @@ TEST(PlayerFile, MissingFileIsNotBackedUp) {
 TEST(SaveFileBackup, KeepsOneRotatingCopy) {
     testsupport::TempDataDir dir;
     Store("storyachivements.bytes", FromHex("0A 05 08"));
-    ASSERT_FALSE(proto::Decode<AchivementsDAO>(*ReadStored("storyachivements.bytes")));
+    ASSERT_FALSE(ProtoSerializer().Decode<AchivementsDAO>(*ReadStored("storyachivements.bytes")));
     EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
     Store("storyachivements.bytes", FromHex("0A 01 08"));
     EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
