@@ -1,16 +1,12 @@
 #include "foundation/QZUID.h"
 
-#include <boost/uuid/random_generator.hpp>
-#include <boost/uuid/uuid_io.hpp>
 #include <exception>
 
+#include "engine/Guid.h"
 #include "foundation/QZDebug.h"
 #include "foundation/QZFileIO.h"
 
-std::string QZUID::NewGuid() {
-    static thread_local boost::uuids::random_generator generator;
-    return boost::uuids::to_string(generator());
-}
+std::string QZUID::NewGuid() { return engine::Guid::NewGuid(); }
 
 std::string QZUID::InstallId() {
     if (uid && !uid->empty()) return *uid;

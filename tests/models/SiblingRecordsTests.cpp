@@ -11,40 +11,17 @@
 #include "models/TrainingRecords.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoCodec.h"
+#include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using testsupport::FromHex;
 using testsupport::ToHex;
-
-const std::string kMinusOne = "FF FF FF FF FF FF FF FF FF 01";
-
-template <class R, class F>
-R With(F set) {
-    R record;
-    set(record);
-    return record;
-}
-
-struct EncodingRow {
-    std::string name;
-    std::function<std::optional<std::string>()> encode;
-    std::string hex;
-    std::function<bool(const std::string&)> decodesBack;
-};
-
-template <class R>
-EncodingRow Row(std::string name, R record, std::string hex, bool roundTrip = true) {
-    EncodingRow row{std::move(name), [record] { return proto::Encode(record); }, std::move(hex), {}};
-    if (roundTrip) {
-        row.decodesBack = [record](const std::string& bytes) {
-            auto decoded = proto::Decode<R>(bytes);
-            return decoded && *decoded == record && proto::Encode(*decoded) == bytes;
-        };
-    }
-    return row;
-}
+using testsupport::EncodingRow;
+using testsupport::kMinusOne;
+using testsupport::Row;
+using testsupport::With;
 
 TEST(SiblingRecords, EncodingsAreByteExact) {
     const float nanF = std::numeric_limits<float>::quiet_NaN();
@@ -116,15 +93,7 @@ TEST(SiblingRecords, EncodingsAreByteExact) {
         Row("LocalPlayerModel", With<LocalPlayerModel>([](auto& l) { l.localIc2 = 1; }), "10 01"),
         Row("AnalyticsDAO", AnalyticsDAO{}, ""),
     };
-    for (const EncodingRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        auto bytes = row.encode();
-        ASSERT_TRUE(bytes.has_value());
-        EXPECT_EQ(ToHex(*bytes), ToHex(FromHex(row.hex)));
-        if (row.decodesBack) {
-            EXPECT_TRUE(row.decodesBack(*bytes));
-        }
-    }
+    testsupport::ExpectEncodings(rows);
 }
 
 TEST(SiblingRecords, EnumerationsOutsideTheirMembersFail) {

@@ -11,45 +11,21 @@
 #include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoCodec.h"
+#include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using testsupport::FromHex;
 using testsupport::ToHex;
+using testsupport::EncodingRow;
+using testsupport::kMinusOne;
+using testsupport::Row;
+using testsupport::With;
 using Room = MultiplayerRoomsData::MultiplayerRoomData;
 using Sponsorship = Room::RoomSponsorship::Sponsorship;
 using Reward = Sponsorship::Reward;
 using Task = Sponsorship::Task;
-
-const std::string kMinusOne = "FF FF FF FF FF FF FF FF FF 01";
-
-// One single-field encoding: the record's bytes, and whether decoding them gives the record back.
-struct EncodingRow {
-    std::string name;
-    std::function<std::optional<std::string>()> encode;
-    std::string hex;
-    std::function<bool(const std::string&)> decodesBack;  // empty: encode-only row
-};
-
-template <class R>
-EncodingRow Row(std::string name, R record, std::string hex, bool roundTrip = true) {
-    EncodingRow row{std::move(name), [record] { return proto::Encode(record); }, std::move(hex), {}};
-    if (roundTrip) {
-        row.decodesBack = [record](const std::string& bytes) {
-            auto decoded = proto::Decode<R>(bytes);
-            return decoded && *decoded == record && proto::Encode(*decoded) == bytes;
-        };
-    }
-    return row;
-}
-
-template <class R, class F>
-R With(F set) {
-    R record;
-    set(record);
-    return record;
-}
 
 std::vector<EncodingRow> SaveRecordEncodings() {
     return {
@@ -120,15 +96,7 @@ std::vector<EncodingRow> SaveRecordEncodings() {
 }
 
 TEST(PlayerRecords, SingleFieldEncodingsAreByteExact) {
-    for (const EncodingRow& row : SaveRecordEncodings()) {
-        SCOPED_TRACE(row.name);
-        auto bytes = row.encode();
-        ASSERT_TRUE(bytes.has_value());
-        EXPECT_EQ(ToHex(*bytes), ToHex(FromHex(row.hex)));
-        if (row.decodesBack) {
-            EXPECT_TRUE(row.decodesBack(*bytes));
-        }
-    }
+    testsupport::ExpectEncodings(SaveRecordEncodings());
 }
 
 TEST(PlayerRecords, AbsentAndEmptyStayApart) {

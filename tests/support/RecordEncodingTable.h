@@ -1,0 +1,58 @@
+#pragma once
+// Tables of single-field record encodings: each row is a record, its expected bytes, and whether
+// decoding those bytes must give the record (and the same bytes) back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "savedata/ProtoCodec.h"
+#include "tests/support/TestSupport.h"
+
+namespace testsupport {
+
+// The ten bytes of the varint of -1.
+inline const std::string kMinusOne = "FF FF FF FF FF FF FF FF FF 01";
+
+struct EncodingRow {
+    std::string name;
+    std::function<std::optional<std::string>()> encode;
+    std::string hex;
+    std::function<bool(const std::string&)> decodesBack;  // empty: encode-only row
+};
+
+template <class R>
+EncodingRow Row(std::string name, R record, std::string hex, bool roundTrip = true) {
+    EncodingRow row{std::move(name), [record] { return proto::Encode(record); }, std::move(hex), {}};
+    if (roundTrip) {
+        row.decodesBack = [record](const std::string& bytes) {
+            auto decoded = proto::Decode<R>(bytes);
+            return decoded && *decoded == record && proto::Encode(*decoded) == bytes;
+        };
+    }
+    return row;
+}
+
+// A record with what `set` sets, everything else at its initial value.
+template <class R, class F>
+R With(F set) {
+    R record;
+    set(record);
+    return record;
+}
+
+inline void ExpectEncodings(const std::vector<EncodingRow>& rows) {
+    for (const EncodingRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto bytes = row.encode();
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(ToHex(*bytes), ToHex(FromHex(row.hex)));
+        if (row.decodesBack) {
+            EXPECT_TRUE(row.decodesBack(*bytes));
+        }
+    }
+}
+
+}  // namespace testsupport
