@@ -1,10 +1,13 @@
 #include "app/Boot.h"
 
+#include <iostream>
 #include <ostream>
 
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "savedata/ProtoSchemaText.h"
+#include "savedata/ProtoSerializer.h"
 
 namespace app {
 
@@ -14,10 +17,16 @@ bool Boot() {
     return engine::SceneManager::LoadScene("NewMenuScene");
 }
 
-int RunCommand(const std::string& /*command*/, const std::vector<std::string>& /*args*/) {
+int RunCommand(const std::string& command, const std::vector<std::string>& /*args*/) {
+    if (command == "schema") {
+        std::cout << proto::WriteProtoSchema(ProtoSerializer::GameRegistry(), "bocce");
+        return 0;
+    }
     return kUnknownCommand;
 }
 
-void PrintExtraCommands(std::ostream& /*out*/) {}
+void PrintExtraCommands(std::ostream& out) {
+    out << "  schema            print the .proto schema of every registered record\n";
+}
 
 }  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Standard Base64 of RFC 4648: the "+/" alphabet, "=" padding to a multiple of four, no line breaks.
+class Base64 {
+public:
+    static std::string Encode(std::string_view bytes);
+    // None unless the text is exactly what Encode makes of some bytes: a length that is a multiple of
+    // four, only alphabet characters, padding only at the end and zero bits under it.
+    static std::optional<std::string> Decode(std::string_view text);
+};
