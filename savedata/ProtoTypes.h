@@ -1,0 +1,40 @@
+#pragma once
+// Records and enumerations of the save data, registered with the record serializer. Each family keeps its
+// own list; add a family by adding its list to the Concat below.
+#include "savedata/AchivementsDAO.h"
+#include "savedata/CareerStageRecords.h"
+#include "savedata/InAppPurchaseDAO.h"
+#include "savedata/MultiplayerRoomsData.h"
+#include "savedata/OwnedItemsDAO.h"
+#include "savedata/PlayedGamesTracker.h"
+#include "savedata/PlayerModel.h"
+#include "savedata/ProtoRecord.h"
+
+namespace savedata_types {
+
+using PlayerRecords = proto::TypeList<PlayerModel, SkillLevel, ActiveTraining, CharacterLookProperty,
+                                      UsedItemProperty, PlayerModel_PlayerProfileData, PlayerModel_UsageData,
+                                      PlayerModel_GivenGiftsData, HandednessSettings, SkillType>;
+
+using RoomAndPurchaseRecords = proto::TypeList<
+    MultiplayerRoomsData, MultiplayerRoomsData_MultiplayerRoomData,
+    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship,
+    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship,
+    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Reward,
+    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task,
+    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Reward_Type,
+    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task_Type, InAppPurchaseDAO>;
+
+using InventoryAndMissionRecords = proto::TypeList<OwnedItemsDAO, OwnedItemDAO, UsedItemDAO, PlayedGamesTracker,
+                                                   PlayedGamesTracker_PlayedGame, AchivementsDAO, AchivementDAO>;
+
+// The career record's leaf records that sibling-title records nest.
+using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
+
+}  // namespace savedata_types
+
+template <>
+struct proto::FolderTypes<proto::Folder::savedata> {
+    using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
+                               savedata_types::InventoryAndMissionRecords, savedata_types::CareerLeafRecords>;
+};
