@@ -6,12 +6,15 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "foundation/ConfigBase.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
 
 namespace app {
 
 bool Boot() {
+    // Everything reads the configuration; without it stop here, with one clear message.
+    if (!ConfigBase::LoadForStartup()) return false;
     // Until the menu screens exist the menu scene is an empty placeholder.
     engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
     return engine::SceneManager::LoadScene("NewMenuScene");

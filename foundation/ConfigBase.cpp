@@ -1,5 +1,7 @@
 #include "foundation/ConfigBase.h"
 
+#include <mutex>
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,18 +12,23 @@
 
 namespace {
 
+// Log calls may come from other threads (the websocket receiver), so the first load is guarded. Never
+// destroyed: logging during exit must not reach a dead cache.
 struct Cache {
+    std::recursive_mutex lock;
     std::unique_ptr<ConfigBase> config;
 };
 
 Cache& TheCache() {
-    static Cache cache;
-    static bool hooked = [] {
-        engine::Engine::AfterReset().Add([] { TheCache().config.reset(); });
-        return true;
+    static Cache* cache = [] {
+        auto* c = new Cache();
+        engine::Engine::AfterReset().Add([c] {
+            std::lock_guard guard(c->lock);
+            c->config.reset();
+        });
+        return c;
     }();
-    (void)hooked;
-    return cache;
+    return *cache;
 }
 
 // Percent-encoding of a URL query value: everything but the unreserved characters of RFC 3986.
@@ -62,6 +69,7 @@ void ApplySecrets(ConfigBase& config) {
 
 const ConfigBase& ConfigBase::instance() {
     Cache& cache = TheCache();
+    std::lock_guard guard(cache.lock);
     if (cache.config) return *cache.config;
     auto loaded = Load<ConfigBase>(kResourceName);
     if (!loaded)
@@ -89,8 +97,20 @@ const ConfigBase* ConfigBase::TryInstance() {
     }
 }
 
+bool ConfigBase::LoadForStartup() {
+    try {
+        instance();
+        return true;
+    } catch (const MissingError& e) {
+        engine::Log::Error(std::string(e.what()) + "; the game can't start without it.");
+        return false;
+    }
+}
+
 void ConfigBase::SetInstanceForTests(std::unique_ptr<ConfigBase> config) {
-    TheCache().config = std::move(config);
+    Cache& cache = TheCache();
+    std::lock_guard guard(cache.lock);
+    cache.config = std::move(config);
 }
 
 std::string ConfigBase::GetMatchServerAppName() const {
