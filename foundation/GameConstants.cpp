@@ -6,14 +6,14 @@
 namespace {
 
 constexpr std::array<std::string_view, GameConstants::FlagCount> kFlagNames = {
-    "Czech",     "China",      "Germany",   "UK",          "Japan",      "Romania",  "Russia",
-    "Korea",     "Sweden",     "US",        "France",      "Italy",      "Poland",   "Spain",
-    "Australia", "Austria",    "Brazil",    "Canada",      "Denmark",    "Hungary",  "India",
-    "Indonesia", "Malaysia",   "Singapore", "Vietnam",     "Albania",    "Argentina", "Belarus",
-    "Belgium",   "Bulgaria",   "Chile",     "Colombia",    "Croatia",    "Egypt",    "Estonia",
-    "Finland",   "Greece",     "Iceland",   "Ireland",     "Jamaica",    "Latvia",   "Luxembourg",
-    "Macedonia", "Mexico",     "Netherlands", "NewZealand", "Norway",    "Portugal", "Serbia",
-    "Slovakia",  "Slovenia",   "Switzerland", "Thailand",  "Turkey",     "Ukraine",  "Bolivia",
+    "Czech",     "China",    "Germany",     "UK",         "Japan",   "Romania",   "Russia",
+    "Korea",     "Sweden",   "US",          "France",     "Italy",   "Poland",    "Spain",
+    "Australia", "Austria",  "Brazil",      "Canada",     "Denmark", "Hungary",   "India",
+    "Indonesia", "Malaysia", "Singapore",   "Vietnam",    "Albania", "Argentina", "Belarus",
+    "Belgium",   "Bulgaria", "Chile",       "Colombia",   "Croatia", "Egypt",     "Estonia",
+    "Finland",   "Greece",   "Iceland",     "Ireland",    "Jamaica", "Latvia",    "Luxembourg",
+    "Macedonia", "Mexico",   "Netherlands", "NewZealand", "Norway",  "Portugal",  "Serbia",
+    "Slovakia",  "Slovenia", "Switzerland", "Thailand",   "Turkey",  "Ukraine",   "Bolivia",
     "Venezuela",
 };
 
@@ -27,11 +27,11 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 const std::array<std::string_view, 25> GameConstants::TournamentNames = {
-    "Tomas Novak",   "Wang Jian",      "Lukas Becker",    "Oliver Hughes",  "Kenji Tanaka",
-    "Andrei Popescu", "Dmitri Volkov", "Min-jun Park",    "Erik Lindqvist", "Jake Morrison",
-    "Julien Moreau", "Marco Bianchi",  "Piotr Kowalski",  "Javier Ortega",  "Liam Fletcher",
-    "Stefan Gruber", "Rafael Oliveira", "Ryan Tremblay",  "Mads Christensen", "Balazs Horvath",
-    "Arjun Sharma",  "Budi Santoso",   "Amir Rahman",     "Marcus Lim",     "Nguyen Van Minh",
+    "Tomas Novak",    "Wang Jian",       "Lukas Becker",   "Oliver Hughes",    "Kenji Tanaka",
+    "Andrei Popescu", "Dmitri Volkov",   "Min-jun Park",   "Erik Lindqvist",   "Jake Morrison",
+    "Julien Moreau",  "Marco Bianchi",   "Piotr Kowalski", "Javier Ortega",    "Liam Fletcher",
+    "Stefan Gruber",  "Rafael Oliveira", "Ryan Tremblay",  "Mads Christensen", "Balazs Horvath",
+    "Arjun Sharma",   "Budi Santoso",    "Amir Rahman",    "Marcus Lim",       "Nguyen Van Minh",
 };
 
 GameConstants& GameConstants::Instance() {
@@ -39,7 +39,9 @@ GameConstants& GameConstants::Instance() {
     return instance;
 }
 
-GameConstants::GameConstants() { Init(); }
+GameConstants::GameConstants() {
+    Init();
+}
 
 void GameConstants::Init() {
     countries.clear();

@@ -11,32 +11,36 @@
 
 namespace models_types {
 
-using CardCrateAndCityRecords = proto::TypeList<
-    PlayerCards, PlayerCards_PlayerCard, PlayerCards_PlayerCardAttribute, CardData, CardData_Card,
-    CardsProtfolio, CardsProtfolio_Card, LootCratesModel, LootCratesModel_LootSpace,
-    LootCratesModel_LootBoxProgress, LootCratesModel_LootboxSpeedType, CityBossesData,
-    CityBossesData_CityBossData, CityBossesData_CityBossPlayerData, CitiesData, CitiesData_CityData,
-    CitiesData_CityPlayerData>;
+using CardCrateAndCityRecords =
+    proto::TypeList<PlayerCards, PlayerCards_PlayerCard, PlayerCards_PlayerCardAttribute, CardData,
+                    CardData_Card, CardsProtfolio, CardsProtfolio_Card, LootCratesModel,
+                    LootCratesModel_LootSpace, LootCratesModel_LootBoxProgress,
+                    LootCratesModel_LootboxSpeedType, CityBossesData, CityBossesData_CityBossData,
+                    CityBossesData_CityBossPlayerData, CitiesData, CitiesData_CityData,
+                    CitiesData_CityPlayerData>;
 
-using MultiplayerStatsRecords = proto::TypeList<MultiplayerStats, MultiplayerStats_GameStats,
-                                                MultiplayerStats_RoomStats, MultiplayerStats_RoomStats_Trophies,
-                                                MultiplayerStats_Break>;
+using MultiplayerStatsRecords =
+    proto::TypeList<MultiplayerStats, MultiplayerStats_GameStats, MultiplayerStats_RoomStats,
+                    MultiplayerStats_RoomStats_Trophies, MultiplayerStats_Break>;
 
-using TrainingAndExperimentRecords = proto::TypeList<
-    Training, TrainingType, PlayerTrainingStats, PlayerTrainingStats_TrainingStage,
-    PlayerTrainingStats_TrainingStage_TrainingStatBonus, PlayerTrainingStats_TrainingStage_TrainingTask,
-    ExperimentsData, ExperimentsData_ExperimentData, LocalPlayerModel, AnalyticsDAO>;
+using TrainingAndExperimentRecords =
+    proto::TypeList<Training, TrainingType, PlayerTrainingStats, PlayerTrainingStats_TrainingStage,
+                    PlayerTrainingStats_TrainingStage_TrainingStatBonus,
+                    PlayerTrainingStats_TrainingStage_TrainingTask, ExperimentsData,
+                    ExperimentsData_ExperimentData, LocalPlayerModel, AnalyticsDAO>;
 
-using CollectableItemRecords = proto::TypeList<
-    CollectableItemsModel, CollectableItemsModel_Item, CollectableItemsModel_TimeLimitedCards,
-    CollectableItemsModel_TimeLimitedCard, CollectableItemsModel_ConsumableChalks,
-    CollectableItemsModel_ConsumableChalk, CollectableItemsModel_Deck, CollectableItemsModel_VarietyItems,
-    CollectableItemsModel_VarietyItem, DecoratingRooms, DecoratingRoom>;
+using CollectableItemRecords =
+    proto::TypeList<CollectableItemsModel, CollectableItemsModel_Item, CollectableItemsModel_TimeLimitedCards,
+                    CollectableItemsModel_TimeLimitedCard, CollectableItemsModel_ConsumableChalks,
+                    CollectableItemsModel_ConsumableChalk, CollectableItemsModel_Deck,
+                    CollectableItemsModel_VarietyItems, CollectableItemsModel_VarietyItem, DecoratingRooms,
+                    DecoratingRoom>;
 
 }  // namespace models_types
 
 template <>
 struct proto::FolderTypes<proto::Folder::models> {
-    using type = proto::Concat<models_types::CardCrateAndCityRecords, models_types::MultiplayerStatsRecords,
-                               models_types::TrainingAndExperimentRecords, models_types::CollectableItemRecords>;
+    using type =
+        proto::Concat<models_types::CardCrateAndCityRecords, models_types::MultiplayerStatsRecords,
+                      models_types::TrainingAndExperimentRecords, models_types::CollectableItemRecords>;
 };

@@ -77,8 +77,8 @@ struct MultiplayerRoomsData_MultiplayerRoomData final {
     F(9, trophiesWon, I32)                      \
     F(10, maxTrophiesWon, I32)                  \
     F(11, maxWonGameInRow, I32)
-    PROTO_RECORD(Annotated, MultiplayerRoomsData_MultiplayerRoomData, "MultiplayerRoomsData::MultiplayerRoomData",
-                 FIELDS)
+    PROTO_RECORD(Annotated, MultiplayerRoomsData_MultiplayerRoomData,
+                 "MultiplayerRoomsData::MultiplayerRoomData", FIELDS)
 #undef FIELDS
 };
 

@@ -16,17 +16,19 @@ using PlayerRecords = proto::TypeList<PlayerModel, SkillLevel, ActiveTraining, C
                                       UsedItemProperty, PlayerModel_PlayerProfileData, PlayerModel_UsageData,
                                       PlayerModel_GivenGiftsData, HandednessSettings, SkillType>;
 
-using RoomAndPurchaseRecords = proto::TypeList<
-    MultiplayerRoomsData, MultiplayerRoomsData_MultiplayerRoomData,
-    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship,
-    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship,
-    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Reward,
-    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task,
-    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Reward_Type,
-    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task_Type, InAppPurchaseDAO>;
+using RoomAndPurchaseRecords =
+    proto::TypeList<MultiplayerRoomsData, MultiplayerRoomsData_MultiplayerRoomData,
+                    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship,
+                    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship,
+                    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Reward,
+                    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task,
+                    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Reward_Type,
+                    MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task_Type,
+                    InAppPurchaseDAO>;
 
-using InventoryAndMissionRecords = proto::TypeList<OwnedItemsDAO, OwnedItemDAO, UsedItemDAO, PlayedGamesTracker,
-                                                   PlayedGamesTracker_PlayedGame, AchivementsDAO, AchivementDAO>;
+using InventoryAndMissionRecords =
+    proto::TypeList<OwnedItemsDAO, OwnedItemDAO, UsedItemDAO, PlayedGamesTracker,
+                    PlayedGamesTracker_PlayedGame, AchivementsDAO, AchivementDAO>;
 
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;

@@ -24,9 +24,12 @@ TEST(GameConstants, CountriesFollowTheFlagOrderAndNamingRule) {
         const char* country;
     };
     const Row rows[] = {
-        {Flags::Czech, "czech-flag", "Czech"},           {Flags::UK, "uk-flag", "UK"},
-        {Flags::US, "us-flag", "US"},                    {Flags::Korea, "korea-flag", "Korea"},
-        {Flags::NewZealand, "new-zeland-flag", "New Zealand"}, {Flags::Netherlands, "netherlands-flag", "Netherlands"},
+        {Flags::Czech, "czech-flag", "Czech"},
+        {Flags::UK, "uk-flag", "UK"},
+        {Flags::US, "us-flag", "US"},
+        {Flags::Korea, "korea-flag", "Korea"},
+        {Flags::NewZealand, "new-zeland-flag", "New Zealand"},
+        {Flags::Netherlands, "netherlands-flag", "Netherlands"},
         {Flags::Venezuela, "venezuela-flag", "Venezuela"},
     };
     for (const Row& row : rows) {

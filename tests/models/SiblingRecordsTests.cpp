@@ -50,35 +50,44 @@ TEST(SiblingRecords, EncodingsAreByteExact) {
     const float nanF = std::numeric_limits<float>::quiet_NaN();
     const double nanD = std::numeric_limits<double>::quiet_NaN();
     const std::vector<EncodingRow> rows = {
-        Row("Training Skill 2 0.0",
-            With<Training>([](auto& t) { t.trainingType = TrainingType::Skill; t.statIndex = 2; }), "08 01 10 02"),
-        Row("CardData::Card level -1", With<CardData::Card>([](auto& c) { c.level = -1; }), "10 " + kMinusOne),
-        Row("PlayerCardAttribute level -0.0", With<PlayerCards::PlayerCardAttribute>([](auto& a) { a.level = -0.0f; }),
-            "", false),
+        Row("Training Skill 2 0.0", With<Training>([](auto& t) {
+                t.trainingType = TrainingType::Skill;
+                t.statIndex = 2;
+            }),
+            "08 01 10 02"),
+        Row("CardData::Card level -1", With<CardData::Card>([](auto& c) { c.level = -1; }),
+            "10 " + kMinusOne),
+        Row("PlayerCardAttribute level -0.0",
+            With<PlayerCards::PlayerCardAttribute>([](auto& a) { a.level = -0.0f; }), "", false),
         Row("PlayerCardAttribute level NaN",
-            With<PlayerCards::PlayerCardAttribute>([nanF](auto& a) { a.level = nanF; }), "15 00 00 C0 7F", false),
+            With<PlayerCards::PlayerCardAttribute>([nanF](auto& a) { a.level = nanF; }), "15 00 00 C0 7F",
+            false),
         Row("LootCratesModel speedType times4",
-            With<LootCratesModel>([](auto& l) { l.speedType = LootCratesModel::LootboxSpeedType::times4; }), "48 02"),
-        Row("GameStats opponentLevel NaN", With<MultiplayerStats::GameStats>([nanD](auto& g) { g.opponentLevel = nanD; }),
+            With<LootCratesModel>([](auto& l) { l.speedType = LootCratesModel::LootboxSpeedType::times4; }),
+            "48 02"),
+        Row("GameStats opponentLevel NaN",
+            With<MultiplayerStats::GameStats>([nanD](auto& g) { g.opponentLevel = nanD; }),
             "B1 01 00 00 00 00 00 00 F8 7F", false),
-        Row("GameStats opponentLevel -0.0", With<MultiplayerStats::GameStats>([](auto& g) { g.opponentLevel = -0.0; }),
-            "", false),
+        Row("GameStats opponentLevel -0.0",
+            With<MultiplayerStats::GameStats>([](auto& g) { g.opponentLevel = -0.0; }), "", false),
         Row("GameStats myScore -1", With<MultiplayerStats::GameStats>([](auto& g) { g.myScore = -1; }),
             "78 " + kMinusOne),
-        Row("RoomStats with empty trophies", With<MultiplayerStats::RoomStats>([](auto& r) { r.trophies.emplace(); }),
-            "32 00"),
-        Row("VarietyItem a 3 true",
-            With<CollectableItemsModel::VarietyItem>([](auto& v) { v.name = "a"; v.varietyIndex = 3; v.owned = true; }),
+        Row("RoomStats with empty trophies",
+            With<MultiplayerStats::RoomStats>([](auto& r) { r.trophies.emplace(); }), "32 00"),
+        Row("VarietyItem a 3 true", With<CollectableItemsModel::VarietyItem>([](auto& v) {
+                v.name = "a";
+                v.varietyIndex = 3;
+                v.owned = true;
+            }),
             "0A 01 61 10 03 18 01"),
-        Row("Item level 1.5", With<CollectableItemsModel::Item>([](auto& i) { i.level = 1.5f; }), "15 00 00 C0 3F"),
-        Row("CollectableItemsModel one default item and empty deck",
-            With<CollectableItemsModel>([](auto& c) {
+        Row("Item level 1.5", With<CollectableItemsModel::Item>([](auto& i) { i.level = 1.5f; }),
+            "15 00 00 C0 3F"),
+        Row("CollectableItemsModel one default item and empty deck", With<CollectableItemsModel>([](auto& c) {
                 c.items = std::vector<CollectableItemsModel::Item>(1);
                 c.cardDeck.emplace();
             }),
             "0A 00 22 00"),
-        Row("CollectableItemsModel four empty groups",
-            With<CollectableItemsModel>([](auto& c) {
+        Row("CollectableItemsModel four empty groups", With<CollectableItemsModel>([](auto& c) {
                 c.timeLimitedCards.emplace();
                 c.consumableChalks.emplace();
                 c.cardDeck.emplace();
@@ -86,17 +95,23 @@ TEST(SiblingRecords, EncodingsAreByteExact) {
             }),
             "12 00 1A 00 22 00 2A 00"),
         Row("Deck empty text element",
-            With<CollectableItemsModel::Deck>([](auto& d) { d.items = std::vector<std::string>{""}; }), "0A 00"),
-        Row("Deck empty list", With<CollectableItemsModel::Deck>([](auto& d) { d.items.emplace(); }), "", false),
-        Row("Experiment guid", With<ExperimentsData::ExperimentData>([](auto& e) { e.guid = "g"; e.userBucket = 4; }),
+            With<CollectableItemsModel::Deck>([](auto& d) { d.items = std::vector<std::string>{""}; }),
+            "0A 00"),
+        Row("Deck empty list", With<CollectableItemsModel::Deck>([](auto& d) { d.items.emplace(); }), "",
+            false),
+        Row("Experiment guid", With<ExperimentsData::ExperimentData>([](auto& e) {
+                e.guid = "g";
+                e.userBucket = 4;
+            }),
             "0A 01 67 20 04"),
         Row("TrainingStage challenge", With<PlayerTrainingStats::TrainingStage>([](auto& s) {
                 s.challenges = std::vector<CareerScoreDAO_StageChallenge>{
                     With<CareerScoreDAO_StageChallenge>([](auto& c) { c.isCompleted = true; })};
             }),
             "1A 02 10 01"),
-        Row("CityData playersData is field 4",
-            With<CitiesData::CityData>([](auto& c) { c.playersData = std::vector<CitiesData::CityPlayerData>(1); }),
+        Row("CityData playersData is field 4", With<CitiesData::CityData>([](auto& c) {
+                c.playersData = std::vector<CitiesData::CityPlayerData>(1);
+            }),
             "22 00"),
         Row("LocalPlayerModel", With<LocalPlayerModel>([](auto& l) { l.localIc2 = 1; }), "10 01"),
         Row("AnalyticsDAO", AnalyticsDAO{}, ""),
@@ -114,7 +129,8 @@ TEST(SiblingRecords, EncodingsAreByteExact) {
 
 TEST(SiblingRecords, EnumerationsOutsideTheirMembersFail) {
     EXPECT_FALSE(proto::Encode(With<Training>([](auto& t) { t.trainingType = TrainingType{5}; })));
-    EXPECT_FALSE(proto::Encode(With<LootCratesModel>([](auto& l) { l.speedType = LootCratesModel::LootboxSpeedType{3}; })));
+    EXPECT_FALSE(proto::Encode(
+        With<LootCratesModel>([](auto& l) { l.speedType = LootCratesModel::LootboxSpeedType{3}; })));
     for (const char* hex : {"08 02", "08 FF FF FF FF FF FF FF FF FF 01"})
         EXPECT_FALSE(proto::Decode<Training>(FromHex(hex))) << hex;
     for (const char* hex : {"48 03", "48 FF FF FF FF FF FF FF FF FF 01"})

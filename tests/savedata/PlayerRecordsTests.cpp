@@ -60,7 +60,8 @@ std::vector<EncodingRow> SaveRecordEncodings() {
         Row("name empty", With<PlayerModel>([](auto& p) { p.name = ""; }), "82 02 00"),
         Row("rankLevelDouble 1.5", With<PlayerModel>([](auto& p) { p.rankLevelDouble = 1.5; }),
             "91 06 00 00 00 00 00 00 F8 3F"),
-        Row("rankLevelFloat is a varint", With<PlayerModel>([](auto& p) { p.rankLevelFloat = 7; }), "80 06 07"),
+        Row("rankLevelFloat is a varint", With<PlayerModel>([](auto& p) { p.rankLevelFloat = 7; }),
+            "80 06 07"),
         Row("multiplayerRoomsData present and empty",
             With<PlayerModel>([](auto& p) { p.multiplayerRoomsData.emplace(); }), "FA 06 00"),
         Row("selectedAvatar two-byte tag", With<PlayerModel>([](auto& p) { p.selectedAvatar = "a"; }),
@@ -69,35 +70,51 @@ std::vector<EncodingRow> SaveRecordEncodings() {
         Row("energy NaN written",
             With<PlayerModel>([](auto& p) { p.energy = std::numeric_limits<float>::quiet_NaN(); }),
             "BD 02 00 00 C0 7F", false),
-        Row("multiplayerMessages empty list", With<PlayerModel>([](auto& p) { p.multiplayerMessages.emplace(); }),
-            "", false),
-        Row("multiplayerMessages in list order",
-            With<PlayerModel>([](auto& p) { p.multiplayerMessages = std::vector<std::string>{"b", "a"}; }),
+        Row("multiplayerMessages empty list",
+            With<PlayerModel>([](auto& p) { p.multiplayerMessages.emplace(); }), "", false),
+        Row("multiplayerMessages in list order", With<PlayerModel>([](auto& p) {
+                p.multiplayerMessages = std::vector<std::string>{"b", "a"};
+            }),
             "9A 03 01 62 9A 03 01 61"),
         Row("flag -1 takes ten bytes", With<PlayerModel>([](auto& p) { p.flag = -1; }), "88 02 " + kMinusOne),
         Row("SkillLevel Attack", With<SkillLevel>([](auto& s) { s.type = SkillType::Attack; }), "08 03"),
-        Row("CharacterLookProperty unchecked type",
-            With<CharacterLookProperty>([](auto& l) { l.type = 9; l.activeIndex = 2; }), "08 09 10 02"),
+        Row("CharacterLookProperty unchecked type", With<CharacterLookProperty>([](auto& l) {
+                l.type = 9;
+                l.activeIndex = 2;
+            }),
+            "08 09 10 02"),
         Row("UsedItemProperty empty id", With<UsedItemProperty>([](auto& u) { u.activeId = ""; }), "12 00"),
-        Row("room name and timesPlayed",
-            With<Room>([](auto& r) { r.roomName = "abcde"; r.timesPlayed = 1; }), "12 05 61 62 63 64 65 18 01"),
+        Row("room name and timesPlayed", With<Room>([](auto& r) {
+                r.roomName = "abcde";
+                r.timesPlayed = 1;
+            }),
+            "12 05 61 62 63 64 65 18 01"),
         Row("room totalCashWon -1", With<Room>([](auto& r) { r.totalCashWon = -1; }), "28 " + kMinusOne),
-        Row("Reward qzdollars 50",
-            With<Reward>([](auto& r) { r.type = Reward::Type::qzdollars; r.cost = 50; }), "08 01 10 32"),
+        Row("Reward qzdollars 50", With<Reward>([](auto& r) {
+                r.type = Reward::Type::qzdollars;
+                r.cost = 50;
+            }),
+            "08 01 10 32"),
         Row("Task Win all default", Task{}, ""),
         Row("Sponsorship with one default Task",
             With<Sponsorship>([](auto& s) { s.tasks = std::vector<Task>{Task{}}; }), "12 00"),
         Row("Task type Base", With<Task>([](auto& t) { t.type = Task::Type::Base; }), "08 03"),
-        Row("InAppPurchaseDAO empty receipt", With<InAppPurchaseDAO>([](auto& p) { p.receipt = ""; }), "2A 00"),
+        Row("InAppPurchaseDAO empty receipt", With<InAppPurchaseDAO>([](auto& p) { p.receipt = ""; }),
+            "2A 00"),
         Row("OwnedItemDAO tournament key", With<OwnedItemDAO>([](auto& o) { o.name = "Tournament1"; }),
             "0A 0B " + ToHex("Tournament1")),
-        Row("OwnedItemsDAO empty list", With<OwnedItemsDAO>([](auto& o) { o.ownedItems.emplace(); }), "", false),
-        Row("PlayedGame isWon", With<PlayedGamesTracker::PlayedGame>([](auto& g) { g.isWon = true; }), "18 01"),
+        Row("OwnedItemsDAO empty list", With<OwnedItemsDAO>([](auto& o) { o.ownedItems.emplace(); }), "",
+            false),
+        Row("PlayedGame isWon", With<PlayedGamesTracker::PlayedGame>([](auto& g) { g.isWon = true; }),
+            "18 01"),
         Row("AchivementsDAO three zero entries",
             With<AchivementsDAO>([](auto& a) { a.achivements = std::vector<AchivementDAO>(3); }),
             "0A 00 0A 00 0A 00"),
-        Row("AchivementDAO carried fields",
-            With<AchivementDAO>([](auto& a) { a.name = "m"; a.numStepsSync = 2; a.numTimesCompleted = 3; }),
+        Row("AchivementDAO carried fields", With<AchivementDAO>([](auto& a) {
+                a.name = "m";
+                a.numStepsSync = 2;
+                a.numTimesCompleted = 3;
+            }),
             "1A 01 6D 20 02 28 03"),
     };
 }
@@ -133,7 +150,8 @@ TEST(PlayerRecords, AbsentAndEmptyStayApart) {
     EXPECT_FALSE(rooms->multiplayerRoomsData->rooms);
 
     // -0.0 is left out, so it reads back as +0.0.
-    auto energy = proto::Decode<PlayerModel>(*proto::Encode(With<PlayerModel>([](auto& p) { p.energy = -0.0f; })));
+    auto energy =
+        proto::Decode<PlayerModel>(*proto::Encode(With<PlayerModel>([](auto& p) { p.energy = -0.0f; })));
     ASSERT_TRUE(energy);
     EXPECT_FALSE(std::signbit(energy->energy));
 
@@ -144,8 +162,14 @@ TEST(PlayerRecords, AbsentAndEmptyStayApart) {
 
 TEST(PlayerRecords, DuplicateRoomEntriesSurviveInOrder) {
     MultiplayerRoomsData data;
-    data.rooms = std::vector<Room>{With<Room>([](auto& r) { r.roomName = "x"; r.timesPlayed = 1; }),
-                                   With<Room>([](auto& r) { r.roomName = "x"; r.timesPlayed = 2; })};
+    data.rooms = std::vector<Room>{With<Room>([](auto& r) {
+                                       r.roomName = "x";
+                                       r.timesPlayed = 1;
+                                   }),
+                                   With<Room>([](auto& r) {
+                                       r.roomName = "x";
+                                       r.timesPlayed = 2;
+                                   })};
     auto decoded = proto::Decode<MultiplayerRoomsData>(*proto::Encode(data));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(*decoded, data);
@@ -158,8 +182,16 @@ TEST(PlayerRecords, OutOfRangeEnumerationsFailToEncode) {
     EXPECT_FALSE(proto::Encode(With<Task>([](auto& t) { t.type = Task::Type{-1}; })));
     // Deep inside the player record the whole save fails.
     PlayerModel player;
-    player.multiplayerRoomsData.emplace().rooms.emplace().emplace_back().roomSponsorship.emplace()
-        .sponsorships.emplace().emplace_back().tasks.emplace().emplace_back().reward.emplace().type = Reward::Type{7};
+    player.multiplayerRoomsData.emplace()
+        .rooms.emplace()
+        .emplace_back()
+        .roomSponsorship.emplace()
+        .sponsorships.emplace()
+        .emplace_back()
+        .tasks.emplace()
+        .emplace_back()
+        .reward.emplace()
+        .type = Reward::Type{7};
     EXPECT_FALSE(proto::Encode(player));
 }
 
@@ -184,6 +216,43 @@ TEST(PlayerRecords, RepeatedNestedFieldsMergeAndListsAppend) {
     EXPECT_EQ((*data.rooms)[1].roomName, "b");
     EXPECT_EQ(data.wonGamesInRow, 2);
     EXPECT_TRUE(player->shownTutorial);
+}
+
+}  // namespace
+
+#include "models/ProtoTypes.h"
+#include "savedata/ProtoSerializer.h"
+#include "savedata/ProtoTypes.h"
+
+namespace {
+
+template <class... Ts>
+std::vector<std::pair<std::string_view, int>> KeysOf(proto::TypeList<Ts...>) {
+    const ProtoSerializer serializer;
+    return {{[] {
+                 if constexpr (proto::Record<Ts>)
+                     return Ts::proto_name;
+                 else
+                     return proto_enum_info(Ts{}).fullName;
+             }(),
+             serializer.GetKeyImpl<Ts>()}...};
+}
+
+TEST(PlayerRecords, EverySaveAndSiblingRecordIsRegistered) {
+    auto saved = KeysOf(proto::FolderTypes<proto::Folder::savedata>::type{});
+    auto siblings = KeysOf(proto::FolderTypes<proto::Folder::models>::type{});
+    EXPECT_GE(saved.size(), 28u);
+    EXPECT_GE(siblings.size(), 43u);
+    for (const auto& list : {saved, siblings})
+        for (const auto& [name, key] : list) EXPECT_GE(key, 0) << name;
+
+    // Field counts of the declarations, against the record tables.
+    static_assert(std::tuple_size_v<decltype(PlayerModel::proto_fields())> == 125);
+    static_assert(std::tuple_size_v<decltype(Room::proto_fields())> == 11);
+    static_assert(std::tuple_size_v<decltype(Task::proto_fields())> == 7);
+    static_assert(std::tuple_size_v<decltype(MultiplayerStats::GameStats::proto_fields())> == 27);
+    static_assert(std::tuple_size_v<decltype(CollectableItemsModel::Item::proto_fields())> == 20);
+    static_assert(std::tuple_size_v<decltype(LootCratesModel::proto_fields())> == 11);
 }
 
 }  // namespace

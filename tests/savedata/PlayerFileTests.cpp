@@ -1,0 +1,244 @@
+// The player's save file end to end: a rich file from another title survives a load and a save byte for
+// byte (checked against protoc too), and a file that does not decode is kept aside before a fresh record
+// replaces it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "engine/Log.h"
+#include "foundation/QZFileIO.h"
+#include "savedata/AchivementsDAO.h"
+#include "savedata/PlayerModel.h"
+#include "savedata/ProtoCodec.h"
+#include "savedata/ProtoSchemaText.h"
+#include "savedata/ProtoSerializer.h"
+#include "savedata/SaveFileBackup.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using testsupport::FromHex;
+using testsupport::ToHex;
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(BOCCE_TEST_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<std::string> ReadStored(const std::string& name) {
+    auto bytes = QZFileIO::instance().Read(name);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void Store(const std::string& name, const std::string& bytes) {
+    QZFileIO::instance().Write(name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+// ---- every field of a record tree holds a value other than its initial one ----------------------------
+
+template <class K>
+struct KindShape {
+    static constexpr bool nested = false, list = false;
+};
+template <class R>
+struct KindShape<proto::Msg<R>> {
+    static constexpr bool nested = true, list = false;
+};
+template <class T, bool M>
+struct KindShape<proto::NVec<T, M>> {
+    static constexpr bool nested = false, list = true;
+};
+
+template <class R>
+void ExpectEveryFieldSet(const R& record, const std::string& path, int& checked);
+
+template <class T>
+void ExpectElementSet(const T& element, const std::string& path, int& checked) {
+    if constexpr (proto::Record<T>) ExpectEveryFieldSet(element, path, checked);
+}
+
+template <class R>
+void ExpectEveryFieldSet(const R& record, const std::string& path, int& checked) {
+    std::apply(
+        [&](const auto&... field) {
+            [[maybe_unused]] auto one = [&](const auto& f) {
+                using K = typename std::decay_t<decltype(f)>::kind;
+                const auto& value = record.*f.member;
+                const std::string at = path + "." + std::string(f.name);
+                ++checked;
+                if constexpr (KindShape<K>::nested) {
+                    ASSERT_TRUE(value.has_value()) << at;
+                    ExpectEveryFieldSet(*value, at, checked);
+                } else if constexpr (KindShape<K>::list) {
+                    ASSERT_TRUE(value.has_value() && value->size() >= 2) << at;
+                    for (const auto& element : *value) ExpectElementSet(element, at, checked);
+                } else {
+                    EXPECT_FALSE(value == K::initial()) << at;
+                }
+            };
+            (one(field), ...);
+        },
+        R::proto_fields());
+}
+
+TEST(PlayerFile, RichFileFromAnotherTitleSurvivesLoadAndSave) {
+    testsupport::TempDataDir dir;
+    const std::string original = ReadFixture("player_rich.bytes");
+    ASSERT_FALSE(original.empty());
+    Store("player.bytes", original);
+
+    const ProtoSerializer serializer;
+    auto player = serializer.Decode<PlayerModel>(*ReadStored("player.bytes"));
+    ASSERT_TRUE(player);
+    int checked = 0;
+    ExpectEveryFieldSet(*player, "PlayerModel", checked);
+    EXPECT_GT(checked, 400);
+
+    // Lists keep their order, "" included; a few values from deep in the sibling-title records.
+    EXPECT_EQ(player->multiplayerMessages, (std::vector<std::string>{"zeta", "", "alpha"}));
+    EXPECT_EQ(player->handedness, HandednessSettings::LeftHand);
+    EXPECT_EQ(player->lootCratesModel->speedType, LootCratesModel::LootboxSpeedType::times4);
+    EXPECT_EQ((*player->activeTraining)[1].trainingType, TrainingType::Skill);
+    EXPECT_EQ(player->collectableItems->cardDeck->items, (std::vector<std::string>{"zeta", "", "alpha"}));
+    EXPECT_TRUE(player->multiplayerStats->roomStats->at(1).trophies.has_value());
+    EXPECT_LT(player->arcadeGamesPlayed, 0);
+
+    auto saved = serializer.Encode(*player);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ToHex(*saved), ToHex(original));
+    Store("player.bytes", *saved);
+    auto reloaded = serializer.Decode<PlayerModel>(*ReadStored("player.bytes"));
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(*reloaded, *player);
+}
+
+TEST(PlayerFile, ProtocReadsTheRichFileAsWeWriteIt) {
+    if (std::system("protoc --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "protoc is not installed";
+    testsupport::TempDataDir dir;
+    const auto& registry = ProtoSerializer::GameRegistry();
+    dir.WriteFile("bocce.proto", proto::WriteProtoSchema(registry, "bocce"));
+    dir.WriteFile("rich.txtpb", ReadFixture("player_rich.txtpb"));
+    auto ours = proto::Encode(*ProtoSerializer().Decode<PlayerModel>(ReadFixture("player_rich.bytes")));
+    ASSERT_TRUE(ours);
+    dir.WriteFile("ours.bin", *ours);
+
+    const std::string type = "bocce." + proto::ProtoSchemaName(registry, "PlayerModel");
+    const std::string cmd = "cd '" + dir.Path().string() + "' && protoc --encode=" + type +
+                            " bocce.proto < rich.txtpb > theirs.bin 2> err.txt && protoc --decode=" + type +
+                            " bocce.proto < ours.bin > decoded.txt 2>> err.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.ReadFile("err.txt");
+
+    // protoc builds the same bytes from the text form, and finds no field it does not know in ours.
+    EXPECT_EQ(ToHex(dir.ReadFile("theirs.bin")), ToHex(*ours));
+    const std::string decoded = dir.ReadFile("decoded.txt");
+    EXPECT_FALSE(std::regex_search(decoded, std::regex("(^|\n) *[0-9]+[:{ ]"))) << decoded;
+    EXPECT_NE(decoded.find("handedness: HandednessSettings_LeftHand"), std::string::npos);
+    EXPECT_NE(decoded.find(
+                  "multiplayerMessages: \"zeta\"\nmultiplayerMessages: \"\"\nmultiplayerMessages: \"alpha\""),
+              std::string::npos);
+}
+
+// ---- a file that does not decode ------------------------------------------------------------------------
+
+// A length-delimited field: the tag bytes, one length byte, the content.
+std::string Nest(const std::string& tagHex, const std::string& content) {
+    return FromHex(tagHex) + static_cast<char>(content.size()) + content;
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+};
+
+std::vector<BadFile> BadPlayerFiles() {
+    const std::string minusOne = FromHex("FF FF FF FF FF FF FF FF FF 01");
+    const std::string rich = ReadFixture("player_rich.bytes");
+    auto inSponsorship = [](const std::string& sponsorship) {
+        return Nest("FA 06", Nest("0A", Nest("42", Nest("0A", sponsorship))));
+    };
+    return {
+        {"skill type 4", Nest("EA 01", FromHex("08 04"))},
+        {"skill type -1", Nest("EA 01", FromHex("08") + minusOne)},
+        {"attribute skill type 4", Nest("A2 04", FromHex("08 04"))},
+        {"handedness 2", FromHex("08 01 98 05 02")},
+        {"reward type 2", inSponsorship(Nest("0A", FromHex("08 02")))},
+        {"task type 9", inSponsorship(Nest("12", FromHex("08 09")))},
+        {"task reward type 2", inSponsorship(Nest("12", Nest("22", FromHex("08 02"))))},
+        {"loot speed type 3", Nest("BA 06", FromHex("48 03"))},
+        {"training type 2", Nest("B2 04", FromHex("08 02"))},
+        {"truncated at the end", rich.substr(0, rich.size() - 1)},
+        {"truncated in the middle", rich.substr(0, rich.size() / 2)},
+        {"string where an int is declared", FromHex("1A 01 61")},
+    };
+}
+
+TEST(PlayerFile, UndecodableFileFailsToLoadAndIsKeptBeforeAFreshRecord) {
+    for (const BadFile& bad : BadPlayerFiles()) {
+        SCOPED_TRACE(bad.name);
+        testsupport::TempDataDir dir;
+        Store("player.bytes", bad.bytes);
+        ASSERT_FALSE(ProtoSerializer().Decode<PlayerModel>(*ReadStored("player.bytes")));
+
+        // What the profile does on a failed load: keep the bytes, then write a fresh record.
+        engine::Log::Capture log;
+        EXPECT_TRUE(SaveFileBackup::KeepUndecodable("player.bytes"));
+        PlayerModel fresh;
+        fresh.creationTime = 638000000000000000;
+        Store("player.bytes", *proto::Encode(fresh));
+
+        EXPECT_EQ(ToHex(*ReadStored("player.bytes.bad")), ToHex(bad.bytes));
+        auto loaded = ProtoSerializer().Decode<PlayerModel>(*ReadStored("player.bytes"));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(*loaded, fresh);
+        EXPECT_TRUE(log.ContainsSubstring("player.bytes.bad"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    }
+}
+
+TEST(SaveFileBackup, KeepsOneCopyAndLeavesMissingFilesAlone) {
+    testsupport::TempDataDir dir;
+    engine::Log::Capture log;
+    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
+    EXPECT_FALSE(QZFileIO::instance().FileExists("storyachivements.bytes.bad"));
+    EXPECT_TRUE(log.Lines().empty());
+
+    Store("storyachivements.bytes", FromHex("0A 05 08"));
+    ASSERT_FALSE(proto::Decode<AchivementsDAO>(*ReadStored("storyachivements.bytes")));
+    EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
+    Store("storyachivements.bytes", FromHex("0A 01 08"));
+    EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
+    // The later failure replaces the earlier copy.
+    EXPECT_EQ(ToHex(*ReadStored("storyachivements.bytes.bad")), ToHex(FromHex("0A 01 08")));
+}
+
+TEST(SaveFileBackup, StorageFailuresAreLoggedNotThrown) {
+    class Unreadable : public QZFileIO {
+    public:
+        bool FileExists(const std::string&) override { return true; }
+        std::optional<std::vector<uint8_t>> Read(const std::string&) override { throw Error("disk gone"); }
+    };
+    class Unwritable : public QZFileIO {
+    public:
+        using QZFileIO::Write;
+        bool FileExists(const std::string&) override { return true; }
+        std::optional<std::vector<uint8_t>> Read(const std::string&) override {
+            return std::vector<uint8_t>{1};
+        }
+        void Write(const std::string&, const std::vector<uint8_t>&) override { throw Error("read-only"); }
+    };
+    engine::Log::Capture log;
+    Unreadable unreadable;
+    Unwritable unwritable;
+    QZFileIOWP nothingStored;
+    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes", unreadable));
+    EXPECT_TRUE(log.ContainsSubstring("disk gone"));
+    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes", unwritable));
+    EXPECT_TRUE(log.ContainsSubstring("read-only"));
+    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes", nothingStored));
+}
+
+}  // namespace
