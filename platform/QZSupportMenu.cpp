@@ -1,6 +1,7 @@
 #include "platform/QZSupportMenu.h"
 
 #include "engine/Application.h"
+#include "foundation/QZDebug.h"
 
 QZSupportMenu& QZSupportMenu::instance() {
     static std::unique_ptr<QZSupportMenu> theInstance = std::make_unique<QZSupportMenuAndroid>();
@@ -11,7 +12,22 @@ std::string QZSupportMenu::GetInternalPath() {
     return engine::Application::DataPath().string();
 }
 
-// The plugin's "getInternalPath" is only reachable on Android, which this build does not run on.
+std::string QZSupportMenu::appUrl(const std::string&, bool) { return {}; }
+
+void QZSupportMenu::showRateApp(const std::string&) { QZDebug::DebugLog("show rate"); }
+
+bool QZSupportMenu::isNetworkConnected() {
+    return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+// The plugin is only reachable on Android, which this build does not run on: every operation takes the
+// answer the bridge gives elsewhere.
 std::string QZSupportMenuAndroid::GetInternalPath() {
     return QZSupportMenu::GetInternalPath();
 }
+
+std::string QZSupportMenuAndroid::appUrl(const std::string&, bool) { return {}; }
+
+void QZSupportMenuAndroid::showRateApp(const std::string&) {}
+
+bool QZSupportMenuAndroid::isNetworkConnected() { return QZSupportMenu::isNetworkConnected(); }
