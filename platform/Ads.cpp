@@ -1,7 +1,6 @@
 #include "platform/Ads.h"
 
 #include <chrono>
-#include <regex>
 
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
@@ -22,9 +21,13 @@ bool Ads::shouldShowAds() {
     return true;
 }
 
-bool Ads::isPromotedUser() { return IsPromotedUser(QZPlayerSettings::instance().Model()); }
+bool Ads::isPromotedUser() {
+    return IsPromotedUser(QZPlayerSettings::instance().Model());
+}
 
-void Ads::OnFirstStart(PlayerModel& profile) { profile.isPromotedUser = FreeAppOfTheDay::instance().IsPromoUser(); }
+void Ads::OnFirstStart(PlayerModel& profile) {
+    profile.isPromotedUser = FreeAppOfTheDay::instance().IsPromoUser();
+}
 
 bool Ads::IsPromotedUser(const PlayerModel& profile) {
     return profile.isPromotedUser || isTimePromotedUser(profile);
@@ -48,25 +51,51 @@ void Ads::createBanner() {
     if (shouldShowAds()) adsShown = true;
 }
 
-std::optional<engine::Clock::TimePoint> Ads::ParseDate(const std::string& text) {
-    static const std::regex iso(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)");
-    static const std::regex us(R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?: (\d{1,2}):(\d{2})(?::(\d{2}))?)?$)");
-    std::smatch m;
-    int y = 0, mo = 0, d = 0;
-    if (std::regex_match(text, m, iso)) {
-        y = std::stoi(m[1]);
-        mo = std::stoi(m[2]);
-        d = std::stoi(m[3]);
-    } else if (std::regex_match(text, m, us)) {
-        mo = std::stoi(m[1]);
-        d = std::stoi(m[2]);
-        y = std::stoi(m[3]);
-    } else {
-        return std::nullopt;
+namespace {
+
+// Reads 1 to `maxDigits` digits at `at` (exactly `maxDigits` when `exact`).
+bool ReadNumber(const std::string& text, size_t& at, size_t maxDigits, bool exact, int& out) {
+    size_t digits = 0;
+    int value = 0;
+    while (at < text.size() && digits < maxDigits && text[at] >= '0' && text[at] <= '9') {
+        value = value * 10 + (text[at] - '0');
+        ++at;
+        ++digits;
     }
-    auto part = [&m](int i) { return m[i].matched ? std::stoi(m[i]) : 0; };
-    const int h = part(4), mi = part(5), s = part(6);
-    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)),
+    out = value;
+    return exact ? digits == maxDigits : digits > 0;
+}
+
+bool Expect(const std::string& text, size_t& at, char c) {
+    if (at >= text.size() || text[at] != c) return false;
+    ++at;
+    return true;
+}
+
+}  // namespace
+
+std::optional<engine::Clock::TimePoint> Ads::ParseDate(const std::string& text) {
+    size_t at = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    bool ok;
+    bool iso = text.size() >= 5 && text[4] == '-';
+    if (iso) {
+        ok = ReadNumber(text, at, 4, true, y) && Expect(text, at, '-') &&
+             ReadNumber(text, at, 2, false, mo) && Expect(text, at, '-') && ReadNumber(text, at, 2, false, d);
+    } else {
+        ok = ReadNumber(text, at, 2, false, mo) && Expect(text, at, '/') &&
+             ReadNumber(text, at, 2, false, d) && Expect(text, at, '/') && ReadNumber(text, at, 4, true, y);
+    }
+    if (ok && at < text.size()) {
+        const bool separator = text[at] == ' ' || (iso && text[at] == 'T');
+        ++at;
+        ok = separator && ReadNumber(text, at, 2, false, h) && Expect(text, at, ':') &&
+             ReadNumber(text, at, 2, true, mi);
+        if (ok && at < text.size()) ok = Expect(text, at, ':') && ReadNumber(text, at, 2, true, s);
+    }
+    if (!ok || at != text.size()) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(y),
+                                           std::chrono::month(static_cast<unsigned>(mo)),
                                            std::chrono::day(static_cast<unsigned>(d))};
     if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
     return engine::Clock::FromCalendar(y, mo, d, h, mi, s);

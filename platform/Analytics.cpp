@@ -35,7 +35,9 @@ void Analytics::ReportMultiplayerRematch(const std::string& roomName, bool accep
     NewDesignEvent("GameEnd:OnlineMultiplayer:Rematch:" + roomName + (accepted ? ":accepted" : ":sent"));
 }
 
-void Analytics::ReportMultiplayerEvent(const std::string& e) { NewDesignEvent("Multiplayer:" + e); }
+void Analytics::ReportMultiplayerEvent(const std::string& e) {
+    NewDesignEvent("Multiplayer:" + e);
+}
 
 void Analytics::ReportMultiplayerLobbyMatchFound(const std::string& roomType, float time) {
     NewDesignEvent("Multiplayer:Lobby2:" + roomType + ":success:", static_cast<float>(RoundTime(time)));
@@ -58,6 +60,10 @@ int Analytics::RoundTime(float time) {
     return static_cast<int>(steps) * 5;
 }
 
-void Analytics::NewDesignEvent(const std::string& name) { onDesignEvent.Invoke(name, std::nullopt); }
+void Analytics::NewDesignEvent(const std::string& name) {
+    onDesignEvent.Invoke(name, std::nullopt);
+}
 
-void Analytics::NewDesignEvent(const std::string& name, float val) { onDesignEvent.Invoke(name, val); }
+void Analytics::NewDesignEvent(const std::string& name, float val) {
+    onDesignEvent.Invoke(name, val);
+}

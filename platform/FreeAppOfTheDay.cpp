@@ -9,4 +9,6 @@ FreeAppOfTheDay& FreeAppOfTheDay::instance() {
     return *theInstance;
 }
 
-bool FreeAppOfTheDayAndroid::IsPromoUser() { return !engine::Application::IsAndroid(); }
+bool FreeAppOfTheDayAndroid::IsPromoUser() {
+    return !engine::Application::IsAndroid();
+}

@@ -19,8 +19,14 @@ GameNetwork& GameNetwork::instance() {
     return theInstance;
 }
 
-void GameNetwork::authenticate() { QZGameCenter::instance().authenticate(); }
+void GameNetwork::authenticate() {
+    QZGameCenter::instance().authenticate();
+}
 
-void GameNetwork::showLeaderboard() { QZGameCenter::instance().showLeaderboard(Category()); }
+void GameNetwork::showLeaderboard() {
+    QZGameCenter::instance().showLeaderboard(Category());
+}
 
-void GameNetwork::reportScore(int score) { QZGameCenter::instance().reportScore(score, Category()); }
+void GameNetwork::reportScore(int score) {
+    QZGameCenter::instance().reportScore(score, Category());
+}

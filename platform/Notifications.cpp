@@ -30,7 +30,9 @@ void Notifications::Init() {
     QZDebug::DebugLog("Notifications initialized");
 }
 
-void Notifications::ClearNotifications() { QZNotifications::instance().CancelAllLocalNotifications(); }
+void Notifications::ClearNotifications() {
+    QZNotifications::instance().CancelAllLocalNotifications();
+}
 
 void Notifications::PauseStep(bool paused) {
     QZNotifications& bridge = QZNotifications::instance();
@@ -67,8 +69,8 @@ void Notifications::PauseStep(bool paused) {
     }
     bridge.ScheduleLocalNotification(
         {"Your Bocce Team needs you!", "Tap To Play Now!", getTime(freeTime + 43200), Repeat::Week});
-    bridge.ScheduleLocalNotification(
-        {"Your Bocce Team needs you!", "Tap To Play Now!", getTime(freeTime + 43200 + 259200), Repeat::Never});
+    bridge.ScheduleLocalNotification({"Your Bocce Team needs you!", "Tap To Play Now!",
+                                      getTime(freeTime + 43200 + 259200), Repeat::Never});
 }
 
 engine::Clock::TimePoint Notifications::getTime(int64_t secondsFromNow) {

@@ -34,8 +34,8 @@ QZFacebook* QZFacebook::instance() {
     return bridge;
 }
 
-void QZFacebook::showShareDialog(const std::string&, const std::string&, const std::string&, const std::string&,
-                                 const std::string&) {}
+void QZFacebook::showShareDialog(const std::string&, const std::string&, const std::string&,
+                                 const std::string&, const std::string&) {}
 
 std::string QZFacebook::GetAccessToken() {
     const ConfigBase* config = ConfigBase::TryInstance();
@@ -43,4 +43,6 @@ std::string QZFacebook::GetAccessToken() {
 }
 
 // The plugin answers only on Android.
-bool QZFacebookAndroid::IsAvailable() { return engine::Application::IsAndroid(); }
+bool QZFacebookAndroid::IsAvailable() {
+    return engine::Application::IsAndroid();
+}

@@ -15,10 +15,14 @@ std::unique_ptr<QZNotifications>& Slot() {
 
 int QZNotifications::Notification::secondsRepeat() const {
     switch (repeat) {
-        case RepeatInterval::Day: return 86400;
-        case RepeatInterval::Week: return 604800;
-        case RepeatInterval::Month: return 2592000;
-        default: return 0;
+        case RepeatInterval::Day:
+            return 86400;
+        case RepeatInterval::Week:
+            return 604800;
+        case RepeatInterval::Month:
+            return 2592000;
+        default:
+            return 0;
     }
 }
 

@@ -12,9 +12,13 @@ std::string QZSupportMenu::GetInternalPath() {
     return engine::Application::DataPath().string();
 }
 
-std::string QZSupportMenu::appUrl(const std::string&, bool) { return {}; }
+std::string QZSupportMenu::appUrl(const std::string&, bool) {
+    return {};
+}
 
-void QZSupportMenu::showRateApp(const std::string&) { QZDebug::DebugLog("show rate"); }
+void QZSupportMenu::showRateApp(const std::string&) {
+    QZDebug::DebugLog("show rate");
+}
 
 bool QZSupportMenu::isNetworkConnected() {
     return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
@@ -26,8 +30,12 @@ std::string QZSupportMenuAndroid::GetInternalPath() {
     return QZSupportMenu::GetInternalPath();
 }
 
-std::string QZSupportMenuAndroid::appUrl(const std::string&, bool) { return {}; }
+std::string QZSupportMenuAndroid::appUrl(const std::string&, bool) {
+    return {};
+}
 
 void QZSupportMenuAndroid::showRateApp(const std::string&) {}
 
-bool QZSupportMenuAndroid::isNetworkConnected() { return QZSupportMenu::isNetworkConnected(); }
+bool QZSupportMenuAndroid::isNetworkConnected() {
+    return QZSupportMenu::isNetworkConnected();
+}

@@ -6,7 +6,9 @@
 #include "foundation/AssetReader.h"
 #include "profile/ProfileAsset.h"
 
-const DailyPrizesConfig* DailyPrizesConfig::instance() { return ProfileAsset<DailyPrizesConfig>::Get(); }
+const DailyPrizesConfig* DailyPrizesConfig::instance() {
+    return ProfileAsset<DailyPrizesConfig>::Get();
+}
 
 void DailyPrizesConfig::SetInstanceForTests(std::unique_ptr<DailyPrizesConfig> config) {
     ProfileAsset<DailyPrizesConfig>::Replace(std::move(config));

@@ -6,7 +6,9 @@
 #include "foundation/AssetReader.h"
 #include "profile/ProfileAsset.h"
 
-const LevelSystem* LevelSystem::instance() { return ProfileAsset<LevelSystem>::Get(); }
+const LevelSystem* LevelSystem::instance() {
+    return ProfileAsset<LevelSystem>::Get();
+}
 
 void LevelSystem::SetInstanceForTests(std::unique_ptr<LevelSystem> levels) {
     ProfileAsset<LevelSystem>::Replace(std::move(levels));
@@ -51,8 +53,8 @@ float LevelSystem::ScaleGames(int level) const {
     const DefinedPoints& upper = points[i];
     const int levels = upper.level - lower.level;
     if (levels == 1) return lower.gamesWon;
-    return lower.gamesWon +
-           (upper.gamesWon - lower.gamesWon) / static_cast<float>(levels) * static_cast<float>(level - lower.level);
+    return lower.gamesWon + (upper.gamesWon - lower.gamesWon) / static_cast<float>(levels) *
+                                static_cast<float>(level - lower.level);
 }
 
 std::string LevelSystem::FindLevelName(float gamesWon) const {

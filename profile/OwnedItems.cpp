@@ -6,7 +6,9 @@
 #include "savedata/ProtoIO.h"
 #include "savedata/SaveFileBackup.h"
 
-OwnedItems::OwnedItems(std::string filename) : filename(std::move(filename)) { ReloadModel(); }
+OwnedItems::OwnedItems(std::string filename) : filename(std::move(filename)) {
+    ReloadModel();
+}
 
 void OwnedItems::ReloadModel() {
     std::optional<OwnedItemsDAO> loaded;
@@ -15,7 +17,8 @@ void OwnedItems::ReloadModel() {
     } else {
         SaveFileBackup::KeepUndecodable(filename);
         ownedItems = OwnedItemsDAO{};
-        if (!ProtoIO::SaveToFile(filename, ownedItems)) engine::Log::Error("Could not write a new " + filename);
+        if (!ProtoIO::SaveToFile(filename, ownedItems))
+            engine::Log::Error("Could not write a new " + filename);
     }
     if (!ownedItems.ownedItems) {
         ownedItems.ownedItems = std::vector<OwnedItemDAO>{};

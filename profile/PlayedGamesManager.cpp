@@ -13,11 +13,13 @@ void PlayedGamesManager::Init() {
     }
     SaveFileBackup::KeepUndecodable(Filename);
     model = PlayedGamesTracker{};
-    if (!ProtoIO::SaveToFile(Filename, model)) engine::Log::Error(std::string("Could not write a new ") + Filename);
+    if (!ProtoIO::SaveToFile(Filename, model))
+        engine::Log::Error(std::string("Could not write a new ") + Filename);
 }
 
 void PlayedGamesManager::Save() {
-    if (!ProtoIO::SaveToFileCloudSync(Filename, model)) engine::Log::Error(std::string("Could not save ") + Filename);
+    if (!ProtoIO::SaveToFileCloudSync(Filename, model))
+        engine::Log::Error(std::string("Could not save ") + Filename);
 }
 
 bool PlayedGamesManager::IsTimeOk(TimeSpan maxTimeBeforePlayed, const PlayedGame& game) {
@@ -40,8 +42,9 @@ PlayedGamesManager::PlayedGame* PlayedGamesManager::GetGameForOpponentId(const s
 
 void PlayedGamesManager::RemoveStaleGames(TimeSpan minTimeBeforeStale) {
     if (!model.playedGames) return;
-    std::erase_if(*model.playedGames,
-                  [minTimeBeforeStale](const PlayedGame& game) { return !IsTimeOk(minTimeBeforeStale, game); });
+    std::erase_if(*model.playedGames, [minTimeBeforeStale](const PlayedGame& game) {
+        return !IsTimeOk(minTimeBeforeStale, game);
+    });
 }
 
 void PlayedGamesManager::OnGamePlayed(const std::string& opponentId, int room) {

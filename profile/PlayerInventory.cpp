@@ -30,7 +30,9 @@ std::string PlayerInventory::keyForTournament(int tournamentType) {
     return "Tournament" + std::to_string(tournamentType);
 }
 
-void PlayerInventory::buyTournament(int tournamentType) { owned.addToOwned(keyForTournament(tournamentType)); }
+void PlayerInventory::buyTournament(int tournamentType) {
+    owned.addToOwned(keyForTournament(tournamentType));
+}
 
 std::string PlayerInventory::keyForBoccePart(BoccePropertyType type, int lookId) {
     return "dartpart:" + BoccePropertyTypeName(type) + ":look:" + std::to_string(lookId);

@@ -18,11 +18,13 @@
 
 namespace {
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -43,7 +45,8 @@ QZPlayerSettings& QZPlayerSettings::instance() {
         slot.instance.reset(new QZPlayerSettings());
         QZPlayerSettings& profile = *slot.instance;
         profile.Init();
-        profile.walletManager_ = std::make_unique<WalletManager>(profile.model.get(), [&profile] { profile.Save(); });
+        profile.walletManager_ =
+            std::make_unique<WalletManager>(profile.model.get(), [&profile] { profile.Save(); });
     }
     return *slot.instance;
 }
@@ -103,7 +106,9 @@ std::string QZPlayerSettings::GetName() const {
     return *model->name;
 }
 
-std::string QZPlayerSettings::Name() const { return model->name ? *model->name : "Anonymous"; }
+std::string QZPlayerSettings::Name() const {
+    return model->name ? *model->name : "Anonymous";
+}
 
 void QZPlayerSettings::SetName(const std::string& name) {
     model->name = name;
@@ -280,8 +285,9 @@ std::string QZPlayerSettings::GetUsedItemId(UsedItemType type) {
 void QZPlayerSettings::SetUsedItem(UsedItemType type, const std::string& id) {
     if (!model->usedItems) model->usedItems = std::vector<UsedItemProperty>{};
     auto& items = *model->usedItems;
-    auto it = std::find_if(items.begin(), items.end(),
-                           [type](const UsedItemProperty& p) { return p.type == static_cast<int32_t>(type); });
+    auto it = std::find_if(items.begin(), items.end(), [type](const UsedItemProperty& p) {
+        return p.type == static_cast<int32_t>(type);
+    });
     UsedItemProperty& item = it != items.end() ? *it : items.emplace_back();
     item.activeId = id;
     item.type = static_cast<int32_t>(type);

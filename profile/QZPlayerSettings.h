@@ -83,7 +83,9 @@ public:
     // Wallet facade.
     void CollectFreeCoins() { walletManager_->CollectFreeCoins(); }
     bool isNextCoinsActive() const { return walletManager_->isNextCoinsActive(); }
-    WalletManager::TimeSpan TimeTillNextCoinsActive() const { return walletManager_->TimeTillNextCoinsActive(); }
+    WalletManager::TimeSpan TimeTillNextCoinsActive() const {
+        return walletManager_->TimeTillNextCoinsActive();
+    }
     int FreeCoins() const { return walletManager_->FreeCoins(); }
     void CollectDailyCoins() { walletManager_->CollectDailyCoins(); }
     bool isDailyCoinsActive() { return walletManager_->isDailyCoinsActive(); }

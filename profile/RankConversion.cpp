@@ -3,7 +3,9 @@
 #include "foundation/AssetReader.h"
 #include "profile/ProfileAsset.h"
 
-const RankConversion* RankConversion::instance() { return ProfileAsset<RankConversion>::Get(); }
+const RankConversion* RankConversion::instance() {
+    return ProfileAsset<RankConversion>::Get();
+}
 
 void RankConversion::SetInstanceForTests(std::unique_ptr<RankConversion> conversion) {
     ProfileAsset<RankConversion>::Replace(std::move(conversion));

@@ -5,9 +5,12 @@
 
 std::string CurrencyTypeName(CurrencyType type) {
     switch (type) {
-        case CurrencyType::coins: return "coins";
-        case CurrencyType::qzdollars: return "qzdollars";
-        case CurrencyType::diamonds: return "diamonds";
+        case CurrencyType::coins:
+            return "coins";
+        case CurrencyType::qzdollars:
+            return "qzdollars";
+        case CurrencyType::diamonds:
+            return "diamonds";
     }
     return std::to_string(static_cast<int>(type));
 }

@@ -5,8 +5,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "profile/TickTime.h"
 #include "foundation/ConfigBase.h"
+#include "profile/TickTime.h"
 #include "savedata/PlayerModel.h"
 
 namespace {
@@ -15,11 +15,13 @@ using TickTime::kTicksPerDay;
 using TickTime::kTicksPerHour;
 
 int32_t ToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void Increment(int32_t& counter) { counter = ToInt32(static_cast<int64_t>(counter) + 1); }
+void Increment(int32_t& counter) {
+    counter = ToInt32(static_cast<int64_t>(counter) + 1);
+}
 
 const ConfigBase& Config() {
     static const ConfigBase defaults;
@@ -37,9 +39,12 @@ void WalletManager::DoOnSave() {
 
 int32_t* WalletManager::Balance(CurrencyType type) const {
     switch (type) {
-        case CurrencyType::coins: return &model->coins;
-        case CurrencyType::qzdollars: return &model->orvaneDollars;
-        case CurrencyType::diamonds: return &model->diamonds;
+        case CurrencyType::coins:
+            return &model->coins;
+        case CurrencyType::qzdollars:
+            return &model->orvaneDollars;
+        case CurrencyType::diamonds:
+            return &model->diamonds;
     }
     return nullptr;
 }
@@ -87,9 +92,12 @@ int WalletManager::CurrencyCount(CurrencyType type) const {
 
 int WalletManager::MaxCurrencyCount(CurrencyType type) const {
     switch (type) {
-        case CurrencyType::coins: return Config().coinsCap;
-        case CurrencyType::qzdollars: return Config().qzDollarsCap;
-        case CurrencyType::diamonds: return Config().tokensCap;
+        case CurrencyType::coins:
+            return Config().coinsCap;
+        case CurrencyType::qzdollars:
+            return Config().qzDollarsCap;
+        case CurrencyType::diamonds:
+            return Config().tokensCap;
     }
     return 0;
 }
@@ -102,9 +110,15 @@ bool WalletManager::CanBuyItemWithPrice(int price, CurrencyType currencyType) co
     return CurrencyCount(currencyType) >= price;
 }
 
-int WalletManager::CoinsForLike() const { return Config().coinsForLike; }
-int WalletManager::FreeCoins() const { return Config().freeCoins; }
-CurrencyType WalletManager::FreeCoinsCurrencyType() const { return Config().freeCoinsCurrencyType; }
+int WalletManager::CoinsForLike() const {
+    return Config().coinsForLike;
+}
+int WalletManager::FreeCoins() const {
+    return Config().freeCoins;
+}
+CurrencyType WalletManager::FreeCoinsCurrencyType() const {
+    return Config().freeCoinsCurrencyType;
+}
 
 bool WalletManager::isNextCoinsActive() const {
     const int64_t due = TickTime::Add(model->timeWhenLastCollectedFreeCoins, DurationForFreeCoins().count());
@@ -154,8 +168,8 @@ WalletManager::TimeSpan WalletManager::TimeTillDailyCoinsActive() {
 std::optional<DailyPrizesConfig::Prize> WalletManager::CurrentPrize() {
     CheckDailyCoinsReset();
     const DailyPrizesConfig* config = DailyPrizesConfig::instance();
-    const DailyPrizesConfig::Prize* prize = config ? config->PrizeForConsecutiveDays(model->DailyCoinsCount)
-                                                   : nullptr;
+    const DailyPrizesConfig::Prize* prize =
+        config ? config->PrizeForConsecutiveDays(model->DailyCoinsCount) : nullptr;
     if (!prize) return std::nullopt;
     return *prize;
 }

@@ -38,7 +38,9 @@ public:
     bool CurrencyHasMax(CurrencyType) const { return true; }
     bool CanBuyItemWithPrice(const SingleCurrencyPrice& price) const;
     bool CanBuyItemWithPrice(int price, CurrencyType currencyType) const;
-    bool CanBuyItemWithPrice(int priceCoins) const { return CanBuyItemWithPrice(priceCoins, CurrencyType::coins); }
+    bool CanBuyItemWithPrice(int priceCoins) const {
+        return CanBuyItemWithPrice(priceCoins, CurrencyType::coins);
+    }
 
     int CoinsForLike() const;
     int FreeCoins() const;

@@ -135,7 +135,8 @@ TEST_F(PlatformTest, RemindersMoveOutOfTheNight) {
     };
     for (const Case& c : {Case{23, 40, 2, 7}, Case{3, 15, 1, 7}, Case{22, 59, 1, 22}, Case{7, 0, 1, 7}}) {
         Clock::SetUtcNow(Clock::FromCalendar(2026, 6, 1, c.hour, c.minute));
-        EXPECT_EQ(Notifications::getTime(0), Clock::FromCalendar(2026, 6, c.expectDay, c.expectHour, c.minute))
+        EXPECT_EQ(Notifications::getTime(0),
+                  Clock::FromCalendar(2026, 6, c.expectDay, c.expectHour, c.minute))
             << c.hour << ":" << c.minute;
     }
 }

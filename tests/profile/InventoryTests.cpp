@@ -61,7 +61,8 @@ TEST_F(InventoryTest, PartLooksAlwaysWriteAndAreReported) {
     inventory.buyItem(BoccePropertyType::BocceBall, 3);
     EXPECT_TRUE(Exists("playerInventory.bytes"));
     EXPECT_EQ(inventory.owned.ownedItems.ownedItems->size(), 1u);
-    EXPECT_EQ(events, (std::vector<std::string>{"User:Buy:DartPart:BocceBall:3", "User:Buy:DartPart:BocceBall:3"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"User:Buy:DartPart:BocceBall:3", "User:Buy:DartPart:BocceBall:3"}));
 }
 
 TEST_F(InventoryTest, TournamentPricesNamesAndKeys) {

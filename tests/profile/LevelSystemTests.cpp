@@ -24,9 +24,10 @@ TEST(LevelSystemTest, LevelAndNameBetweenAndAtThePoints) {
         const char* name;
         bool max;
     };
-    for (const Case& c : {Case{0.5f, 0, "First-timer", false}, Case{1.0f, 1, "One", false},
-                          Case{3.0f, 2, "One", false}, Case{8.9f, 4, "One", false}, Case{9.0f, 5, "Five", true},
-                          Case{50.0f, 5, "Five", true}, Case{-3.0f, 0, "First-timer", false}}) {
+    for (const Case& c :
+         {Case{0.5f, 0, "First-timer", false}, Case{1.0f, 1, "One", false}, Case{3.0f, 2, "One", false},
+          Case{8.9f, 4, "One", false}, Case{9.0f, 5, "Five", true}, Case{50.0f, 5, "Five", true},
+          Case{-3.0f, 0, "First-timer", false}}) {
         SCOPED_TRACE(c.gamesWon);
         EXPECT_EQ(table.FindLevelForGames(c.gamesWon), c.level);
         EXPECT_EQ(table.FindLevelName(c.gamesWon), c.name);
@@ -41,7 +42,8 @@ TEST(LevelSystemTest, GamesForLevelInvertsTheLevelAtEveryLevelStart) {
     EXPECT_FLOAT_EQ(table.GetGamesForLevel(2), 3.0f);
     EXPECT_FLOAT_EQ(table.GetGamesForLevel(5), 9.0f);
     EXPECT_FLOAT_EQ(table.GetGamesForLevel(12), 9.0f);
-    for (int level = 0; level <= 5; ++level) EXPECT_EQ(table.FindLevelForGames(table.GetGamesForLevel(level)), level);
+    for (int level = 0; level <= 5; ++level)
+        EXPECT_EQ(table.FindLevelForGames(table.GetGamesForLevel(level)), level);
 }
 
 TEST(LevelSystemTest, AdjacentLevelsAreNotInterpolated) {
@@ -108,9 +110,9 @@ TEST(RankConversionTest, NewRankFollowsTheProgressThroughTheSubranks) {
         float progress;
         int level;
     };
-    for (const Case& c : {Case{3, 0.0f, 10}, Case{3, 0.24f, 10}, Case{3, 0.25f, 11}, Case{3, 0.5f, 12},
-                          Case{3, 0.75f, 13}, Case{3, 1.0f, 13}, Case{4, 0.0f, 20}, Case{4, 0.99f, 20},
-                          Case{5, 0.5f, 0}, Case{9, 0.5f, 0}}) {
+    for (const Case& c :
+         {Case{3, 0.0f, 10}, Case{3, 0.24f, 10}, Case{3, 0.25f, 11}, Case{3, 0.5f, 12}, Case{3, 0.75f, 13},
+          Case{3, 1.0f, 13}, Case{4, 0.0f, 20}, Case{4, 0.99f, 20}, Case{5, 0.5f, 0}, Case{9, 0.5f, 0}}) {
         SCOPED_TRACE(std::to_string(c.rank) + " " + std::to_string(c.progress));
         EXPECT_EQ(conversion.FindNewRank(c.rank, c.progress), c.level);
     }

@@ -207,9 +207,10 @@ TEST_F(PlayerSettingsTest, LevelAndProgressAtTheTablePoints) {
         float progress;
         const char* name;
     };
-    for (const Case& c : {Case{0.0f, 0, 0.0f, "First-timer"}, Case{0.5f, 0, 0.5f, "First-timer"},
-                          Case{1.0f, 1, 1.0f, "One"}, Case{2.0f, 1, 1.5f, "One"}, Case{3.0f, 2, 2.0f, "One"},
-                          Case{4.0f, 2, 2.5f, "One"}, Case{9.0f, 5, 5.0f, "Five"}, Case{20.0f, 5, 5.0f, "Five"}}) {
+    for (const Case& c :
+         {Case{0.0f, 0, 0.0f, "First-timer"}, Case{0.5f, 0, 0.5f, "First-timer"}, Case{1.0f, 1, 1.0f, "One"},
+          Case{2.0f, 1, 1.5f, "One"}, Case{3.0f, 2, 2.0f, "One"}, Case{4.0f, 2, 2.5f, "One"},
+          Case{9.0f, 5, 5.0f, "Five"}, Case{20.0f, 5, 5.0f, "Five"}}) {
         SCOPED_TRACE(c.gamesWon);
         profile.Model().gamesWon = c.gamesWon;
         EXPECT_EQ(profile.Level(), c.level);

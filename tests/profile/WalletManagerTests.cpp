@@ -175,7 +175,7 @@ TEST_F(WalletTest, DailyPrizeDueTimeTable) {
 
 TEST_F(WalletTest, StreakSurvivesTwentyThreeHoursLateButNotTwentyFour) {
     SetLocalTime(2026, 6, 1, 15);
-    wallet.CollectDailyCoins();  // due 2 June 12:00
+    wallet.CollectDailyCoins();    // due 2 June 12:00
     SetLocalTime(2026, 6, 3, 11);  // 23 hours after the due time
     EXPECT_TRUE(wallet.isDailyCoinsActive());
     EXPECT_EQ(wallet.CurrentPrize()->prize, 20);
