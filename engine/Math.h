@@ -144,7 +144,30 @@ struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    static float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     bool operator==(const Vector4&) const = default;
+};
+
+// A 4x4 matrix of floats, addressed (row, column).
+struct Matrix4x4 {
+    float m[4][4] = {};
+
+    static constexpr Matrix4x4 identity() {
+        Matrix4x4 r;
+        for (int i = 0; i < 4; ++i) r.m[i][i] = 1;
+        return r;
+    }
+    float& operator()(int row, int column) { return m[row][column]; }
+    float operator()(int row, int column) const { return m[row][column]; }
+    Vector4 GetRow(int row) const { return {m[row][0], m[row][1], m[row][2], m[row][3]}; }
+    Vector4 GetColumn(int column) const { return {m[0][column], m[1][column], m[2][column], m[3][column]}; }
+    void SetRow(int row, Vector4 v) {
+        m[row][0] = v.x;
+        m[row][1] = v.y;
+        m[row][2] = v.z;
+        m[row][3] = v.w;
+    }
+    bool operator==(const Matrix4x4&) const = default;
 };
 
 struct Quaternion {

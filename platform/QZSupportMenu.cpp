@@ -1,7 +1,7 @@
 #include "platform/QZSupportMenu.h"
 
 #include "engine/Application.h"
-#include "foundation/QZDebug.h"
+#include "engine/Log.h"
 
 QZSupportMenu& QZSupportMenu::instance() {
     static std::unique_ptr<QZSupportMenu> theInstance = std::make_unique<QZSupportMenuAndroid>();
@@ -16,8 +16,8 @@ std::string QZSupportMenu::appUrl(const std::string&, bool) {
     return {};
 }
 
-void QZSupportMenu::showRateApp(const std::string&) {
-    QZDebug::DebugLog("show rate");
+void QZSupportMenu::showRateApp(const std::string& rateProvider) {
+    engine::Log::Info("showRateApp " + rateProvider);
 }
 
 bool QZSupportMenu::isNetworkConnected() {
@@ -33,8 +33,6 @@ std::string QZSupportMenuAndroid::GetInternalPath() {
 std::string QZSupportMenuAndroid::appUrl(const std::string&, bool) {
     return {};
 }
-
-void QZSupportMenuAndroid::showRateApp(const std::string&) {}
 
 bool QZSupportMenuAndroid::isNetworkConnected() {
     return QZSupportMenu::isNetworkConnected();

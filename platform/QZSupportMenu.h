@@ -19,9 +19,9 @@ public:
     virtual std::string GetInternalPath();
     // The application's store page; empty in the base.
     virtual std::string appUrl(const std::string& buildType, bool webFormat);
-    // Opens the store's rating page; the base only logs.
+    // Opens the store's rating page of the given store on Android; elsewhere it is only logged.
     virtual void showRateApp(const std::string& rateProvider);
-    // The platform's network-available test; false when the test itself fails.
+    // The platform's network-available test.
     virtual bool isNetworkConnected();
 };
 
@@ -29,6 +29,5 @@ class QZSupportMenuAndroid : public QZSupportMenu {
 public:
     std::string GetInternalPath() override;
     std::string appUrl(const std::string& buildType, bool webFormat) override;
-    void showRateApp(const std::string& rateProvider) override;
     bool isNetworkConnected() override;
 };

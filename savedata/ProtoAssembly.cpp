@@ -11,7 +11,8 @@ std::string SimpleName(const std::string& fullName) {
 }
 }  // namespace
 
-ProtoClass::ProtoClass(proto::TypeSchema type) : nativeType(std::move(type)), protoType(SimpleName(nativeType.fullName)) {
+ProtoClass::ProtoClass(proto::TypeSchema type)
+    : nativeType(std::move(type)), protoType(SimpleName(nativeType.fullName)) {
     for (const auto& f : nativeType.fields) {
         ProtoField annotation(f.number);
         if (!f.defaultValue.empty()) annotation.defaultValue = f.defaultValue;
@@ -22,7 +23,8 @@ ProtoClass::ProtoClass(proto::TypeSchema type) : nativeType(std::move(type)), pr
 std::string ProtoClass::GetProtoMessage(const ProtoAssembly& /*assembly*/) const {
     std::string out = "message " + protoType + " {\n";
     for (const auto& f : fields) {
-        std::string label = f.nativeType.label == proto::FieldSchema::Label::Repeated ? "repeated" : "optional";
+        std::string label =
+            f.nativeType.label == proto::FieldSchema::Label::Repeated ? "repeated" : "optional";
         std::string suffix;
         if (f.annotation.defaultValue && !f.annotation.defaultValue->empty())
             suffix = " [default = " + *f.annotation.defaultValue + "]";
@@ -33,7 +35,9 @@ std::string ProtoClass::GetProtoMessage(const ProtoAssembly& /*assembly*/) const
     return out + "}\n";
 }
 
-void ProtoAssembly::FillAllClassesFromCurrentAssembly() { FillAllClassesFrom(ProtoSerializer::GameRegistry()); }
+void ProtoAssembly::FillAllClassesFromCurrentAssembly() {
+    FillAllClassesFrom(ProtoSerializer::GameRegistry());
+}
 
 void ProtoAssembly::FillAllClassesFrom(const proto::Registry& registry) {
     classes.clear();
@@ -50,15 +54,23 @@ std::string ProtoAssembly::GetProtoFileContent() const {
 std::string ProtoAssembly::NativeTypeToProtoType(const proto::FieldSchema& field) {
     using Type = proto::FieldSchema::Type;
     switch (field.type) {
-        case Type::Bool: return "bool";
+        case Type::Bool:
+            return "bool";
         case Type::Int32:
-        case Type::Enum: return "int32";
-        case Type::Int64: return "int64";
-        case Type::String: return "string";
-        case Type::Float: return "float";
-        case Type::Double: return "double";
-        case Type::Bytes: return "bytes";
-        case Type::Message: return SimpleName(field.typeName);
+        case Type::Enum:
+            return "int32";
+        case Type::Int64:
+            return "int64";
+        case Type::String:
+            return "string";
+        case Type::Float:
+            return "float";
+        case Type::Double:
+            return "double";
+        case Type::Bytes:
+            return "bytes";
+        case Type::Message:
+            return SimpleName(field.typeName);
     }
     return SimpleName(field.typeName);
 }

@@ -8,6 +8,7 @@
 
 #include <google/protobuf/io/coded_stream.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -52,46 +53,73 @@ struct Traits {
     static constexpr bool required = Required;
 };
 
-template <> struct KindTraits<I32> : Traits<int32_t, What::Scalar> {};
-template <> struct KindTraits<I64> : Traits<int64_t, What::Scalar> {};
-template <> struct KindTraits<Bool> : Traits<bool, What::Scalar> {};
-template <> struct KindTraits<F32> : Traits<float, What::Scalar> {};
-template <> struct KindTraits<F64> : Traits<double, What::Scalar> {};
-template <int32_t D> struct KindTraits<I32Def<D>> : Traits<int32_t, What::Scalar> {};
-template <int64_t D> struct KindTraits<I64Def<D>> : Traits<int64_t, What::Scalar> {};
-template <float D> struct KindTraits<F32Def<D>> : Traits<float, What::Scalar> {};
-template <double D> struct KindTraits<F64Def<D>> : Traits<double, What::Scalar> {};
-template <> struct KindTraits<Str> : Traits<std::string, What::Text> {};
-template <> struct KindTraits<NStr> : Traits<std::string, What::NText, true> {};
-template <> struct KindTraits<NBytes> : Traits<std::string, What::Bytes, true> {};
-template <class E> struct KindTraits<Enum<E>> : Traits<E, What::Scalar> {};
-template <class R> struct KindTraits<Msg<R>> : Traits<R, What::Message, true> {};
-template <class T> struct KindTraits<Vec<T>> : Traits<T, What::List> {};
-template <class T, bool M> struct KindTraits<NVec<T, M>> : Traits<T, What::List, true> {};
+template <>
+struct KindTraits<I32> : Traits<int32_t, What::Scalar> {};
+template <>
+struct KindTraits<I64> : Traits<int64_t, What::Scalar> {};
+template <>
+struct KindTraits<Bool> : Traits<bool, What::Scalar> {};
+template <>
+struct KindTraits<F32> : Traits<float, What::Scalar> {};
+template <>
+struct KindTraits<F64> : Traits<double, What::Scalar> {};
+template <int32_t D>
+struct KindTraits<I32Def<D>> : Traits<int32_t, What::Scalar> {};
+template <int64_t D>
+struct KindTraits<I64Def<D>> : Traits<int64_t, What::Scalar> {};
+template <float D>
+struct KindTraits<F32Def<D>> : Traits<float, What::Scalar> {};
+template <double D>
+struct KindTraits<F64Def<D>> : Traits<double, What::Scalar> {};
+template <>
+struct KindTraits<Str> : Traits<std::string, What::Text> {};
+template <>
+struct KindTraits<NStr> : Traits<std::string, What::NText, true> {};
+template <>
+struct KindTraits<NBytes> : Traits<std::string, What::Bytes, true> {};
+template <class E>
+struct KindTraits<Enum<E>> : Traits<E, What::Scalar> {};
+template <class R>
+struct KindTraits<Msg<R>> : Traits<R, What::Message, true> {};
+template <class T>
+struct KindTraits<Vec<T>> : Traits<T, What::List> {};
+template <class T, bool M>
+struct KindTraits<NVec<T, M>> : Traits<T, What::List, true> {};
 template <class K>
 struct KindTraits<Req<K>> : KindTraits<K> {
     static_assert(KindTraits<K>::what != What::List, "a list cannot be required");
     static constexpr bool required = true;
 };
 
-template <class K> struct IsDefaultKind : std::false_type {};
-template <int32_t D> struct IsDefaultKind<I32Def<D>> : std::true_type {};
-template <int64_t D> struct IsDefaultKind<I64Def<D>> : std::true_type {};
-template <float D> struct IsDefaultKind<F32Def<D>> : std::true_type {};
-template <double D> struct IsDefaultKind<F64Def<D>> : std::true_type {};
+template <class K>
+struct IsDefaultKind : std::false_type {};
+template <int32_t D>
+struct IsDefaultKind<I32Def<D>> : std::true_type {};
+template <int64_t D>
+struct IsDefaultKind<I64Def<D>> : std::true_type {};
+template <float D>
+struct IsDefaultKind<F32Def<D>> : std::true_type {};
+template <double D>
+struct IsDefaultKind<F64Def<D>> : std::true_type {};
 
-template <class K> struct IsReq : std::false_type {};
-template <class K> struct IsReq<Req<K>> : std::true_type {};
-template <class K> struct IsVec : std::false_type {};
-template <class T> struct IsVec<Vec<T>> : std::true_type {};
-template <class K> struct IsNVec : std::false_type {};
-template <class T, bool M> struct IsNVec<NVec<T, M>> : std::true_type {};
+template <class K>
+struct IsReq : std::false_type {};
+template <class K>
+struct IsReq<Req<K>> : std::true_type {};
+template <class K>
+struct IsVec : std::false_type {};
+template <class T>
+struct IsVec<Vec<T>> : std::true_type {};
+template <class K>
+struct IsNVec : std::false_type {};
+template <class T, bool M>
+struct IsNVec<NVec<T, M>> : std::true_type {};
 
 template <class T>
-constexpr bool kIsElement = std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
-                            std::is_same_v<T, bool> || std::is_same_v<T, float> ||
-                            std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                            RegisteredEnum<T> || Record<T>;
+constexpr bool kIsElement =
+    std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, bool> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+    RegisteredEnum<T> || Record<T>;
 
 // ---- Compile-time checks of one record ----------------------------------------------------------------
 
@@ -107,7 +135,8 @@ template <class K, Style S>
 constexpr bool KindFitsStyle() {
     if constexpr (S == Style::Annotated)
         return !std::is_same_v<K, Str> && !IsReq<K>::value && !IsDefaultKind<K>::value && !IsVec<K>::value;
-    else return !IsNVec<K>::value;
+    else
+        return !IsNVec<K>::value;
 }
 
 template <class R, size_t... I>
@@ -129,27 +158,76 @@ constexpr bool CheckRecord() {
 
 // ---- Writing ------------------------------------------------------------------------------------------
 
+// The writer's output: a string grown ahead of the writes and trimmed to what was written at the end,
+// so each field is one bounds check and plain stores instead of a string append per piece.
+class Out {
+public:
+    explicit Out(std::string& s) : s_(s), pos_(s.size()) {}
+    Out(const Out&) = delete;
+    Out& operator=(const Out&) = delete;
+    ~Out() { s_.resize(pos_); }
+
+    uint8_t* Room(size_t n) {
+        if (s_.size() - pos_ < n) s_.resize(std::max(s_.size() * 2, pos_ + n + 64));
+        return reinterpret_cast<uint8_t*>(s_.data()) + pos_;
+    }
+    void Advance(uint8_t* end) { pos_ = size_t(reinterpret_cast<char*>(end) - s_.data()); }
+    void Append(std::string_view bytes) {
+        uint8_t* p = Room(bytes.size());
+        if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+        pos_ += bytes.size();
+    }
+    size_t Size() const { return pos_; }
+    char* At(size_t i) { return s_.data() + i; }
+
+private:
+    std::string& s_;
+    size_t pos_;
+};
+
+// A field header and a scalar value built on the stack, appended to the output in one step.
+struct Scratch {
+    uint8_t bytes[24];
+    uint8_t* end = bytes;
+
+    void Varint(uint64_t v) { end = google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(v, end); }
+    void Tag(int number, uint32_t wire) { Varint((uint64_t(uint32_t(number)) << 3) | wire); }
+    void Fixed32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) *end++ = uint8_t(v >> (8 * i));
+    }
+    void Fixed64(uint64_t v) {
+        for (int i = 0; i < 8; ++i) *end++ = uint8_t(v >> (8 * i));
+    }
+    void AppendTo(std::string& out) const {
+        out.append(reinterpret_cast<const char*>(bytes), size_t(end - bytes));
+    }
+};
+
 inline void PutVarint(std::string& out, uint64_t v) {
-    uint8_t buf[10];
-    uint8_t* end = google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(v, buf);
-    out.append(reinterpret_cast<const char*>(buf), size_t(end - buf));
+    Scratch s;
+    s.Varint(v);
+    s.AppendTo(out);
 }
 inline void PutTag(std::string& out, int number, uint32_t wire) {
-    PutVarint(out, (uint64_t(uint32_t(number)) << 3) | wire);
+    Scratch s;
+    s.Tag(number, wire);
+    s.AppendTo(out);
 }
 inline void PutFixed32(std::string& out, uint32_t v) {
-    char b[4];
-    for (int i = 0; i < 4; ++i) b[i] = char(v >> (8 * i));
-    out.append(b, 4);
+    Scratch s;
+    s.Fixed32(v);
+    s.AppendTo(out);
 }
 inline void PutFixed64(std::string& out, uint64_t v) {
-    char b[8];
-    for (int i = 0; i < 8; ++i) b[i] = char(v >> (8 * i));
-    out.append(b, 8);
+    Scratch s;
+    s.Fixed64(v);
+    s.AppendTo(out);
 }
 inline void PutBytes(std::string& out, int number, std::string_view bytes) {
-    PutTag(out, number, kLength);
-    PutVarint(out, bytes.size());
+    Scratch s;
+    s.Tag(number, kLength);
+    s.Varint(bytes.size());
+    s.AppendTo(out);
     out.append(bytes);
 }
 
@@ -160,59 +238,78 @@ constexpr bool IsMember(E e) {
 }
 
 template <Record R>
-bool WriteFields(const R& r, std::string& out);
+bool WriteFields(const R& r, Out& out);
+
+inline uint8_t* Varint(uint8_t* p, uint64_t v) {
+    return google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(v, p);
+}
+inline uint8_t* Tag(uint8_t* p, int number, uint32_t wire) {
+    return Varint(p, (uint64_t(uint32_t(number)) << 3) | wire);
+}
 
 // Writes a block's length in front of the bytes that follow `start`; one byte was reserved for it.
-inline void PatchLength(std::string& out, size_t start) {
-    uint64_t len = out.size() - start - 1;
+inline void PatchLength(Out& out, size_t start) {
+    uint64_t len = out.Size() - start - 1;
     if (len < 0x80) {
-        out[start] = char(len);
+        *out.At(start) = char(len);
         return;
     }
     uint8_t buf[10];
-    uint8_t* end = google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(len, buf);
-    size_t n = size_t(end - buf);
-    out.insert(start + 1, n - 1, '\0');
-    std::memcpy(&out[start], buf, n);
+    size_t n = size_t(Varint(buf, len) - buf);
+    uint8_t* end = out.Room(n - 1) + (n - 1);
+    std::memmove(out.At(start + n), out.At(start + 1), size_t(len));
+    std::memcpy(out.At(start), buf, n);
+    out.Advance(end);
 }
 
 // One value of element type T under field number n (always written).
 template <class T>
-bool WriteValue(int n, const T& v, std::string& out) {
-    if constexpr (std::is_same_v<T, bool>) {
-        PutTag(out, n, kVarint);
-        out.push_back(v ? 1 : 0);
-    } else if constexpr (std::is_same_v<T, int32_t>) {
-        PutTag(out, n, kVarint);
-        PutVarint(out, uint64_t(int64_t(v)));  // negative values sign-extend to ten bytes
-    } else if constexpr (std::is_same_v<T, int64_t>) {
-        PutTag(out, n, kVarint);
-        PutVarint(out, uint64_t(v));
-    } else if constexpr (std::is_same_v<T, float>) {
-        PutTag(out, n, kFixed32);
-        PutFixed32(out, std::bit_cast<uint32_t>(v));
-    } else if constexpr (std::is_same_v<T, double>) {
-        PutTag(out, n, kFixed64);
-        PutFixed64(out, std::bit_cast<uint64_t>(v));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        PutBytes(out, n, v);
-    } else if constexpr (std::is_enum_v<T>) {
-        if (!IsMember(v)) return false;
-        PutTag(out, n, kVarint);
-        PutVarint(out, uint64_t(int64_t(static_cast<int32_t>(v))));
-    } else {
-        static_assert(Record<T>, "unsupported element type");
-        PutTag(out, n, kLength);
-        size_t start = out.size();
-        out.push_back('\0');
+bool WriteValue(int n, const T& v, Out& out) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        uint8_t* p = out.Room(20 + v.size());
+        p = Tag(p, n, kLength);
+        p = Varint(p, v.size());
+        if (!v.empty()) std::memcpy(p, v.data(), v.size());
+        out.Advance(p + v.size());
+    } else if constexpr (Record<T>) {
+        uint8_t* p = out.Room(11);
+        p = Tag(p, n, kLength);
+        size_t start = size_t(p - reinterpret_cast<uint8_t*>(out.At(0)));
+        out.Advance(p + 1);
         if (!WriteFields(v, out)) return false;
         PatchLength(out, start);
+    } else {
+        uint8_t* p = out.Room(24);
+        if constexpr (std::is_same_v<T, bool>) {
+            p = Tag(p, n, kVarint);
+            *p++ = v ? 1 : 0;
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            p = Tag(p, n, kVarint);
+            p = Varint(p, uint64_t(int64_t(v)));  // negative values sign-extend to ten bytes
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            p = Tag(p, n, kVarint);
+            p = Varint(p, uint64_t(v));
+        } else if constexpr (std::is_same_v<T, float>) {
+            p = Tag(p, n, kFixed32);
+            uint32_t bits = std::bit_cast<uint32_t>(v);
+            for (int i = 0; i < 4; ++i) *p++ = uint8_t(bits >> (8 * i));
+        } else if constexpr (std::is_same_v<T, double>) {
+            p = Tag(p, n, kFixed64);
+            uint64_t bits = std::bit_cast<uint64_t>(v);
+            for (int i = 0; i < 8; ++i) *p++ = uint8_t(bits >> (8 * i));
+        } else {
+            static_assert(std::is_enum_v<T>, "unsupported element type");
+            if (!IsMember(v)) return false;
+            p = Tag(p, n, kVarint);
+            p = Varint(p, uint64_t(int64_t(static_cast<int32_t>(v))));
+        }
+        out.Advance(p);
     }
     return true;
 }
 
 template <class F, class R>
-bool WriteField(const F& f, const R& r, std::string& out) {
+bool WriteField(const F& f, const R& r, Out& out) {
     using K = typename F::kind;
     using T = KindTraits<K>;
     const auto& v = r.*(f.member);
@@ -232,19 +329,19 @@ bool WriteField(const F& f, const R& r, std::string& out) {
         return v.empty() || WriteValue(F::number, v, out);
     } else {
         if constexpr (std::is_enum_v<typename T::element>)
-            if (!IsMember(v)) return false;  // refused even when it would not be written
+            if (!IsMember(v)) return false;                  // refused even when it would not be written
         if (!T::required && v == K::initial()) return true;  // -0.0 equals 0.0; NaN never equals
         return WriteValue(F::number, v, out);
     }
 }
 
 template <Record R>
-bool WriteFields(const R& r, std::string& out) {
+bool WriteFields(const R& r, Out& out) {
     static_assert(CheckRecord<R>());
     constexpr auto fields = R::proto_fields();
     bool ok = std::apply([&](const auto&... f) { return (WriteField(f, r, out) && ...); }, fields);
     if constexpr (R::proto_style == Style::Schema)
-        if (ok) out.append(r.extensionObject.bytes);
+        if (ok) out.Append(r.extensionObject.bytes);
     return ok;
 }
 
@@ -307,7 +404,8 @@ inline bool ReadInt32(In& in, uint32_t wire, int32_t& out) {
             uint64_t v;
             if (!in.ReadLittleEndian64(&v)) return false;
             auto s = int64_t(v);
-            if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max()) return false;
+            if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max())
+                return false;
             out = int32_t(s);
             return true;
         }
@@ -512,11 +610,16 @@ bool ReadNested(R& r, Reader& in, uint32_t wire, int number) {
 // One scalar element of type T from the given wire type.
 template <class T>
 bool ReadScalar(In& in, uint32_t wire, T& out) {
-    if constexpr (std::is_same_v<T, int32_t>) return ReadInt32(in, wire, out);
-    else if constexpr (std::is_same_v<T, int64_t>) return ReadInt64(in, wire, out);
-    else if constexpr (std::is_same_v<T, bool>) return ReadBool(in, wire, out);
-    else if constexpr (std::is_same_v<T, float>) return ReadFloat(in, wire, out);
-    else if constexpr (std::is_same_v<T, double>) return ReadDouble(in, wire, out);
+    if constexpr (std::is_same_v<T, int32_t>)
+        return ReadInt32(in, wire, out);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return ReadInt64(in, wire, out);
+    else if constexpr (std::is_same_v<T, bool>)
+        return ReadBool(in, wire, out);
+    else if constexpr (std::is_same_v<T, float>)
+        return ReadFloat(in, wire, out);
+    else if constexpr (std::is_same_v<T, double>)
+        return ReadDouble(in, wire, out);
     else {
         static_assert(std::is_enum_v<T>);
         int32_t v;
@@ -528,9 +631,12 @@ bool ReadScalar(In& in, uint32_t wire, T& out) {
 
 template <class T>
 constexpr uint32_t PackedWire() {
-    if constexpr (std::is_same_v<T, float>) return kFixed32;
-    else if constexpr (std::is_same_v<T, double>) return kFixed64;
-    else return kVarint;
+    if constexpr (std::is_same_v<T, float>)
+        return kFixed32;
+    else if constexpr (std::is_same_v<T, double>)
+        return kFixed64;
+    else
+        return kVarint;
 }
 
 template <class T>
@@ -614,8 +720,10 @@ bool ReadFields(R& r, Reader& in, int group) {
             },
             fields);
         if (!known) {
-            if constexpr (R::proto_style == Style::Schema) ok = CopyUnknown(in, tag, &r.extensionObject.bytes);
-            else ok = CopyUnknown(in, tag, nullptr);
+            if constexpr (R::proto_style == Style::Schema)
+                ok = CopyUnknown(in, tag, &r.extensionObject.bytes);
+            else
+                ok = CopyUnknown(in, tag, nullptr);
         }
         if (!ok) return false;
     }
@@ -629,7 +737,8 @@ bool ReadFields(R& r, Reader& in, int group) {
 // appended by then is to be discarded.
 template <Record R>
 bool EncodeTo(const R& r, std::string& out) {
-    return detail::WriteFields(r, out);
+    detail::Out o(out);
+    return detail::WriteFields(r, o);
 }
 
 template <Record R>
@@ -658,7 +767,8 @@ std::optional<R> Decode(std::string_view bytes) {
 // A registered enumeration on its own: field 1, always written.
 template <RegisteredEnum E>
 bool EncodeEnumTo(E e, std::string& out) {
-    return detail::WriteValue(1, e, out);
+    detail::Out o(out);
+    return detail::WriteValue(1, e, o);
 }
 
 template <RegisteredEnum E>

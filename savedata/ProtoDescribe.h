@@ -52,12 +52,18 @@ TypeSchema Describe();
 template <class T>
 void DescribeType(FieldSchema& f) {
     using Type = FieldSchema::Type;
-    if constexpr (std::is_same_v<T, bool>) f.type = Type::Bool;
-    else if constexpr (std::is_same_v<T, int32_t>) f.type = Type::Int32;
-    else if constexpr (std::is_same_v<T, int64_t>) f.type = Type::Int64;
-    else if constexpr (std::is_same_v<T, float>) f.type = Type::Float;
-    else if constexpr (std::is_same_v<T, double>) f.type = Type::Double;
-    else if constexpr (std::is_same_v<T, std::string>) f.type = Type::String;
+    if constexpr (std::is_same_v<T, bool>)
+        f.type = Type::Bool;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        f.type = Type::Int32;
+    else if constexpr (std::is_same_v<T, int64_t>)
+        f.type = Type::Int64;
+    else if constexpr (std::is_same_v<T, float>)
+        f.type = Type::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        f.type = Type::Double;
+    else if constexpr (std::is_same_v<T, std::string>)
+        f.type = Type::String;
     else if constexpr (std::is_enum_v<T>) {
         f.type = Type::Enum;
         f.typeName = std::string(proto_enum_info(T{}).fullName);
@@ -125,7 +131,9 @@ Registry::Entry MakeEntry() {
         static_assert(RegisteredEnum<T>, "register enumerations declared with PROTO_ENUM");
         e.fullName = proto_enum_info(T{}).fullName;
         e.isEnum = true;
-        e.write = [](const void* v, std::string& out) { return EncodeEnumTo(*static_cast<const T*>(v), out); };
+        e.write = [](const void* v, std::string& out) {
+            return EncodeEnumTo(*static_cast<const T*>(v), out);
+        };
         e.read = [](void* v, std::string_view bytes) {
             if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
             In in(reinterpret_cast<const uint8_t*>(bytes.data()), int(bytes.size()));

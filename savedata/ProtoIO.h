@@ -91,7 +91,8 @@ public:
 
     // False for no text and for text that is not standard Base64.
     template <proto::Record R, class S = ProtoSerializer>
-    static bool LoadFromBase64String(const std::optional<std::string>& base64String, std::optional<R>& model) {
+    static bool LoadFromBase64String(const std::optional<std::string>& base64String,
+                                     std::optional<R>& model) {
         model.reset();
         if (!base64String) return false;
         auto bytes = DecodeBase64(*base64String);

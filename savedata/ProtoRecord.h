@@ -66,14 +66,26 @@ edits a central list. List every record and every enumeration that is encoded on
 
 A folder's list may be put together from family lists with proto::Concat<ListA, ListB, ...>.
 
-Kinds. Annotated records: I32 I64 Bool F32 F64 (written when not 0 / false; -0.0 is not written, NaN
-is), NStr (null or text; "" is written), NBytes (null or bytes; repeated occurrences concatenate),
-Enum<E>, Msg<R> (null or nested record; repeated occurrences merge), NVec<T> (null or list; pass true as
-second argument for a list that the constructor makes). Schema records, in addition: Str (text, ""
-from the constructor, written when not empty), I32Def<D> I64Def<D> F32Def<D> F64Def<D> (declared
-non-zero default, written when different), Vec<T> (list made by the constructor), Req<K> (required:
-a scalar is always written, a text, byte array or record whenever present). List elements T are
-records, std::string, int32_t, int64_t, bool, float, double or a PROTO_ENUM enumeration.
+Kinds (write them without proto::, the record aliases them):
+- both styles: I32 I64 Bool F32 F64 (written when not 0 / false; -0.0 is not written, NaN is), NStr
+  (null or text; written whenever present, "" included), NBytes (null or bytes; written whenever
+  present; repeated occurrences concatenate), Enum<E> (written when not member 0), Msg<R> (null or
+  nested record; written whenever present; repeated occurrences merge);
+- annotated records only: NVec<T> (null or list; NVec<T, true> for a list that the constructor makes);
+- schema records only: Str (text, "" from the constructor, written when not empty), I32Def<D>
+  I64Def<D> F32Def<D> F64Def<D> (declared non-zero default, written when different), Vec<T> (list
+  made by the constructor), Req<K> (required: Req<I32>, Req<Bool>, Req<F64> ... are always written;
+  Req<NStr>, Req<NBytes>, Req<Msg<R>> whenever present).
+List elements T are records, std::string, int32_t, int64_t, bool, float, double or a PROTO_ENUM
+enumeration; lists are written one element per field and read plain or packed.
+
+The full name (third argument) is the namespace and the nested path as the record is known
+("ProtoModels::Snooker::RecMatch::HitBallParams"); the registry orders types by it, case-insensitively.
+
+Using records: game code goes through ProtoIO (files, bytes, Base64) or ProtoSerializer, which find
+the type in the registry; a type missing from every folder list fails to encode and decode (logged).
+Tests and tools may call proto::Encode / proto::Decode<R> (savedata/ProtoCodec.h) directly, or give
+ProtoIO proto::DirectSerializer as its serializer type.
 */
 
 #include <cstddef>
@@ -163,8 +175,10 @@ template <class T, bool MadeByConstructor = false>
 struct NVec {
     using type = std::optional<std::vector<T>>;
     static type initial() {
-        if constexpr (MadeByConstructor) return std::vector<T>{};
-        else return std::nullopt;
+        if constexpr (MadeByConstructor)
+            return std::vector<T>{};
+        else
+            return std::nullopt;
     }
 };
 template <class K>
@@ -189,6 +203,11 @@ struct Field {
     value_type Self::*member;
     std::string_view name;
 };
+
+template <int N, class K, class Self>
+constexpr Field<N, K, Self> MakeField(value_t<K> Self::*member, std::string_view name) {
+    return {member, name};
+}
 
 // Stored fields that the record does not declare (schema records only): the raw field bytes in arrival
 // order, written again after the declared fields.
@@ -251,7 +270,19 @@ template <class... Lists>
 using Concat = typename detail::ConcatImpl<Lists...>::type;
 
 // The game's folders; each may specialise FolderTypes in its own <folder>/ProtoTypes.h.
-enum class Folder { foundation, ui, savedata, profile, match, online, backend, screens, platform, physics, models };
+enum class Folder {
+    foundation,
+    ui,
+    savedata,
+    profile,
+    match,
+    online,
+    backend,
+    screens,
+    platform,
+    physics,
+    models
+};
 
 template <Folder F>
 struct FolderTypes {
@@ -277,51 +308,53 @@ concept RegisteredEnum = std::is_enum_v<E> && requires(E e) {
 // ---- Declaration macros -------------------------------------------------------------------------------
 
 #define PROTO_MEMBER_(N, name, ...) ::proto::value_t<__VA_ARGS__> name = __VA_ARGS__::initial();
-#define PROTO_DESC_(N, name, ...) , ::proto::Field<N, __VA_ARGS__, proto_self>{&proto_self::name, #name}
+#define PROTO_DESC_(N, name, ...) , ::proto::MakeField<N, __VA_ARGS__, proto_self>(&proto_self::name, #name)
 
 // The kinds are aliased into the record so that field lists name them without a namespace.
-#define PROTO_KIND_ALIASES_                                    \
-    using I32 = ::proto::I32;                                  \
-    using I64 = ::proto::I64;                                  \
-    using Bool = ::proto::Bool;                                \
-    using F32 = ::proto::F32;                                  \
-    using F64 = ::proto::F64;                                  \
-    using Str = ::proto::Str;                                  \
-    using NStr = ::proto::NStr;                                \
-    using NBytes = ::proto::NBytes;                            \
-    template <int32_t D>                                       \
-    using I32Def = ::proto::I32Def<D>;                         \
-    template <int64_t D>                                       \
-    using I64Def = ::proto::I64Def<D>;                         \
-    template <float D>                                         \
-    using F32Def = ::proto::F32Def<D>;                         \
-    template <double D>                                        \
-    using F64Def = ::proto::F64Def<D>;                         \
-    template <class E>                                         \
-    using Enum = ::proto::Enum<E>;                             \
-    template <class R>                                         \
-    using Msg = ::proto::Msg<R>;                               \
-    template <class T>                                         \
-    using Vec = ::proto::Vec<T>;                               \
-    template <class T, bool MadeByConstructor = false>         \
-    using NVec = ::proto::NVec<T, MadeByConstructor>;          \
-    template <class K>                                         \
+#define PROTO_KIND_ALIASES_                            \
+    using I32 = ::proto::I32;                          \
+    using I64 = ::proto::I64;                          \
+    using Bool = ::proto::Bool;                        \
+    using F32 = ::proto::F32;                          \
+    using F64 = ::proto::F64;                          \
+    using Str = ::proto::Str;                          \
+    using NStr = ::proto::NStr;                        \
+    using NBytes = ::proto::NBytes;                    \
+    template <int32_t D>                               \
+    using I32Def = ::proto::I32Def<D>;                 \
+    template <int64_t D>                               \
+    using I64Def = ::proto::I64Def<D>;                 \
+    template <float D>                                 \
+    using F32Def = ::proto::F32Def<D>;                 \
+    template <double D>                                \
+    using F64Def = ::proto::F64Def<D>;                 \
+    template <class E>                                 \
+    using Enum = ::proto::Enum<E>;                     \
+    template <class R>                                 \
+    using Msg = ::proto::Msg<R>;                       \
+    template <class T>                                 \
+    using Vec = ::proto::Vec<T>;                       \
+    template <class T, bool MadeByConstructor = false> \
+    using NVec = ::proto::NVec<T, MadeByConstructor>;  \
+    template <class K>                                 \
     using Req = ::proto::Req<K>;
 
-#define PROTO_RECORD(STYLE, SELF, FULLNAME, LIST)                                            \
-    PROTO_KIND_ALIASES_                                                                      \
-    using proto_self = SELF;                                                                 \
-    static constexpr ::proto::Style proto_style = ::proto::Style::STYLE;                     \
-    static constexpr std::string_view proto_name = FULLNAME;                                 \
-    LIST(PROTO_MEMBER_)                                                                      \
-    [[no_unique_address]] ::proto::UnknownStore<proto_style> extensionObject{};              \
-    static constexpr auto proto_fields() { return ::proto::detail::MakeFields(0 LIST(PROTO_DESC_)); } \
+#define PROTO_RECORD(STYLE, SELF, FULLNAME, LIST)                               \
+    PROTO_KIND_ALIASES_                                                         \
+    using proto_self = SELF;                                                    \
+    static constexpr ::proto::Style proto_style = ::proto::Style::STYLE;        \
+    static constexpr std::string_view proto_name = FULLNAME;                    \
+    LIST(PROTO_MEMBER_)                                                         \
+    [[no_unique_address]] ::proto::UnknownStore<proto_style> extensionObject{}; \
+    static constexpr auto proto_fields() {                                      \
+        return ::proto::detail::MakeFields(0 LIST(PROTO_DESC_));                \
+    }                                                                           \
     friend bool operator==(const SELF&, const SELF&) = default;
 
-#define PROTO_ENUM(NAME, FULLNAME, ...)                                                              \
-    enum class NAME : int32_t { __VA_ARGS__ };                                                       \
-    static_assert(::proto::detail::PlainEnumNames(#__VA_ARGS__),                                     \
-                  "PROTO_ENUM members are numbered 0, 1, 2 ... in order; give no values");           \
-    constexpr ::proto::EnumInfo proto_enum_info(NAME) {                                              \
-        return {FULLNAME, ::proto::detail::CountEnumNames(#__VA_ARGS__), #__VA_ARGS__};              \
+#define PROTO_ENUM(NAME, FULLNAME, ...)                                                    \
+    enum class NAME : int32_t { __VA_ARGS__ };                                             \
+    static_assert(::proto::detail::PlainEnumNames(#__VA_ARGS__),                           \
+                  "PROTO_ENUM members are numbered 0, 1, 2 ... in order; give no values"); \
+    constexpr ::proto::EnumInfo proto_enum_info(NAME) {                                    \
+        return {FULLNAME, ::proto::detail::CountEnumNames(#__VA_ARGS__), #__VA_ARGS__};    \
     }

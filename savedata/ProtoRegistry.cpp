@@ -7,7 +7,9 @@
 namespace proto {
 
 namespace {
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 bool FullNameLess(std::string_view a, std::string_view b) {

@@ -23,8 +23,8 @@ struct FieldSchema {
     std::string name;
     Label label = Label::Optional;
     Type type = Type::Int32;
-    std::string typeName;      // full name of the enumeration or record, for those types
-    std::string defaultValue;  // the declared non-zero default in schema syntax, or ""
+    std::string typeName;                    // full name of the enumeration or record, for those types
+    std::string defaultValue;                // the declared non-zero default in schema syntax, or ""
     TypeSchema (*describeType)() = nullptr;  // of the enumeration or record, for those types
 };
 

@@ -26,7 +26,7 @@ std::string Mangled(std::string_view fullName) {
 }
 
 struct Schema {
-    std::vector<TypeSchema> types;         // registry order, then referenced types in order of discovery
+    std::vector<TypeSchema> types;             // registry order, then referenced types in order of discovery
     std::map<std::string, std::string> names;  // full name -> schema name
 };
 
@@ -46,7 +46,8 @@ Schema Collect(const Registry& registry) {
     for (const auto& t : s.types) ++shortCount[ShortName(t.fullName)];
     std::set<std::string> used;
     for (const auto& t : s.types) {
-        std::string name = shortCount[ShortName(t.fullName)] == 1 ? ShortName(t.fullName) : Mangled(t.fullName);
+        std::string name =
+            shortCount[ShortName(t.fullName)] == 1 ? ShortName(t.fullName) : Mangled(t.fullName);
         std::string unique = name;
         for (int k = 2; used.count(unique); ++k) unique = name + "_" + std::to_string(k);
         used.insert(unique);
@@ -57,26 +58,41 @@ Schema Collect(const Registry& registry) {
 
 const char* ScalarName(FieldSchema::Type type) {
     switch (type) {
-        case FieldSchema::Type::Bool: return "bool";
-        case FieldSchema::Type::Int32: return "int32";
-        case FieldSchema::Type::Int64: return "int64";
-        case FieldSchema::Type::Float: return "float";
-        case FieldSchema::Type::Double: return "double";
-        case FieldSchema::Type::String: return "string";
-        case FieldSchema::Type::Bytes: return "bytes";
-        default: return nullptr;
+        case FieldSchema::Type::Bool:
+            return "bool";
+        case FieldSchema::Type::Int32:
+            return "int32";
+        case FieldSchema::Type::Int64:
+            return "int64";
+        case FieldSchema::Type::Float:
+            return "float";
+        case FieldSchema::Type::Double:
+            return "double";
+        case FieldSchema::Type::String:
+            return "string";
+        case FieldSchema::Type::Bytes:
+            return "bytes";
+        default:
+            return nullptr;
     }
 }
 
 const char* LabelName(FieldSchema::Label label) {
     switch (label) {
-        case FieldSchema::Label::Required: return "required";
-        case FieldSchema::Label::Repeated: return "repeated";
-        default: return "optional";
+        case FieldSchema::Label::Required:
+            return "required";
+        case FieldSchema::Label::Repeated:
+            return "repeated";
+        default:
+            return "optional";
     }
 }
 
 }  // namespace
+
+std::map<std::string, std::string> ProtoSchemaNames(const Registry& registry) {
+    return Collect(registry).names;
+}
 
 std::string ProtoSchemaName(const Registry& registry, std::string_view fullName) {
     auto s = Collect(registry);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace proto {
 // defaults. Byte-compatible with what the codec writes for values the codec can write.
 std::string WriteProtoSchema(const Registry& registry, std::string_view package);
 
-// The message or enum name the schema gives each full name.
+// The message or enum name the schema gives a full name ("" for a type it does not hold), and all of them.
 std::string ProtoSchemaName(const Registry& registry, std::string_view fullName);
+std::map<std::string, std::string> ProtoSchemaNames(const Registry& registry);
 
 }  // namespace proto

@@ -69,6 +69,10 @@ std::any ProtoSerializer::Deserialize(int key, std::any value, std::string_view 
     return e->readAny(std::move(value), reader);
 }
 
+void ProtoSerializer::LogUnregistered(std::string_view fullName) {
+    engine::Log::Error("The record type " + std::string(fullName) + " is not registered");
+}
+
 bool ProtoSerializer::EncodeKey(int key, const void* record, std::string& out) const {
     const auto* e = registry_->At(key);
     return e && e->write(record, out);

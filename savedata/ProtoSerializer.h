@@ -41,17 +41,26 @@ public:
     template <proto::Record R>
     std::optional<std::string> Encode(const R& record) const {
         std::string out;
-        if (!EncodeKey(GetKeyImpl<R>(), &record, out)) return std::nullopt;
+        if (!EncodeKey(KeyOrLog<R>(), &record, out)) return std::nullopt;
         return out;
     }
     template <proto::Record R>
     std::optional<R> Decode(std::string_view bytes) const {
         std::optional<R> r(std::in_place);
-        if (!DecodeKey(GetKeyImpl<R>(), &*r, bytes)) return std::nullopt;
+        if (!DecodeKey(KeyOrLog<R>(), &*r, bytes)) return std::nullopt;
         return r;
     }
 
 private:
+    // A record type missing from the registry is a programming error: said once per call, loudly.
+    template <proto::Record R>
+    int KeyOrLog() const {
+        int key = GetKeyImpl<R>();
+        if (key < 0) LogUnregistered(R::proto_name);
+        return key;
+    }
+    static void LogUnregistered(std::string_view fullName);
+
     bool EncodeKey(int key, const void* record, std::string& out) const;
     bool DecodeKey(int key, void* record, std::string_view bytes) const;
 

@@ -4,11 +4,15 @@
 #include "savedata/AchivementsDAO.h"
 #include "savedata/CareerStageRecords.h"
 #include "savedata/InAppPurchaseDAO.h"
+#include "savedata/LeagueDAO.h"
+#include "savedata/LeagueMemberDAO.h"
 #include "savedata/MultiplayerRoomsData.h"
 #include "savedata/OwnedItemsDAO.h"
 #include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoRecord.h"
+#include "savedata/TournamentDAO.h"
+#include "savedata/TournamentScoreDAO.h"
 
 namespace savedata_types {
 
@@ -26,6 +30,9 @@ using RoomAndPurchaseRecords =
                     MultiplayerRoomsData_MultiplayerRoomData_RoomSponsorship_Sponsorship_Task_Type,
                     InAppPurchaseDAO>;
 
+using LeagueAndTournamentRecords =
+    proto::TypeList<LeagueMemberDAO, LeagueDAO, TournamentDAO, ScoreDAO, TournamentScoreDAO>;
+
 using InventoryAndMissionRecords =
     proto::TypeList<OwnedItemsDAO, OwnedItemDAO, UsedItemDAO, PlayedGamesTracker,
                     PlayedGamesTracker_PlayedGame, AchivementsDAO, AchivementDAO>;
@@ -38,5 +45,6 @@ using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerS
 template <>
 struct proto::FolderTypes<proto::Folder::savedata> {
     using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
+                               savedata_types::LeagueAndTournamentRecords,
                                savedata_types::InventoryAndMissionRecords, savedata_types::CareerLeafRecords>;
 };

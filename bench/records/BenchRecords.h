@@ -8,25 +8,25 @@ namespace benchrec {
 PROTO_ENUM(Kind, "benchrec::Kind", none, small, large, huge)
 
 struct Item final {
-#define FIELDS(F)                   \
-    F(1, id, NStr)                  \
-    F(2, level, I32)                \
-    F(3, count, I32)                \
-    F(4, isNew, Bool)               \
-    F(5, weight, F32)               \
-    F(6, kind, Enum<Kind>)          \
+#define FIELDS(F)          \
+    F(1, id, NStr)         \
+    F(2, level, I32)       \
+    F(3, count, I32)       \
+    F(4, isNew, Bool)      \
+    F(5, weight, F32)      \
+    F(6, kind, Enum<Kind>) \
     F(7, stamp, I64)
     PROTO_RECORD(Annotated, Item, "benchrec::Player::Item", FIELDS)
 #undef FIELDS
 };
 
 struct Stats final {
-#define FIELDS(F)                  \
-    F(1, played, I32)              \
-    F(2, won, I32)                 \
-    F(3, ratio, F64)               \
-    F(4, bestName, NStr)           \
-    F(5, history, NVec<int32_t>)   \
+#define FIELDS(F)                \
+    F(1, played, I32)            \
+    F(2, won, I32)               \
+    F(3, ratio, F64)             \
+    F(4, bestName, NStr)         \
+    F(5, history, NVec<int32_t>) \
     F(6, scores, NVec<double>)
     PROTO_RECORD(Annotated, Stats, "benchrec::Player::Stats", FIELDS)
 #undef FIELDS
@@ -35,38 +35,38 @@ struct Stats final {
 struct Player final {
     using Item = benchrec::Item;
     using Stats = benchrec::Stats;
-#define FIELDS(F)                       \
-    F(1, shownTutorial, Bool)           \
-    F(2, coins, I64)                    \
-    F(3, gems, I32)                     \
-    F(4, level, I32)                    \
-    F(5, xp, F64)                       \
-    F(6, energy, F32)                   \
-    F(7, name, NStr)                    \
-    F(8, country, NStr)                 \
-    F(9, avatar, NStr)                  \
-    F(10, kind, Enum<Kind>)             \
-    F(11, items, NVec<Item>)            \
-    F(12, owned, NVec<Item>)            \
-    F(13, stats, Msg<Stats>)            \
-    F(14, weekly, Msg<Stats>)           \
-    F(15, friends, NVec<std::string>)   \
-    F(16, lastLogin, I64)               \
-    F(17, rank, I32)                    \
-    F(18, rankLevel, F64)               \
-    F(19, muted, Bool)                  \
-    F(20, vibration, Bool)              \
-    F(21, stage1, I32)                  \
-    F(22, stage2, I32)                  \
-    F(23, stage3, I32)                  \
-    F(24, stage4, I32)                  \
-    F(25, stage5, I32)                  \
-    F(26, bonus1, F32)                  \
-    F(27, bonus2, F32)                  \
-    F(28, bonus3, F32)                  \
-    F(29, token, NStr)                  \
-    F(30, seasons, NVec<Stats>)         \
-    F(100, installId, NStr)             \
+#define FIELDS(F)                     \
+    F(1, shownTutorial, Bool)         \
+    F(2, coins, I64)                  \
+    F(3, gems, I32)                   \
+    F(4, level, I32)                  \
+    F(5, xp, F64)                     \
+    F(6, energy, F32)                 \
+    F(7, name, NStr)                  \
+    F(8, country, NStr)               \
+    F(9, avatar, NStr)                \
+    F(10, kind, Enum<Kind>)           \
+    F(11, items, NVec<Item>)          \
+    F(12, owned, NVec<Item>)          \
+    F(13, stats, Msg<Stats>)          \
+    F(14, weekly, Msg<Stats>)         \
+    F(15, friends, NVec<std::string>) \
+    F(16, lastLogin, I64)             \
+    F(17, rank, I32)                  \
+    F(18, rankLevel, F64)             \
+    F(19, muted, Bool)                \
+    F(20, vibration, Bool)            \
+    F(21, stage1, I32)                \
+    F(22, stage2, I32)                \
+    F(23, stage3, I32)                \
+    F(24, stage4, I32)                \
+    F(25, stage5, I32)                \
+    F(26, bonus1, F32)                \
+    F(27, bonus2, F32)                \
+    F(28, bonus3, F32)                \
+    F(29, token, NStr)                \
+    F(30, seasons, NVec<Stats>)       \
+    F(100, installId, NStr)           \
     F(150, selectedCue, NStr)
     PROTO_RECORD(Annotated, Player, "benchrec::Player", FIELDS)
 #undef FIELDS
@@ -89,12 +89,20 @@ inline Player MakePlayer() {
     p.items.emplace();
     p.owned.emplace();
     for (int i = 0; i < 100; ++i) {
-        p.items->push_back(Item{.id = "item_" + std::to_string(i), .level = i % 7, .count = i * 3,
-                                .isNew = i % 2 == 0, .weight = 0.5f * float(i), .kind = Kind(i % 4),
+        p.items->push_back(Item{.id = "item_" + std::to_string(i),
+                                .level = i % 7,
+                                .count = i * 3,
+                                .isNew = i % 2 == 0,
+                                .weight = 0.5f * float(i),
+                                .kind = Kind(i % 4),
                                 .stamp = 1700000000000 + i});
         if (i % 2) p.owned->push_back(p.items->back());
     }
-    Stats s{.played = 1200, .won = 640, .ratio = 0.533, .bestName = "Rival", .history = std::vector<int32_t>(),
+    Stats s{.played = 1200,
+            .won = 640,
+            .ratio = 0.533,
+            .bestName = "Rival",
+            .history = std::vector<int32_t>(),
             .scores = std::vector<double>()};
     for (int i = 0; i < 50; ++i) {
         s.history->push_back(i * 17 - 100);

@@ -170,46 +170,46 @@ TEST(ProtoCodec, WireLevelReading) {
         std::function<void(const Card&)> check = nullptr;
     };
     const std::vector<Case> cases = {
-        {"00", false},                                   // tag 0
-        {"02 00", false},                                // field 0
-        {"16", false},                                   // wire type 6
-        {"0F", false},                                   // wire type 7
-        {"0C", false},                                   // end-group outside a group
-        {"10 85 80 80 80 80 00", false},                 // six-byte varint for int32
-        {"10 80 80 80 80 10", false},                    // 2^32
-        {"10 FF FF FF FF FF FF FF FF 7F", false},        // nine bytes
-        {"10 FF FF FF FF FF FF FF 7F", false},           // eight bytes
-        {"10 FF FF FF FF FF FF FF FF FF 7F", false},     // ten bytes, not a sign-extended int32
-        {"10 80 80 80 80 F8 FF FF FF FF 01", true,       // INT32_MIN, sign-extended
+        {"00", false},                                // tag 0
+        {"02 00", false},                             // field 0
+        {"16", false},                                // wire type 6
+        {"0F", false},                                // wire type 7
+        {"0C", false},                                // end-group outside a group
+        {"10 85 80 80 80 80 00", false},              // six-byte varint for int32
+        {"10 80 80 80 80 10", false},                 // 2^32
+        {"10 FF FF FF FF FF FF FF FF 7F", false},     // nine bytes
+        {"10 FF FF FF FF FF FF FF 7F", false},        // eight bytes
+        {"10 FF FF FF FF FF FF FF FF FF 7F", false},  // ten bytes, not a sign-extended int32
+        {"10 80 80 80 80 F8 FF FF FF FF 01", true,    // INT32_MIN, sign-extended
          [](const Card& c) { EXPECT_EQ(c.level, std::numeric_limits<int32_t>::min()); }},
         {"10 FF FF FF FF 0F", true, [](const Card& c) { EXPECT_EQ(c.level, -1); }},
         {"10" + N1, true, [](const Card& c) { EXPECT_EQ(c.level, -1); }},
-        {"15 FF FF FF FF", true, [](const Card& c) { EXPECT_EQ(c.level, -1); }},     // fixed32
+        {"15 FF FF FF FF", true, [](const Card& c) { EXPECT_EQ(c.level, -1); }},  // fixed32
         {"11 FF FF FF FF FF FF FF FF", true, [](const Card& c) { EXPECT_EQ(c.level, -1); }},
-        {"11 00 00 00 80 00 00 00 00", false},           // fixed64 beyond int32
-        {"20 02", false},                                // bool 2
+        {"11 00 00 00 80 00 00 00 00", false},  // fixed64 beyond int32
+        {"20 02", false},                       // bool 2
         {"20 81 00", true, [](const Card& c) { EXPECT_TRUE(c.isNew); }},
         {"20 80 80 80 80 10", false},
         {"25 01 00 00 00", true, [](const Card& c) { EXPECT_TRUE(c.isNew); }},
-        {"0A 05 61", false},                             // length past the end
-        {"12 00", false},                                // int32 sent length-delimited
-        {"0D 00 00 00 00", false},                       // string sent as fixed32
-        {"0A", false},                                   // ends inside the field
+        {"0A 05 61", false},        // length past the end
+        {"12 00", false},           // int32 sent length-delimited
+        {"0D 00 00 00 00", false},  // string sent as fixed32
+        {"0A", false},              // ends inside the field
         {"10", false},
         {"10 FF", false},
-        {"1A 02 08", false},                             // nested element ends early
+        {"1A 02 08", false},  // nested element ends early
         {"1A 00 10 01", true, [](const Card& c) { EXPECT_EQ(c.attrs->size(), 1u); }},
         {"1A 09 11 00 00 00 00 00 00 F8 3F", true,
-         [](const Card& c) { EXPECT_EQ((*c.attrs)[0].level, 1.5f); }},            // float from fixed64
-        {"1A 09 11 1D 4A 9C F4 87 82 07 48", false},     // 1e39 overflows a float
+         [](const Card& c) { EXPECT_EQ((*c.attrs)[0].level, 1.5f); }},  // float from fixed64
+        {"1A 09 11 1D 4A 9C F4 87 82 07 48", false},                    // 1e39 overflows a float
         {"1A 09 11 00 00 00 00 00 00 F0 7F", true,
          [](const Card& c) { EXPECT_TRUE(std::isinf((*c.attrs)[0].level)); }},
         {"1A 05 1D 00 00 C0 3F", true, [](const Card& c) { EXPECT_EQ((*c.attrs)[0].weight, 1.5); }},
-        {"30 81 80 80 80 80 80 80 80 80 80 01", false},     // eleven-byte varint for int64
+        {"30 81 80 80 80 80 80 80 80 80 80 01", false},  // eleven-byte varint for int64
         {"35 FE FF FF FF", true, [](const Card& c) { EXPECT_EQ(c.big, -2); }},
         {"1B 08 01 1C", true, [](const Card& c) { EXPECT_EQ((*c.attrs)[0].id, 1); }},  // group form
-        {"1B 08 01 24", false},                          // group closed with another number
-        {"1B 08 01", false},                             // group never closed
+        {"1B 08 01 24", false},  // group closed with another number
+        {"1B 08 01", false},     // group never closed
     };
     for (const auto& c : cases) {
         auto card = Dec<Card>(c.hex);
@@ -239,17 +239,17 @@ TEST(ProtoCodec, HostileInputFailsWithoutCrashOrLargeAllocation) {
     for (int i = 0; i < 10000; ++i) deepGroups += "\x13";
     EXPECT_FALSE(proto::Decode<Deck>(deepGroups));
 
-    EXPECT_FALSE(Dec<Deck>("0A 80 80 80 80 08"));          // string length 2^31
-    EXPECT_FALSE(Dec<Deck>("0A FF FF FF FF 07"));          // string length 2^31 - 1
-    EXPECT_FALSE(Dec<Deck>("12 FF FF FF FF 07 08 01"));    // nested length 2^31 - 1
-    EXPECT_FALSE(Dec<Deck>("3A FF FF FF FF 07 01"));       // packed length
-    EXPECT_FALSE(Dec<Vec2>("1A 80 80 80 80 08"));          // kept field's length
+    EXPECT_FALSE(Dec<Deck>("0A 80 80 80 80 08"));        // string length 2^31
+    EXPECT_FALSE(Dec<Deck>("0A FF FF FF FF 07"));        // string length 2^31 - 1
+    EXPECT_FALSE(Dec<Deck>("12 FF FF FF FF 07 08 01"));  // nested length 2^31 - 1
+    EXPECT_FALSE(Dec<Deck>("3A FF FF FF FF 07 01"));     // packed length
+    EXPECT_FALSE(Dec<Vec2>("1A 80 80 80 80 08"));        // kept field's length
     EXPECT_FALSE(Dec<Vec2>("1A FF FF FF FF FF FF FF FF FF 01"));
     EXPECT_FALSE(Dec<Deck>("42 FF FF FF FF FF FF FF FF FF 01"));
     EXPECT_FALSE(Dec<Card>("10 FF FF FF FF FF FF FF FF FF FF 01"));  // 11-byte varint
     EXPECT_FALSE(Dec<Vec2>("18 FF FF FF FF FF FF FF FF FF FF 01"));
-    EXPECT_FALSE(Dec<Card>("10 FF FF"));                   // truncated varint
-    EXPECT_FALSE(Dec<Card>("FF"));                         // truncated tag
+    EXPECT_FALSE(Dec<Card>("10 FF FF"));  // truncated varint
+    EXPECT_FALSE(Dec<Card>("FF"));        // truncated tag
 
     // A long list of records encoded in two bytes each stays within the decode's budget.
     std::string many;
@@ -276,4 +276,47 @@ TEST(ProtoCodec, LoneEnumerations) {
     EXPECT_FALSE(dec("08 03"));
     EXPECT_FALSE(dec("0A 00"));
     EXPECT_FALSE(dec("00"));
+}
+
+// Mutated encodings never crash, and whatever decodes re-encodes stably.
+TEST(ProtoCodec, MutatedInputDecodesSafelyAndStably) {
+    Deck d;
+    d.owner = "owner";
+    d.cards = std::vector<Card>{{.id = "a", .level = -3, .attrs = std::vector<Attr>{{2, 1.5f, 2.5}}}, {}};
+    d.main = Card{.colour = Colour::green};
+    d.tags = std::vector<std::string>{"t", ""};
+    d.counts = std::vector<int32_t>{1, -1};
+    d.blob = "xy";
+    const std::string seeds[] = {*proto::Encode(d), FromHex("0D 00 00 80 3F 98 06 05 2B 08 01 2C 7B 7C"),
+                                 *proto::Encode(Turn{.touching = {1, 2}, .names = {"n"}, .spin = Vec2{}})};
+    uint64_t state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    };
+    int decoded = 0;
+    for (int i = 0; i < 6000; ++i) {
+        std::string b = seeds[i % 3];
+        for (int k = 0, n = 1 + int(next() % 4); k < n; ++k) {
+            uint32_t op = next() % 3;
+            if (op == 0 && !b.empty()) b[next() % b.size()] = char(next());
+            if (op == 1 && !b.empty()) b.erase(next() % b.size(), 1 + next() % 3);
+            if (op == 2) b.insert(b.begin() + long(next() % (b.size() + 1)), char(next()));
+        }
+        auto check = [&](auto tag) {
+            using R = decltype(tag);
+            auto r = proto::Decode<R>(b);
+            if (!r) return;
+            ++decoded;
+            auto once = proto::Encode(*r);
+            ASSERT_TRUE(once) << ToHex(b);
+            auto again = proto::Decode<R>(*once);
+            ASSERT_TRUE(again) << ToHex(b);
+            EXPECT_EQ(proto::Encode(*again), once) << ToHex(b);
+        };
+        check(Deck{});
+        check(Turn{});
+        check(Vec2{});
+    }
+    EXPECT_GT(decoded, 100);
 }

@@ -42,9 +42,13 @@ protected:
 class BrokenFileIO : public QZFileIO {
 public:
     using QZFileIO::Write;
-    void Write(const std::string& path, const std::vector<uint8_t>&) override { throw Error("no room for " + path); }
+    void Write(const std::string& path, const std::vector<uint8_t>&) override {
+        throw Error("no room for " + path);
+    }
     bool FileExists(const std::string&) override { return true; }
-    std::unique_ptr<std::istream> FileReadStream(const std::string& path) override { throw Error("gone " + path); }
+    std::unique_ptr<std::istream> FileReadStream(const std::string& path) override {
+        throw Error("gone " + path);
+    }
 };
 
 }  // namespace
@@ -73,7 +77,7 @@ TEST_F(ProtoIOTest, LoadsAndSavesFiles) {
     EXPECT_TRUE((ProtoIO::SaveToFile<Attr, S>("attr.bytes", Attr{.level = 1.0f})));
     std::optional<Deck> deck;
     EXPECT_FALSE((ProtoIO::LoadFromFile<Deck, S>("attr.bytes", deck)));  // a fixed32 where records are
-    ASSERT_TRUE((ProtoIO::LoadFromFile<Card, S>("attr.bytes", card)));    // an int32 takes its bits
+    ASSERT_TRUE((ProtoIO::LoadFromFile<Card, S>("attr.bytes", card)));   // an int32 takes its bits
     EXPECT_EQ(card->level, 0x3F800000);
 }
 

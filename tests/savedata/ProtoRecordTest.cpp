@@ -7,9 +7,9 @@ namespace decltest {
 PROTO_ENUM(Colour, "decltest::Colour", red, green, blue)
 
 struct Inner final {
-#define FIELDS(F)         \
-    F(1, id, NStr)        \
-    F(2, level, I32)      \
+#define FIELDS(F)    \
+    F(1, id, NStr)   \
+    F(2, level, I32) \
     F(3, colour, Enum<Colour>)
     PROTO_RECORD(Annotated, Inner, "decltest::Inner", FIELDS)
 #undef FIELDS
@@ -17,21 +17,21 @@ struct Inner final {
 
 struct Outer final {
     using Item = Inner;
-#define FIELDS(F)                        \
-    F(1, items, NVec<Item>)              \
-    F(2, made, NVec<Item, true>)         \
+#define FIELDS(F)                \
+    F(1, items, NVec<Item>)      \
+    F(2, made, NVec<Item, true>) \
     F(3, main, Msg<Item>)
     PROTO_RECORD(Annotated, Outer, "decltest::Outer", FIELDS)
 #undef FIELDS
 };
 
 struct Message final {
-#define FIELDS(F)                  \
-    F(1, playerId, I32Def<-1>)     \
-    F(2, text, Str)                \
-    F(3, handle, Req<NStr>)        \
-    F(4, revision, Req<I32>)       \
-    F(5, mult, F32Def<1.0f>)       \
+#define FIELDS(F)              \
+    F(1, playerId, I32Def<-1>) \
+    F(2, text, Str)            \
+    F(3, handle, Req<NStr>)    \
+    F(4, revision, Req<I32>)   \
+    F(5, mult, F32Def<1.0f>)   \
     F(6, list, Vec<int32_t>)
     PROTO_RECORD(Schema, Message, "decltest::Message", FIELDS)
 #undef FIELDS

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "savedata/ProtoAssembly.h"
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSerializer.h"
@@ -43,9 +44,9 @@ TEST(ProtoRegistry, OrdersTypesCaseInsensitivelyByFullNameOnce) {
     std::vector<std::string> names;
     for (const auto& e : TestRegistry().Entries()) names.emplace_back(e.fullName);
     const std::vector<std::string> expected = {
-        "testrec::Apple", "testrec::apple", "testrec::Card", "testrec::Card::Attr", "testrec::Colour",
-        "testrec::Deck", "testrec::Empty", "testrec::Handedness", "testrec::Pool::Turn",
-        "testrec::Snooker::Vec2", "testrec::SyncData", "testrec::SyncData::SyncFile"};
+        "testrec::Apple",      "testrec::apple",         "testrec::Card",     "testrec::Card::Attr",
+        "testrec::Colour",     "testrec::Deck",          "testrec::Empty",    "testrec::Handedness",
+        "testrec::Pool::Turn", "testrec::Snooker::Vec2", "testrec::SyncData", "testrec::SyncData::SyncFile"};
     EXPECT_EQ(names, expected);
 
     ProtoSerializer s(TestRegistry());
@@ -63,7 +64,9 @@ TEST(ProtoRegistry, SerializerEntryPointsAndTypeErasedCalls) {
     EXPECT_FALSE(s.Decode<Card>(FromHex("28 07")));
 
     // A type without an entry fails both ways.
+    engine::Log::Capture log;
     EXPECT_FALSE(s.Encode(zz::Stray{}));
+    EXPECT_TRUE(log.Contains("The record type testrec::Stray is not registered"));
     EXPECT_FALSE(s.Decode<zz::Stray>(""));
     EXPECT_FALSE(ProtoSerializer().Encode(Card{}));  // not a game type
 

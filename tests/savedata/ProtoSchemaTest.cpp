@@ -15,6 +15,7 @@
 
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSchemaText.h"
+#include "savedata/ProtoSerializer.h"
 #include "tests/savedata/TestRecords.h"
 #include "tests/support/TestSupport.h"
 
@@ -34,11 +35,14 @@ struct Vec2 final {
 }  // namespace other
 
 const proto::Registry& SchemaRegistry() {
-    static const proto::Registry r = proto::MakeRegistry(proto::Concat<Types, proto::TypeList<other::Vec2>>{});
+    static const proto::Registry r =
+        proto::MakeRegistry(proto::Concat<Types, proto::TypeList<other::Vec2>>{});
     return r;
 }
 
-bool HasProtoc() { return std::system("protoc --version > /dev/null 2>&1") == 0; }
+bool HasProtoc() {
+    return std::system("protoc --version > /dev/null 2>&1") == 0;
+}
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -137,8 +141,12 @@ protected:
 Deck FullDeck() {
     Deck d;
     d.owner = "";
-    d.cards = std::vector<Card>{Card{}, Card{.id = "c", .level = -7, .attrs = std::vector<Attr>{{1, 0.5f, -2.25}},
-                                             .isNew = true, .colour = Colour::green, .big = -(int64_t(1) << 40)}};
+    d.cards = std::vector<Card>{Card{}, Card{.id = "c",
+                                             .level = -7,
+                                             .attrs = std::vector<Attr>{{1, 0.5f, -2.25}},
+                                             .isNew = true,
+                                             .colour = Colour::green,
+                                             .big = -(int64_t(1) << 40)}};
     d.main = Card{.level = 3};
     d.tags = std::vector<std::string>{"x", ""};
     d.colours = std::vector<Colour>{Colour::red, Colour::blue};
@@ -177,9 +185,10 @@ TEST_F(ProtoSchema, ProtobufReadsWhatWeWroteAndWritesTheSameBytes) {
     ExpectOracleAgrees(Card{.level = -1});
     ExpectOracleAgrees(Attr{.level = std::numeric_limits<float>::quiet_NaN()});
     ExpectOracleAgrees(SyncFile{});
-    ExpectOracleAgrees(SyncData{.files = {SyncFile{.key = "player.bytes", .revision = 3, .guid = "", .data = "AA=="}},
-                                .snapshotId = -1,
-                                .snapshotGUID = "g"});
+    ExpectOracleAgrees(
+        SyncData{.files = {SyncFile{.key = "player.bytes", .revision = 3, .guid = "", .data = "AA=="}},
+                 .snapshotId = -1,
+                 .snapshotGUID = "g"});
     Turn t;
     t.activePlayerServerId = 0;
     t.aim = Vec2{.x = 1.0f};
@@ -226,11 +235,44 @@ TEST_F(ProtoSchema, WeDecodeWhatProtobufWrote) {
 }
 
 TEST_F(ProtoSchema, ProtocDecodeShowsTheSameValues) {
-    EXPECT_EQ(ProtocDecode("testrec::Card", *proto::Encode(Card{.id = "abc", .level = -1, .isNew = true,
-                                                                .colour = Colour::blue})),
-              "id: \"abc\"\nlevel: -1\nisNew: true\ncolour: Colour_blue\n");
+    EXPECT_EQ(
+        ProtocDecode("testrec::Card",
+                     *proto::Encode(Card{.id = "abc", .level = -1, .isNew = true, .colour = Colour::blue})),
+        "id: \"abc\"\nlevel: -1\nisNew: true\ncolour: Colour_blue\n");
     EXPECT_EQ(ProtocDecode("testrec::SyncData::SyncFile", *proto::Encode(SyncFile{.guid = ""})),
               "revision: 0\nguid: \"\"\n");
     EXPECT_EQ(ProtocDecode("testrec::Pool::Turn", *proto::Encode(Turn{.touching = {5, -1}})),
               "touching: 5\ntouching: -1\namount: 0\nsuccess: false\n");
+}
+
+// Every type the game registers: protoc accepts the schema, and a new record of each type encodes to
+// bytes that protobuf reads without unknown fields and writes back unchanged.
+TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
+    if (!HasProtoc()) GTEST_SKIP() << "protoc is not installed";
+    const proto::Registry& registry = ProtoSerializer::GameRegistry();
+    testsupport::TempDataDir dir;
+    dir.WriteFile("game.proto", proto::WriteProtoSchema(registry, "bocce"));
+    std::string cmd =
+        "cd '" + dir.Path().string() + "' && protoc --descriptor_set_out=game.pb game.proto 2> err";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir.File("err"));
+    gp::FileDescriptorSet set;
+    ASSERT_TRUE(set.ParseFromString(dir.ReadFile("game.pb")));
+    gp::DescriptorPool pool;
+    for (const auto& file : set.file()) ASSERT_TRUE(pool.BuildFile(file));
+    gp::DynamicMessageFactory factory;
+    const auto names = proto::ProtoSchemaNames(registry);
+    for (const auto& e : registry.Entries()) {
+        if (e.isEnum) continue;
+        SCOPED_TRACE(std::string(e.fullName));
+        std::any fresh = e.readAny({}, "");
+        ASSERT_TRUE(fresh.has_value());
+        std::string ours;
+        ASSERT_TRUE(e.writeAny(fresh, ours));
+        const gp::Descriptor* d = pool.FindMessageTypeByName("bocce." + names.at(std::string(e.fullName)));
+        ASSERT_TRUE(d);
+        std::unique_ptr<gp::Message> m(factory.GetPrototype(d)->New());
+        ASSERT_TRUE(m->ParsePartialFromString(ours));
+        EXPECT_TRUE(NoUnknownFields(*m));
+        EXPECT_EQ(ToHex(m->SerializePartialAsString()), ToHex(ours));
+    }
 }

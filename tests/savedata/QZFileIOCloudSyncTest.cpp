@@ -33,7 +33,10 @@ protected:
 };
 
 struct GuidOwner : QZCloudSyncFileIO::Owner {
-    void SetGuid(const std::string& name, const std::string& guid) override { guids[name] = guid; ++stamps; }
+    void SetGuid(const std::string& name, const std::string& guid) override {
+        guids[name] = guid;
+        ++stamps;
+    }
     std::map<std::string, std::string> guids;
     int stamps = 0;
 };
@@ -91,7 +94,7 @@ TEST_F(CloudSyncTest, PerFileLayerStampsEveryWriteWithANewGuid) {
     GuidOwner owner;
     QZCloudSyncFileIO io(owner);
     ASSERT_TRUE((ProtoIO::SaveToFile<testrec::Card, proto::DirectSerializer>("p.bytes", io,
-                                                                              testrec::Card{.level = 3})));
+                                                                             testrec::Card{.level = 3})));
     std::string first = owner.guids["p.bytes"];
     EXPECT_EQ(first.size(), 36u);
     io.Write("p.bytes", std::string("text"));
@@ -111,7 +114,7 @@ TEST_F(CloudSyncTest, SnapshotLayerUpdatesTheSnapshotOnEveryWrite) {
     SnapshotOwner owner;
     QZSnapshotFileIO io(owner);
     ASSERT_TRUE((ProtoIO::SaveToFile<testrec::Card, proto::DirectSerializer>("p.bytes", io,
-                                                                              testrec::Card{.level = 3})));
+                                                                             testrec::Card{.level = 3})));
     std::optional<testrec::Card> back;
     ASSERT_TRUE((ProtoIO::LoadFromFile<testrec::Card, proto::DirectSerializer>("p.bytes", back)));
     EXPECT_EQ(back->level, 3);

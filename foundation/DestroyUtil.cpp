@@ -1,0 +1,7 @@
+#include "foundation/DestroyUtil.h"
+
+#include "engine/SceneObject.h"
+
+void DestroyUtil::KeepAcrossSceneLoads(engine::Ref<engine::SceneObject> object) {
+    if (object) engine::SceneObject::DontDestroyOnLoad(object.get());
+}

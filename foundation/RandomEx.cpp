@@ -1,0 +1,7 @@
+#include "foundation/RandomEx.h"
+
+#include "engine/Random.h"
+
+int RandomEx::Sign() {
+    return engine::Random::Value() < 0.5f ? -1 : 1;
+}

@@ -1,0 +1,98 @@
+#include "ui/NavigationButton.h"
+
+#include "engine/HitArea.h"
+#include "engine/InputCamera.h"
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+#include "ui/NavigationManager.h"
+
+using engine::Color;
+using engine::InputCamera;
+
+NavigationButton::NavigationButton(const NavigationButton& other)
+    : ButtonColor(other),
+      navigationType(other.navigationType),
+      pushLayer(other.pushLayer),
+      popBeforePush(other.popBeforePush),
+      dragHighlight(other.dragHighlight) {}
+
+bool NavigationButton::isEnabled() const {
+    if (!enabled()) return false;
+    auto* area = GetComponent<engine::HitArea>();
+    return area && area->enabled();
+}
+
+void NavigationButton::SetIsEnabled(bool value) {
+    if (auto* area = GetComponent<engine::HitArea>())
+        area->SetEnabled(value);
+    else
+        SetEnabled(value);
+    UpdateColor(value, false);
+}
+
+void NavigationButton::UpdateColor(bool shouldBeEnabled, bool immediate) {
+    if (!tweenTarget) return;
+    if (!isInitialised()) Init();
+    Color c = shouldBeEnabled ? defaultColor() : disabledColor;
+    engine::TweenColor* tween = engine::TweenColor::Begin(tweenTarget.get(), 0.15f, c);
+    if (tween && immediate) {
+        tween->SetValue(c);
+        tween->SetEnabled(false);
+    }
+}
+
+void NavigationButton::OnEnable() {
+    hover = Color(1, 1, 1, 1);
+    pressed = Color(150 / 255.0f, 150 / 255.0f, 150 / 255.0f, 1);
+    duration = 0.1f;
+    if (!isEnabled()) {
+        UpdateColor(false, true);
+        return;
+    }
+    if (!isInitialised()) return;
+    switch (InputCamera::currentScheme()) {
+        case InputCamera::ControlScheme::Controller: OnHover(InputCamera::selectedObject() == gameObject()); break;
+        case InputCamera::ControlScheme::Mouse: OnHover(InputCamera::hoveredObject() == gameObject()); break;
+        case InputCamera::ControlScheme::Touch: UpdateColor(true, false); break;
+    }
+}
+
+void NavigationButton::OnPress(bool isPressed) {
+    if (isEnabled()) ButtonColor::OnPress(isPressed);
+}
+
+void NavigationButton::OnHover(bool isOver) {
+    if (isEnabled()) ButtonColor::OnHover(isOver);
+}
+
+void NavigationButton::OnSelect(bool selected) {
+    if (isEnabled()) ButtonColor::OnSelect(selected);
+}
+
+bool NavigationButton::DragReaches() const {
+    if (!isEnabled()) return false;
+    if (dragHighlight) return true;
+    const auto* touch = InputCamera::currentTouch();
+    return touch && touch->pressed.get() == gameObject();
+}
+
+void NavigationButton::OnDragOver(engine::SceneObject* dragged) {
+    if (DragReaches()) ButtonColor::OnDragOver(dragged);
+}
+
+void NavigationButton::OnDragOut(engine::SceneObject* dragged) {
+    if (DragReaches()) ButtonColor::OnDragOut(dragged);
+}
+
+void NavigationButton::OnClick() {
+    if (!isEnabled()) return;
+    auto& nav = NavigationManager::instance;
+    if (!nav) return;
+    switch (navigationType) {
+        case NavigationType::PopLayer: nav->Pop(false, true); break;
+        case NavigationType::PushLayer:
+            if (popBeforePush) nav->Pop(false, true);
+            if (nav) nav->Push(pushLayer.get(), false, true);
+            break;
+    }
+}
