@@ -19,7 +19,9 @@ ButtonColor::ButtonColor(const ButtonColor& other)
     if (other.tweenTarget && other.tweenTarget.get() != other.gameObject()) tweenTarget = other.tweenTarget;
 }
 
-SceneObject* ButtonColor::target() const { return tweenTarget ? tweenTarget.get() : gameObject(); }
+SceneObject* ButtonColor::target() const {
+    return tweenTarget ? tweenTarget.get() : gameObject();
+}
 
 void ButtonColor::Init() {
     initialised_ = true;
@@ -41,10 +43,14 @@ void ButtonColor::SetDefaultColor(Color color) {
 
 Color ButtonColor::ColorFor(State state) {
     switch (state) {
-        case State::Hover: return hover;
-        case State::Pressed: return pressed;
-        case State::Disabled: return disabledColor;
-        case State::Normal: break;
+        case State::Hover:
+            return hover;
+        case State::Pressed:
+            return pressed;
+        case State::Disabled:
+            return disabledColor;
+        case State::Normal:
+            break;
     }
     return defaultColor();
 }
@@ -73,9 +79,15 @@ void ButtonColor::Awake() {
 void ButtonColor::OnEnable() {
     if (!initialised_) return;
     switch (InputCamera::currentScheme()) {
-        case InputCamera::ControlScheme::Controller: OnHover(InputCamera::selectedObject() == gameObject()); break;
-        case InputCamera::ControlScheme::Mouse: OnHover(InputCamera::hoveredObject() == gameObject()); break;
-        case InputCamera::ControlScheme::Touch: SetState(State::Normal, false); break;
+        case InputCamera::ControlScheme::Controller:
+            OnHover(InputCamera::selectedObject() == gameObject());
+            break;
+        case InputCamera::ControlScheme::Mouse:
+            OnHover(InputCamera::hoveredObject() == gameObject());
+            break;
+        case InputCamera::ControlScheme::Touch:
+            SetState(State::Normal, false);
+            break;
     }
 }
 
@@ -94,12 +106,17 @@ void ButtonColor::OnDisable() {
 
 void ButtonColor::OnPress(bool isPressed) {
     if (!isEnabled()) return;
-    if (isPressed)
+    if (isPressed) {
         SetState(State::Pressed, false);
-    else if (InputCamera::currentTouch() && InputCamera::currentTouch()->current.get() == gameObject())
-        SetState(State::Hover, false);
-    else
-        SetState(State::Normal, false);
+        return;
+    }
+    // Released: hovered again only where a pointer or a selection can rest on the button.
+    const auto* touch = InputCamera::currentTouch();
+    bool over = touch && touch->current.get() == gameObject();
+    bool hovered = over && (InputCamera::currentScheme() == InputCamera::ControlScheme::Controller ||
+                            (InputCamera::currentScheme() == InputCamera::ControlScheme::Mouse &&
+                             InputCamera::hoveredObject() == gameObject()));
+    SetState(hovered ? State::Hover : State::Normal, false);
 }
 
 void ButtonColor::OnHover(bool isOver) {

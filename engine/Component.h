@@ -10,6 +10,8 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+class Collider;
+struct Collision;
 
 // Behaviour attached to a scene object. The frame loop calls, in this order:
 //   Awake        once, when the object is first active (at AddComponent when it already is);
@@ -18,6 +20,8 @@ class Transform;
 //   FixedUpdate  each fixed step; Update each frame; LateUpdate after every Update and routine;
 //   OnDisable    when disabled, deactivated, or before destruction;
 //   OnDestroy    once, when destroyed (only if Awake ran).
+// Physics (after each world step, see Engine.h): OnTriggerEnter/OnTriggerStay/OnTriggerExit and
+// OnCollisionEnter/OnCollisionExit, on the components of both objects.
 // Application notifications: OnApplicationPause, OnApplicationFocus, OnApplicationQuit.
 // An exception thrown from a callback is logged and does not leave the frame loop.
 class Component : public Object {
@@ -31,6 +35,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Destroy was called and the destruction waits for the end of the frame.
+    bool IsDestroyQueued() const { return destroyQueued_; }
 
     template <class T>
     T* GetComponent() const;
@@ -66,6 +72,13 @@ protected:
     virtual void OnApplicationQuit() {}
     // A message sent by name (SceneObject::SendMessage), as platform plugins answer.
     virtual void OnMessage(const std::string& /*method*/, const std::string& /*argument*/) {}
+    // A body entered, stays in or left a trigger volume: `other` is the collider on the far side.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Two solid bodies started or stopped touching.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend class SceneObject;
@@ -73,6 +86,7 @@ private:
     friend class Object;
     friend class Engine;
     friend class Application;
+    friend class PhysicsWorld;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;

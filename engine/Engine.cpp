@@ -7,7 +7,9 @@
 #include "engine/EngineWorld.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -407,6 +409,8 @@ void Engine::Reset() {
     w.fixedStepCount = 0;
     Time::Reset();
     Input::Reset();
+    Physics::Reset();
+    Screen::Reset();
     Application::ResetForTests();
     AfterReset().Invoke();
 }

@@ -10,6 +10,11 @@ namespace engine {
 //   2. pending Start calls;
 //   3. fixed steps for the scaled time that has built up (0.02 s each by default, none at time scale 0):
 //      FixedUpdate, then the physics step (PhysicsStep handlers), then routines waiting for it;
+//      the rigid-body world's handler (engine/Physics.h) first drops bodies that were deactivated or
+//      destroyed since its last step, moves bodies whose transforms were set, applies the forces added
+//      for this step, steps the world once and writes the bodies' transforms; then it calls
+//      OnTriggerEnter/Stay/Exit and OnCollisionEnter/Exit on the components of both objects (never on
+//      an object destroyed or deactivated meanwhile, even within the same step's callbacks);
 //   4. pending Start calls, Update;
 //   5. routines whose wait is over (next frame, scaled or real-time seconds);
 //   6. LateUpdate;
@@ -27,8 +32,8 @@ public:
     // Handlers run once per fixed step, after FixedUpdate, with the fixed step (the physics world).
     static Delegate<void(float)>& PhysicsStep();
 
-    // Destroys every object (persistent ones too, with their callbacks) and resets time, input and the
-    // quit state. Scene registrations stay.
+    // Destroys every object (persistent ones too, with their callbacks) and resets time, input, gravity,
+    // the screen settings and the quit state. Scene registrations stay.
     static void Reset();
     // Handlers run at the end of Reset, after every object is gone (process-wide caches start afresh).
     static Delegate<void()>& AfterReset();

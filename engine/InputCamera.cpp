@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/Engine.h"
 #include "engine/HitArea.h"
 #include "engine/SceneObject.h"
 
@@ -20,6 +21,11 @@ struct CameraState {
 };
 CameraState& State() {
     static CameraState state;
+    static bool resetWithEngine = [] {
+        Engine::AfterReset().Add([] { InputCamera::Reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
     return state;
 }
 
@@ -36,10 +42,16 @@ private:
 };
 }  // namespace
 
-InputCamera::ControlScheme InputCamera::currentScheme() { return State().scheme; }
-void InputCamera::SetCurrentScheme(ControlScheme scheme) { State().scheme = scheme; }
+InputCamera::ControlScheme InputCamera::currentScheme() {
+    return State().scheme;
+}
+void InputCamera::SetCurrentScheme(ControlScheme scheme) {
+    State().scheme = scheme;
+}
 
-SceneObject* InputCamera::hoveredObject() { return State().hovered.get(); }
+SceneObject* InputCamera::hoveredObject() {
+    return State().hovered.get();
+}
 void InputCamera::SetHoveredObject(SceneObject* object) {
     Ref<SceneObject> old = State().hovered;
     if (old.get() == object) return;
@@ -48,7 +60,9 @@ void InputCamera::SetHoveredObject(SceneObject* object) {
     if (object) Notify(object, [](TouchHandler& h) { h.OnHover(true); });
 }
 
-SceneObject* InputCamera::selectedObject() { return State().selected.get(); }
+SceneObject* InputCamera::selectedObject() {
+    return State().selected.get();
+}
 void InputCamera::SetSelectedObject(SceneObject* object) {
     Ref<SceneObject> old = State().selected;
     if (old.get() == object) return;
@@ -57,14 +71,22 @@ void InputCamera::SetSelectedObject(SceneObject* object) {
     if (object) Notify(object, [](TouchHandler& h) { h.OnSelect(true); });
 }
 
-InputCamera::MouseOrTouch* InputCamera::currentTouch() { return State().current; }
+InputCamera::MouseOrTouch* InputCamera::currentTouch() {
+    return State().current;
+}
 const InputCamera::MouseOrTouch* InputCamera::activeTouch() {
     return State().active ? &*State().active : nullptr;
 }
 
-Delegate<void(SceneObject*, bool)>& InputCamera::onPress() { return State().onPress; }
-Delegate<void(SceneObject*)>& InputCamera::onClick() { return State().onClick; }
-Delegate<void(SceneObject*, Vector2)>& InputCamera::onDrag() { return State().onDrag; }
+Delegate<void(SceneObject*, bool)>& InputCamera::onPress() {
+    return State().onPress;
+}
+Delegate<void(SceneObject*)>& InputCamera::onClick() {
+    return State().onClick;
+}
+Delegate<void(SceneObject*, Vector2)>& InputCamera::onDrag() {
+    return State().onDrag;
+}
 
 bool InputCamera::TakesTouches(const SceneObject* object) {
     if (!object || !object->IsAlive() || !object->activeInHierarchy()) return false;

@@ -62,7 +62,7 @@ public:
     // Calls `fn` on every enabled TouchHandler component of the object.
     static void Notify(SceneObject* object, const std::function<void(TouchHandler&)>& fn);
 
-    // Forgets the touch, the hover, the selection and the handlers (tests).
+    // Forgets the touch, the hover, the selection and the handlers; also done by Engine::Reset.
     static void Reset();
 };
 

@@ -14,7 +14,9 @@ Panel::Panel(const Panel& other)
       depth(other.depth),
       alpha_(other.alpha_) {}
 
-void Panel::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void Panel::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 float Panel::finalAlpha() const {
     SceneObject* parent = gameObject() ? gameObject()->parent() : nullptr;

@@ -80,6 +80,12 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     object->root()->persistent_ = true;
 }
 
+bool SceneObject::IsDestroyQueued() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyQueued_ || o->destroying_) return true;
+    return false;
+}
+
 bool SceneObject::IsPersistent() const {
     const SceneObject* o = this;
     while (o->parent_) o = o->parent_;

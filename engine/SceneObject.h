@@ -50,6 +50,8 @@ public:
     void SetActive(bool active);
     bool IsPersistent() const;
     bool IsBeingDestroyed() const { return destroying_; }
+    // Destroy was called on this object or an ancestor and waits for the end of the frame.
+    bool IsDestroyQueued() const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

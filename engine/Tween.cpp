@@ -35,7 +35,9 @@ void Tweener::ResetToBeginning() {
     Sample(factor_, false);
 }
 
-void Tweener::Sample(float factor, bool isFinished) { OnUpdate(Mathf::Clamp01(factor), isFinished); }
+void Tweener::Sample(float factor, bool isFinished) {
+    OnUpdate(Mathf::Clamp01(factor), isFinished);
+}
 
 void Tweener::Restart(float newDuration) {
     duration = newDuration;
@@ -182,8 +184,12 @@ TweenPosition* TweenPosition::Begin(SceneObject* object, float duration, Vector3
 
 // ---- scale --------------------------------------------------------------------------------------------
 
-Vector3 TweenScale::value() const { return transform().localScale(); }
-void TweenScale::SetValue(Vector3 scale) { transform().SetLocalScale(scale); }
+Vector3 TweenScale::value() const {
+    return transform().localScale();
+}
+void TweenScale::SetValue(Vector3 scale) {
+    transform().SetLocalScale(scale);
+}
 void TweenScale::OnUpdate(float factor, bool) {
     SetValue(factor >= 1 ? to : Vector3::LerpUnclamped(from, to, factor));
 }

@@ -103,7 +103,8 @@ public:
     Vector3 value() const;
     void SetValue(Vector3 position);
 
-    static TweenPosition* Begin(SceneObject* object, float duration, Vector3 position, bool worldSpace = false);
+    static TweenPosition* Begin(SceneObject* object, float duration, Vector3 position,
+                                bool worldSpace = false);
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;

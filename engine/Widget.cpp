@@ -32,8 +32,12 @@ float Widget::finalAlpha() const {
     return p ? color_.a * p->finalAlpha() : color_.a;
 }
 
-void Widget::SetWidth(int width) { SetDimensions(width, height_); }
-void Widget::SetHeight(int height) { SetDimensions(width_, height); }
+void Widget::SetWidth(int width) {
+    SetDimensions(width, height_);
+}
+void Widget::SetHeight(int height) {
+    SetDimensions(width_, height);
+}
 
 void Widget::SetDimensions(int width, int height) {
     width = std::max(width, 2);
@@ -58,15 +62,24 @@ void Widget::SetPivot(Pivot pivot) {
 
 Vector2 Widget::pivotOffset() const {
     switch (pivot_) {
-        case Pivot::TopLeft: return {0, 1};
-        case Pivot::Top: return {0.5f, 1};
-        case Pivot::TopRight: return {1, 1};
-        case Pivot::Left: return {0, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1, 0.5f};
-        case Pivot::BottomLeft: return {0, 0};
-        case Pivot::Bottom: return {0.5f, 0};
-        case Pivot::BottomRight: return {1, 0};
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
     }
     return {0.5f, 0.5f};
 }
@@ -87,7 +100,9 @@ std::array<Vector3, 4> Widget::worldCorners() const {
     return corners;
 }
 
-Panel* Widget::panel() const { return GetComponentInParent<Panel>(); }
+Panel* Widget::panel() const {
+    return GetComponentInParent<Panel>();
+}
 
 Widget::Geometry Widget::FillGeometry() const {
     Geometry g;

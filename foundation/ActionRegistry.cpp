@@ -8,7 +8,8 @@ ActionRegistry& ActionRegistry::Get() {
 }
 
 ActionRegistry::ActionRegistry() {
-    AddStatic(ComponentExtensions::TypeName, "WaitAndExecuteAction", &ComponentExtensions::WaitAndExecuteAction);
+    AddStatic(ComponentExtensions::TypeName, "WaitAndExecuteAction",
+              &ComponentExtensions::WaitAndExecuteAction);
     AddStatic(ComponentExtensions::TypeName, "StopWaitAndExecuteAction",
               &ComponentExtensions::StopWaitAndExecuteAction);
 }
@@ -32,6 +33,6 @@ const ActionRegistry::TypeInfo* ActionRegistry::FindType(std::type_index objectT
 
 void ActionRegistry::CheckCount(size_t expected, size_t given) {
     if (expected != given)
-        throw std::invalid_argument("Parameter count mismatch: expected " + std::to_string(expected) + ", got " +
-                                    std::to_string(given));
+        throw std::invalid_argument("Parameter count mismatch: expected " + std::to_string(expected) +
+                                    ", got " + std::to_string(given));
 }

@@ -40,7 +40,8 @@ private:
     TypeInfo& TypeNamed(const std::string& typeName);
 
     template <class... Args, size_t... I>
-    static void CallStatic(void (*fn)(Args...), const std::vector<std::any>& args, std::index_sequence<I...>) {
+    static void CallStatic(void (*fn)(Args...), const std::vector<std::any>& args,
+                           std::index_sequence<I...>) {
         fn(std::any_cast<std::decay_t<Args>>(args[I])...);
     }
     template <class T, class... Args, size_t... I>

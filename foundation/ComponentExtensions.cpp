@@ -7,18 +7,19 @@
 
 engine::RoutineHandle ComponentExtensions::waitAndExecuteRoutine = 0;
 
-engine::RoutineHandle ComponentExtensions::StartOn(engine::Ref<engine::Component> mb, engine::Routine routine) {
+engine::RoutineHandle ComponentExtensions::StartOn(engine::Ref<engine::Component> mb,
+                                                   engine::Routine routine) {
     if (!mb) throw std::invalid_argument("mb");
     return mb->StartRoutine(std::move(routine));
 }
 
-engine::Routine ComponentExtensions::WaitRoutine(float time, engine::Delegate<void()> d) {
+engine::Routine ComponentExtensions::WaitRoutine(float time, VoidDelegate d) {
     co_yield engine::WaitForSeconds{time};
     d.Invoke();
 }
 
 engine::RoutineHandle ComponentExtensions::WaitAndExecute(engine::Ref<engine::Component> mb, float time,
-                                                          engine::Delegate<void()> d) {
+                                                          VoidDelegate d) {
     if (time <= 0) {
         d.Invoke();
         return 0;
@@ -26,7 +27,7 @@ engine::RoutineHandle ComponentExtensions::WaitAndExecute(engine::Ref<engine::Co
     return StartOn(mb, WaitRoutine(time, std::move(d)));
 }
 
-engine::Routine ComponentExtensions::WaitActionRoutine(float time, engine::Delegate<void()> d) {
+engine::Routine ComponentExtensions::WaitActionRoutine(float time, VoidDelegate d) {
     co_yield engine::WaitForSeconds{time};
     // Read before the callback: the callback may start the next wait, which must stay stoppable.
     engine::RoutineHandle self = waitAndExecuteRoutine;
@@ -40,7 +41,7 @@ void ComponentExtensions::WaitAndExecuteAction(engine::Ref<engine::Component> mb
         if (onComplete) onComplete();
         return;
     }
-    engine::Delegate<void()> d;
+    VoidDelegate d;
     if (onComplete) d.Add(std::move(onComplete));
     waitAndExecuteRoutine = StartOn(mb, WaitActionRoutine(time, std::move(d)));
 }

@@ -8,11 +8,12 @@
 #include "engine/Routine.h"
 #include "foundation/QueuableAction.h"
 #include "foundation/ReflectionAction.h"
+#include "foundation/VoidDelegate.h"
 
 namespace engine {
 class Component;
 class Transform;
-}
+}  // namespace engine
 
 template <class T>
 using SingleParameterDelegate = engine::Delegate<void(T)>;
@@ -28,7 +29,7 @@ public:
     // Calls `d` after `time` seconds of scaled game time; at once (giving 0) when `time` <= 0.
     // Throws std::invalid_argument for a none component when it has to wait.
     static engine::RoutineHandle WaitAndExecute(engine::Ref<engine::Component> mb, float time,
-                                                engine::Delegate<void()> d);
+                                                VoidDelegate d);
     template <class T>
     static engine::RoutineHandle WaitAndExecute(engine::Ref<engine::Component> mb, float time,
                                                 SingleParameterDelegate<T> d, T param);
@@ -36,7 +37,8 @@ public:
     // The run and stop operations of a queued wait.
     static void WaitAndExecuteAction(engine::Ref<engine::Component> mb, float time,
                                      QueuableAction::OnComplete onComplete);
-    static void StopWaitAndExecuteAction(engine::Ref<engine::Component> mb, QueuableAction::OnComplete onComplete);
+    static void StopWaitAndExecuteAction(engine::Ref<engine::Component> mb,
+                                         QueuableAction::OnComplete onComplete);
 
     // The builder of a queued action over the two named operations. For the wait action the run parameters
     // are the component (an engine::Ref<engine::Component>), the time (float) and the completion slot.
@@ -49,10 +51,10 @@ public:
     static void ResetTransformation(engine::Transform* trans);
 
 private:
-    static engine::Routine WaitRoutine(float time, engine::Delegate<void()> d);
+    static engine::Routine WaitRoutine(float time, VoidDelegate d);
     template <class T>
     static engine::Routine WaitRoutineWith(float time, SingleParameterDelegate<T> d, T param);
-    static engine::Routine WaitActionRoutine(float time, engine::Delegate<void()> d);
+    static engine::Routine WaitActionRoutine(float time, VoidDelegate d);
     static engine::RoutineHandle StartOn(engine::Ref<engine::Component> mb, engine::Routine routine);
 };
 

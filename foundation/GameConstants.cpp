@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Sprite.h"
+
 namespace {
 
 constexpr std::array<std::string_view, GameConstants::FlagCount> kFlagNames = {
@@ -67,4 +69,17 @@ const GameConstants::Country* GameConstants::CountryForName(std::optional<std::s
     for (const Country& country : countries)
         if (Lower(country.countryName) == wanted) return &country;
     return nullptr;
+}
+
+void GameConstants::SetFlag(engine::Ref<engine::Sprite> sprite, Flags flag) {
+    if (!sprite) return;
+    sprite->SetSpriteName(Instance().CountryForFlag(static_cast<int>(flag)).spriteName);
+}
+
+void GameConstants::SetFlag(engine::Ref<engine::Sprite> sprite, int flag) {
+    SetFlag(sprite, static_cast<Flags>(flag));
+}
+
+void GameConstants::SetFlag(engine::Ref<engine::Sprite> sprite, std::string_view name) {
+    if (const Country* country = Instance().CountryForName(name)) SetFlag(sprite, country->flag);
 }

@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Ref.h"
+
+namespace engine {
+class Sprite;
+}
+
 // The fixed country vocabulary: the flags a player can choose, their sprite and country names, and the
 // names of the computer opponents of tournaments.
 class GameConstants {
@@ -42,21 +48,11 @@ public:
     // Case-insensitive match on the country name; none for no name or no match.
     const Country* CountryForName(std::optional<std::string_view> name) const;
 
-    // Shows a flag on a sprite widget: an engine::Sprite pointer or engine::Ref (null or destroyed means
-    // none), or anything else with SetSpriteName.
-    template <class Sprite>
-    static void SetFlag(const Sprite& sprite, Flags flag) {
-        if (!sprite) return;
-        sprite->SetSpriteName(Instance().CountryForFlag(static_cast<int>(flag)).spriteName);
-    }
-    template <class Sprite>
-    static void SetFlag(const Sprite& sprite, int flag) {
-        SetFlag(sprite, static_cast<Flags>(flag));
-    }
-    template <class Sprite>
-    static void SetFlag(const Sprite& sprite, std::string_view name) {
-        if (const Country* country = Instance().CountryForName(name)) SetFlag(sprite, country->flag);
-    }
+    // Shows a flag on a sprite widget; a none or destroyed sprite is left alone.
+    static void SetFlag(engine::Ref<engine::Sprite> sprite, Flags flag);
+    static void SetFlag(engine::Ref<engine::Sprite> sprite, int flag);
+    // Leaves the sprite unchanged when no country has that name.
+    static void SetFlag(engine::Ref<engine::Sprite> sprite, std::string_view name);
 
     std::vector<Country> countries;
     std::vector<CharacterLook> characters;

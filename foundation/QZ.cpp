@@ -27,7 +27,9 @@ void QZ::SetLocalScale(engine::Transform* node, engine::Vector3 scale) {
     if (node) node->SetLocalScale(scale);
 }
 
-void QZ::SetLocalScale(engine::Transform* node, float scale) { SetLocalScale(node, {scale, scale, scale}); }
+void QZ::SetLocalScale(engine::Transform* node, float scale) {
+    SetLocalScale(node, {scale, scale, scale});
+}
 
 void QZ::SetColor(Ref<engine::Sprite> sprite, engine::Color col) {
     if (sprite) sprite->SetColor(col);
@@ -41,7 +43,9 @@ void QZ::ChangeText(Ref<engine::Label> label, std::optional<int> txt) {
     ChangeText(label, txt ? std::to_string(*txt) : std::string("0"));
 }
 
-void QZ::ChangeText(Ref<engine::Label> label, int txt) { ChangeText(label, std::to_string(txt)); }
+void QZ::ChangeText(Ref<engine::Label> label, int txt) {
+    ChangeText(label, std::to_string(txt));
+}
 
 void QZ::SetSprite(Ref<engine::Sprite> sprite, const std::string& spriteName) {
     if (sprite) sprite->SetSpriteName(spriteName);
@@ -73,9 +77,13 @@ bool QZ::HasText(const std::string& text) {
     return false;
 }
 
-bool QZ::HasText(const std::optional<std::string>& text) { return text && HasText(*text); }
+bool QZ::HasText(const std::optional<std::string>& text) {
+    return text && HasText(*text);
+}
 
-bool QZ::HasText(const char* text) { return text && HasText(std::string(text)); }
+bool QZ::HasText(const char* text) {
+    return text && HasText(std::string(text));
+}
 
 engine::Routine QZ::Wait(float seconds) {
     float elapsed = 0;

@@ -107,6 +107,11 @@ public:
 
     template <qzdetail::List L>
     static int Len(const L& list);
+    // Byte arrays.
+    static int Len(const std::optional<std::string>& bytes) {
+        return bytes ? static_cast<int>(bytes->size()) : 0;
+    }
+    static int Len(const std::string& bytes) { return static_cast<int>(bytes.size()); }
     // The first or last element, or a default-made one (null for pointers and references).
     template <qzdetail::List L>
     static auto FirstOrNull(const L& list);
@@ -124,7 +129,6 @@ public:
     // cleared, unless the step stored a successor there. While the step runs the field reads as empty,
     // so that a step may replace it safely.
     static bool UpdateEnumerator(engine::Routine& routine);
-
 };
 
 template <qzdetail::List L>

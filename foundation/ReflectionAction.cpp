@@ -9,12 +9,14 @@ ReflectionAction::ReflectionAction(const ActionBuilderParams& params) : builderP
 
 const ActionRegistry::TypeInfo& ReflectionAction::TypeOf(const ActionBuilderParams& params) {
     const ActionRegistry::TypeInfo* type =
-        params.actionObject.has_value() ? ActionRegistry::Get().FindType(std::type_index(params.actionObject.type()))
-                                        : ActionRegistry::Get().FindType(params.typeName);
+        params.actionObject.has_value()
+            ? ActionRegistry::Get().FindType(std::type_index(params.actionObject.type()))
+            : ActionRegistry::Get().FindType(params.typeName);
     if (!type) {
         throw std::invalid_argument("Unknown action type: " +
-                                    (params.actionObject.has_value() ? std::string(params.actionObject.type().name())
-                                                                     : params.typeName));
+                                    (params.actionObject.has_value()
+                                         ? std::string(params.actionObject.type().name())
+                                         : params.typeName));
     }
     return *type;
 }
@@ -22,7 +24,8 @@ const ActionRegistry::TypeInfo& ReflectionAction::TypeOf(const ActionBuilderPara
 const ActionRegistry::MethodInfo& ReflectionAction::MethodOf(const ActionRegistry::TypeInfo& type,
                                                              const std::string& methodName) {
     auto it = type.methods.find(methodName);
-    if (it == type.methods.end()) throw std::invalid_argument("Unknown operation " + type.name + "." + methodName);
+    if (it == type.methods.end())
+        throw std::invalid_argument("Unknown operation " + type.name + "." + methodName);
     return it->second;
 }
 
@@ -31,7 +34,9 @@ bool ReflectionAction::AreParametersValid(const ActionBuilderParams& params) {
     return !parameters.empty() && parameters.back() == std::type_index(typeid(OnComplete));
 }
 
-const ActionRegistry::TypeInfo& ReflectionAction::GetMyType() const { return TypeOf(builderParams); }
+const ActionRegistry::TypeInfo& ReflectionAction::GetMyType() const {
+    return TypeOf(builderParams);
+}
 
 const ActionRegistry::MethodInfo& ReflectionAction::GetMethodInfo(const std::string& methodName) const {
     return MethodOf(GetMyType(), methodName);
@@ -48,11 +53,13 @@ void ReflectionAction::DoStart(OnComplete onComplete) {
 }
 
 void ReflectionAction::Stop() {
-    GetMethodInfo(builderParams.stopMethodName).invoke(builderParams.actionObject, builderParams.stopMethodParams);
+    GetMethodInfo(builderParams.stopMethodName)
+        .invoke(builderParams.actionObject, builderParams.stopMethodParams);
 }
 
 void ReflectionAction::OnDone() {
     if (builderParams.runMethodParams.empty()) return;
-    if (const auto* callback = std::any_cast<OnComplete>(&builderParams.runMethodParams.back()); callback && *callback)
+    if (const auto* callback = std::any_cast<OnComplete>(&builderParams.runMethodParams.back());
+        callback && *callback)
         (*callback)();
 }

@@ -27,7 +27,8 @@ public:
 
     const ActionRegistry::TypeInfo& GetMyType() const;
     const ActionRegistry::MethodInfo& GetMethodInfo(const std::string& methodName) const;
-    static const std::vector<std::type_index>& GetParameterInfo(const ActionRegistry::MethodInfo& methodInfo) {
+    static const std::vector<std::type_index>& GetParameterInfo(
+        const ActionRegistry::MethodInfo& methodInfo) {
         return methodInfo.parameters;
     }
 

@@ -46,7 +46,8 @@ void LoadingLayer::Awake() {
 void LoadingLayer::ResolveBackground() {
     if (background || !gameObject()) return;
     if (hasBackgroundPath_) {
-        engine::SceneObject* o = backgroundPath_.empty() ? gameObject() : gameObject()->FindChild(backgroundPath_);
+        engine::SceneObject* o =
+            backgroundPath_.empty() ? gameObject() : gameObject()->FindChild(backgroundPath_);
         if (o) background = o->GetComponent<engine::Sprite>();
         hasBackgroundPath_ = false;
     }

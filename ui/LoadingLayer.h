@@ -27,7 +27,9 @@ public:
 
     LoadingLayer() = default;
     LoadingLayer(const LoadingLayer& other);
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LoadingLayer>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<LoadingLayer>(*this);
+    }
 
     void FadeFromTo(float from, float to, OnLoadingDone onDone, bool deactivateWhenDone);
 

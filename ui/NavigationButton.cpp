@@ -51,9 +51,15 @@ void NavigationButton::OnEnable() {
     }
     if (!isInitialised()) return;
     switch (InputCamera::currentScheme()) {
-        case InputCamera::ControlScheme::Controller: OnHover(InputCamera::selectedObject() == gameObject()); break;
-        case InputCamera::ControlScheme::Mouse: OnHover(InputCamera::hoveredObject() == gameObject()); break;
-        case InputCamera::ControlScheme::Touch: UpdateColor(true, false); break;
+        case InputCamera::ControlScheme::Controller:
+            OnHover(InputCamera::selectedObject() == gameObject());
+            break;
+        case InputCamera::ControlScheme::Mouse:
+            OnHover(InputCamera::hoveredObject() == gameObject());
+            break;
+        case InputCamera::ControlScheme::Touch:
+            UpdateColor(true, false);
+            break;
     }
 }
 
@@ -89,7 +95,9 @@ void NavigationButton::OnClick() {
     auto& nav = NavigationManager::instance;
     if (!nav) return;
     switch (navigationType) {
-        case NavigationType::PopLayer: nav->Pop(false, true); break;
+        case NavigationType::PopLayer:
+            nav->Pop(false, true);
+            break;
         case NavigationType::PushLayer:
             if (popBeforePush) nav->Pop(false, true);
             if (nav) nav->Push(pushLayer.get(), false, true);

@@ -17,7 +17,9 @@ public:
 
     NavigationButton() = default;
     NavigationButton(const NavigationButton& other);
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<NavigationButton>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<NavigationButton>(*this);
+    }
 
     // Only with an enabled hit area on the object.
     bool isEnabled() const override;

@@ -1,5 +1,6 @@
 #include "ui/NavigationManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -13,6 +14,12 @@ NavigationManager::OnLayerChanged NavigationManager::onLayerChanged;
 Ref<NavigationManager> NavigationManager::instance;
 
 void NavigationManager::Awake() {
+    // Subscribers of a scene go with it; an engine reset starts the event afresh.
+    static bool resetWithEngine = [] {
+        engine::Engine::AfterReset().Add([] { onLayerChanged.Clear(); });
+        return true;
+    }();
+    (void)resetWithEngine;
     instance = this;
     Init();
     if (!loading && loadingLayerTemplate) {
@@ -55,7 +62,9 @@ void NavigationManager::ConsumeGoBack() {
     shouldGoBack_ = false;
 }
 
-void NavigationManager::Update() { shouldGoBack(); }
+void NavigationManager::Update() {
+    shouldGoBack();
+}
 
 void NavigationManager::RaiseLayerChanged() {
     if (!onLayerChanged.Empty()) onLayerChanged.Invoke();
@@ -109,7 +118,8 @@ void NavigationManager::Push(SceneObject* layer, bool isModal, bool activate) {
     history.push_back(HistoryObject{pushed, isModal});
     if (activate && pushed) {
         pushed->SetActive(true);
-        OnEnter(pushed.get());
+        // A layer may pop itself as it wakes; then it is no longer the one to enter.
+        if (TopLayer() == pushed.get()) OnEnter(pushed.get());
     }
     RaiseLayerChanged();
 }
@@ -156,14 +166,16 @@ void NavigationManager::ReplaceOnTop(SceneObject* newLayer, bool activate) {
     history.push_back(HistoryObject{pushed, false});
     if (activate && pushed) {
         pushed->SetActive(true);
-        OnEnter(pushed.get());
+        // A layer may pop itself as it wakes; then it is no longer the one to enter.
+        if (TopLayer() == pushed.get()) OnEnter(pushed.get());
     }
     RaiseLayerChanged();
 }
 
 void NavigationManager::PushLayers(const std::vector<SceneObject*>& layers, bool shouldEnableLast) {
     std::vector<Ref<SceneObject>> refs(layers.begin(), layers.end());
-    for (size_t i = 0; i < refs.size(); ++i) Push(refs[i].get(), false, shouldEnableLast && i + 1 == refs.size());
+    for (size_t i = 0; i < refs.size(); ++i)
+        Push(refs[i].get(), false, shouldEnableLast && i + 1 == refs.size());
 }
 
 void NavigationManager::ReloadActiveLayer() {

@@ -3,7 +3,8 @@
 #include "ui/NavigationManager.h"
 
 bool UILayer::IsBackPressed() const {
-    return isEntered && escActivatesPop && NavigationManager::instance && NavigationManager::instance->shouldGoBack();
+    return isEntered && escActivatesPop && NavigationManager::instance &&
+           NavigationManager::instance->shouldGoBack();
 }
 
 void UILayer::Update() {

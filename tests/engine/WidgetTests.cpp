@@ -141,6 +141,14 @@ TEST_F(WidgetTest, ButtonTweensToPressedAndBack) {
     EXPECT_EQ(sprite->color(), button->defaultColor());
     InputCamera::Release();
     EXPECT_EQ(button->state(), ButtonColor::State::Normal);
+
+    InputCamera::Tap(o);  // a tap on a touch screen leaves no hover behind
+    EXPECT_EQ(button->state(), ButtonColor::State::Normal);
+    InputCamera::SetCurrentScheme(InputCamera::ControlScheme::Mouse);
+    InputCamera::SetHoveredObject(o);
+    EXPECT_EQ(button->state(), ButtonColor::State::Hover);
+    InputCamera::Tap(o);
+    EXPECT_EQ(button->state(), ButtonColor::State::Hover);
 }
 
 }  // namespace

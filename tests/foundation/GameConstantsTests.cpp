@@ -4,12 +4,12 @@
 
 #include <set>
 
-namespace {
+#include "engine/Engine.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 
-struct FakeSprite {
-    std::string spriteName = "unchanged";
-    void SetSpriteName(std::string name) { spriteName = std::move(name); }
-};
+namespace {
 
 using Flags = GameConstants::Flags;
 
@@ -61,20 +61,33 @@ TEST(GameConstants, CountryForNameIgnoresCaseAndAcceptsNoName) {
     EXPECT_EQ(constants.CountryForName(std::nullopt), nullptr);
 }
 
-TEST(GameConstants, SetFlagByEnumNumberAndName) {
-    FakeSprite sprite;
-    GameConstants::SetFlag(&sprite, Flags::UK);
-    EXPECT_EQ(sprite.spriteName, "uk-flag");
-    GameConstants::SetFlag(&sprite, 99);
-    EXPECT_EQ(sprite.spriteName, "czech-flag");
-    GameConstants::SetFlag(&sprite, std::string_view("new ZEALAND"));
-    EXPECT_EQ(sprite.spriteName, "new-zeland-flag");
-    GameConstants::SetFlag(&sprite, std::string_view("NewZealand"));
-    GameConstants::SetFlag(&sprite, std::string_view("Atlantis"));
-    EXPECT_EQ(sprite.spriteName, "new-zeland-flag");
+class GameConstantsSprite : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::Reset(); }
+    void TearDown() override { engine::Engine::Reset(); }
+};
 
-    FakeSprite* none = nullptr;
-    GameConstants::SetFlag(none, Flags::UK);  // no effect, no crash
+TEST_F(GameConstantsSprite, SetFlagByEnumNumberAndName) {
+    auto* sprite = engine::SceneObject::Create("Flag")->AddComponent<engine::Sprite>();
+    sprite->SetSpriteName("unchanged");
+    GameConstants::SetFlag(sprite, Flags::UK);
+    EXPECT_EQ(sprite->spriteName(), "uk-flag");
+    GameConstants::SetFlag(sprite, 99);
+    EXPECT_EQ(sprite->spriteName(), "czech-flag");
+    GameConstants::SetFlag(sprite, std::string_view("new ZEALAND"));
+    EXPECT_EQ(sprite->spriteName(), "new-zeland-flag");
+    GameConstants::SetFlag(sprite, std::string_view("NewZealand"));
+    GameConstants::SetFlag(sprite, std::string_view("Atlantis"));
+    EXPECT_EQ(sprite->spriteName(), "new-zeland-flag");
+
+    // A none or destroyed sprite is left alone.
+    engine::Ref<engine::Sprite> ref(sprite);
+    GameConstants::SetFlag(ref, 3);
+    EXPECT_EQ(sprite->spriteName(), "uk-flag");
+    engine::Object::DestroyImmediate(sprite->gameObject());
+    GameConstants::SetFlag(ref, Flags::US);
+    GameConstants::SetFlag(static_cast<engine::Sprite*>(nullptr), Flags::US);
+    EXPECT_FALSE(ref);
 }
 
 TEST(GameConstants, TournamentNamesAreFullNames) {

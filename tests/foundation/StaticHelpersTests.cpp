@@ -46,6 +46,8 @@ TEST_F(StaticHelpersTest, IndexAndListHelpers) {
     EXPECT_EQ(QZ::Len(none), 0);
     EXPECT_EQ(QZ::Len(nullList), 0);
     EXPECT_EQ(QZ::Len(five), 5);
+    EXPECT_EQ(QZ::Len(std::optional<std::string>()), 0);
+    EXPECT_EQ(QZ::Len(std::optional<std::string>("\x01\x02")), 2);
     EXPECT_EQ(QZ::FirstOrNull(five), 1);
     EXPECT_EQ(QZ::Last(five), 5);
 
@@ -234,9 +236,8 @@ TEST_F(StaticHelpersTest, StoppingAWaitActionCompletesItOnce) {
 TEST_F(StaticHelpersTest, AWaitStartedFromTheCallbackOfTheLastStaysStoppable) {
     auto* host = SceneObject::Create("host")->AddComponent<Host>();
     int second = 0, stopped = 0;
-    ComponentExtensions::WaitAndExecuteAction(host, 0.1f, [&] {
-        ComponentExtensions::WaitAndExecuteAction(host, 1, [&] { ++second; });
-    });
+    ComponentExtensions::WaitAndExecuteAction(
+        host, 0.1f, [&] { ComponentExtensions::WaitAndExecuteAction(host, 1, [&] { ++second; }); });
     for (int i = 0; i < 3; ++i) Engine::Step(0.05f);
     EXPECT_NE(ComponentExtensions::waitAndExecuteRoutine, 0u);
     ComponentExtensions::StopWaitAndExecuteAction(host, [&] { ++stopped; });

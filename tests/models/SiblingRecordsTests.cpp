@@ -142,6 +142,10 @@ TEST(SiblingRecords, ListsAndConstructorDefaults) {
     ASSERT_TRUE(portfolio && portfolio->selectedCards);
     EXPECT_TRUE(portfolio->selectedCards->empty());
     EXPECT_EQ(proto::Encode(*portfolio), "");
+    ASSERT_TRUE(proto::DecodeInto(*portfolio, FromHex("0A 02 10 01")));
+    ASSERT_TRUE(proto::DecodeInto(*portfolio, FromHex("0A 00")));
+    ASSERT_EQ(portfolio->selectedCards->size(), 2u);
+    EXPECT_EQ((*portfolio->selectedCards)[0].index, 1);
 
     auto cards = proto::Decode<CardData>("");
     ASSERT_TRUE(cards);

@@ -54,13 +54,10 @@ TEST(LeagueRecordsTest, AnAllZeroMemberStaysInTheList) {
 }
 
 TEST(LeagueRecordsTest, FreshTournamentFilesAndScores) {
+    std::vector<ScoreDAO> medals(3);
+    for (int type = 0; type < 3; ++type) medals[static_cast<size_t>(type)].tournamentType = type;
     TournamentScoreDAO scores;
-    scores.participants = std::vector<ScoreDAO>{};
-    for (int type = 0; type < 3; ++type) {
-        ScoreDAO s;
-        s.tournamentType = type;
-        scores.participants->push_back(s);
-    }
+    scores.participants = std::move(medals);
     EXPECT_EQ(ToHex(Encode(scores)), ToHex(FromHex("0A 00 0A 02 08 01 0A 02 08 02")));
     EXPECT_EQ(Decode<TournamentScoreDAO>("0A 00 0A 02 08 01 0A 02 08 02"), scores);
 

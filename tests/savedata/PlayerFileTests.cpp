@@ -3,15 +3,19 @@
 // replaces it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "engine/Log.h"
 #include "foundation/QZFileIO.h"
 #include "savedata/AchivementsDAO.h"
+#include "savedata/OwnedItemsDAO.h"
+#include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoCodec.h"
+#include "savedata/ProtoIO.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
 #include "savedata/SaveFileBackup.h"
@@ -134,11 +138,41 @@ TEST(PlayerFile, ProtocReadsTheRichFileAsWeWriteIt) {
     // protoc builds the same bytes from the text form, and finds no field it does not know in ours.
     EXPECT_EQ(ToHex(dir.ReadFile("theirs.bin")), ToHex(*ours));
     const std::string decoded = dir.ReadFile("decoded.txt");
-    EXPECT_FALSE(std::regex_search(decoded, std::regex("(^|\n) *[0-9]+[:{ ]"))) << decoded;
+    std::istringstream lines(decoded);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find_first_not_of(' ');
+        EXPECT_FALSE(start != std::string::npos && std::isdigit(static_cast<unsigned char>(line[start])))
+            << "unknown field: " << line;
+    }
     EXPECT_NE(decoded.find("handedness: HandednessSettings_LeftHand"), std::string::npos);
     EXPECT_NE(decoded.find(
                   "multiplayerMessages: \"zeta\"\nmultiplayerMessages: \"\"\nmultiplayerMessages: \"alpha\""),
               std::string::npos);
+}
+
+TEST(PlayerFile, FreshProgressFilesAreEmptyAndLoadBack) {
+    testsupport::TempDataDir dir;
+    OwnedItemsDAO inventory;
+    inventory.ownedItems.emplace();
+    AchivementsDAO missions;
+    missions.achivements.emplace();
+    ASSERT_TRUE(ProtoIO::SaveToFile(std::string(OwnedItemsDAO::FileName), inventory));
+    ASSERT_TRUE(ProtoIO::SaveToFile(std::string(PlayedGamesTracker::FileName), PlayedGamesTracker{}));
+    ASSERT_TRUE(ProtoIO::SaveToFile(std::string(AchivementsDAO::FileName), missions));
+    for (const char* name : {"playerInventory.bytes", "mp.bytes", "storyachivements.bytes"})
+        EXPECT_EQ(ReadStored(name), "") << name;
+
+    std::optional<OwnedItemsDAO> loaded;
+    ASSERT_TRUE(ProtoIO::LoadFromFile("playerInventory.bytes", loaded));
+    EXPECT_FALSE(loaded->ownedItems);  // the owner makes the empty list again
+
+    // Mission fields the game never sets are written back unchanged.
+    const std::string carried = FromHex("0A 07 1A 01 6D 20 02 28 03");
+    Store("storyachivements.bytes", carried);
+    std::optional<AchivementsDAO> progress;
+    ASSERT_TRUE(ProtoIO::LoadFromFile("storyachivements.bytes", progress));
+    ASSERT_TRUE(ProtoIO::SaveToFile("storyachivements.bytes", progress));
+    EXPECT_EQ(ToHex(*ReadStored("storyachivements.bytes")), ToHex(carried));
 }
 
 // ---- a file that does not decode ------------------------------------------------------------------------
@@ -180,32 +214,38 @@ TEST(PlayerFile, UndecodableFileFailsToLoadAndIsKeptBeforeAFreshRecord) {
         SCOPED_TRACE(bad.name);
         testsupport::TempDataDir dir;
         Store("player.bytes", bad.bytes);
-        ASSERT_FALSE(ProtoSerializer().Decode<PlayerModel>(*ReadStored("player.bytes")));
 
-        // What the profile does on a failed load: keep the bytes, then write a fresh record.
+        // What the profile does: load, and on failure keep the bytes before writing a fresh record.
         engine::Log::Capture log;
+        std::optional<PlayerModel> player;
+        ASSERT_FALSE(ProtoIO::LoadFromFile("player.bytes", player));
+        EXPECT_FALSE(player);
         EXPECT_TRUE(SaveFileBackup::KeepUndecodable("player.bytes"));
         PlayerModel fresh;
         fresh.creationTime = 638000000000000000;
-        Store("player.bytes", *proto::Encode(fresh));
+        ASSERT_TRUE(ProtoIO::SaveToFile("player.bytes", fresh));
 
         EXPECT_EQ(ToHex(*ReadStored("player.bytes.bad")), ToHex(bad.bytes));
-        auto loaded = ProtoSerializer().Decode<PlayerModel>(*ReadStored("player.bytes"));
-        ASSERT_TRUE(loaded);
-        EXPECT_EQ(*loaded, fresh);
+        ASSERT_TRUE(ProtoIO::LoadFromFile("player.bytes", player));
+        EXPECT_EQ(*player, fresh);
         EXPECT_TRUE(log.ContainsSubstring("player.bytes.bad"));
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
     }
 }
 
-TEST(SaveFileBackup, KeepsOneCopyAndLeavesMissingFilesAlone) {
+TEST(PlayerFile, MissingFileIsNotBackedUp) {
     testsupport::TempDataDir dir;
     engine::Log::Capture log;
-    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
-    EXPECT_FALSE(QZFileIO::instance().FileExists("storyachivements.bytes.bad"));
+    std::optional<PlayerModel> player;
+    EXPECT_FALSE(ProtoIO::LoadFromFile("player.bytes", player));
+    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes"));
+    EXPECT_FALSE(QZFileIO::instance().FileExists("player.bytes.bad"));
     EXPECT_TRUE(log.Lines().empty());
+}
 
+TEST(SaveFileBackup, KeepsOneRotatingCopy) {
+    testsupport::TempDataDir dir;
     Store("storyachivements.bytes", FromHex("0A 05 08"));
     ASSERT_FALSE(proto::Decode<AchivementsDAO>(*ReadStored("storyachivements.bytes")));
     EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));

@@ -115,20 +115,33 @@ TEST_F(NavigationManagerTest, StackScenarios) {
          },
          [](NavigationManager& n, Get) { n.Pop(false, false); }, "A", "", "", 0},
         {"PopMultiple(2) of 4",
-         [](NavigationManager& n, Get l) { n.PushLayers({l("A"), l("B"), l("C"), l("D")}, true); },
+         [](NavigationManager& n, Get l) {
+             n.PushLayers({l("A"), l("B"), l("C"), l("D")}, true);
+         },
          [](NavigationManager& n, Get) { n.PopMultiple(2, true); }, "A B", "B", "B", 1},
         {"PopMultiple(5) of 3",
-         [](NavigationManager& n, Get l) { n.PushLayers({l("A"), l("B"), l("C")}, true); },
+         [](NavigationManager& n, Get l) {
+             n.PushLayers({l("A"), l("B"), l("C")}, true);
+         },
          [](NavigationManager& n, Get) { n.PopMultiple(5, true); }, "A", "", "", 0},
         {"PopToScreen of the top",
-         [](NavigationManager& n, Get l) { n.PushLayers({l("A"), l("B"), l("D")}, true); },
-         [](NavigationManager& n, Get) { EXPECT_TRUE(n.PopToScreen<OtherScreen>(true)); }, "A B D", "D", "D", 0},
+         [](NavigationManager& n, Get l) {
+             n.PushLayers({l("A"), l("B"), l("D")}, true);
+         },
+         [](NavigationManager& n, Get) { EXPECT_TRUE(n.PopToScreen<OtherScreen>(true)); }, "A B D", "D", "D",
+         0},
         {"PopToScreen of a lower layer",
-         [](NavigationManager& n, Get l) { n.PushLayers({l("A"), l("D"), l("B"), l("C")}, true); },
-         [](NavigationManager& n, Get) { EXPECT_TRUE(n.PopToScreen<OtherScreen>(true)); }, "A D", "D", "D", 1},
+         [](NavigationManager& n, Get l) {
+             n.PushLayers({l("A"), l("D"), l("B"), l("C")}, true);
+         },
+         [](NavigationManager& n, Get) { EXPECT_TRUE(n.PopToScreen<OtherScreen>(true)); }, "A D", "D", "D",
+         1},
         {"PopToScreen without such a layer",
-         [](NavigationManager& n, Get l) { n.PushLayers({l("A"), l("B")}, true); },
-         [](NavigationManager& n, Get) { EXPECT_FALSE(n.PopToScreen<OtherScreen>(true)); }, "A B", "B", "B", 0},
+         [](NavigationManager& n, Get l) {
+             n.PushLayers({l("A"), l("B")}, true);
+         },
+         [](NavigationManager& n, Get) { EXPECT_FALSE(n.PopToScreen<OtherScreen>(true)); }, "A B", "B", "B",
+         0},
         {"replace the top",
          [](NavigationManager& n, Get l) {
              n.Push(l("A"), true);
@@ -219,6 +232,24 @@ TEST_F(NavigationManagerTest, BackPressWithAModalDialogOnTopPopsOnlyTheDialog) {
     EXPECT_EQ(screen->backPresses, 0);
 }
 
+// Pops itself whenever it becomes active, as screens do that have nothing to show.
+class SelfPoppingLayer : public CountingLayer {
+protected:
+    void OnEnable() override { NavigationManager::instance->Pop(false, true); }
+};
+
+TEST_F(NavigationManagerTest, ALayerThatPopsItselfAsItWakesIsNotEntered) {
+    nav().Push(L("A"), true);
+    auto* o = SceneObject::Create("Empty", scene.root);
+    o->SetActive(false);
+    auto* layer = o->AddComponent<SelfPoppingLayer>();
+    nav().Push(o, true);
+    EXPECT_EQ(Stack(), "A");
+    EXPECT_FALSE(layer->isEntered);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_TRUE(layers["A"]->isEntered);
+}
+
 TEST_F(NavigationManagerTest, ReloadActiveLayerEntersTheTopAgainAndIgnoresAnEmptyStack) {
     nav().ReloadActiveLayer();
     nav().Push(L("A"), true);
@@ -302,7 +333,8 @@ TEST(NavigationStartTest, AFadeStartedAtTimeScaleZeroRunsOnRealTime) {
 
     Time::SetTimeScale(0);
     int done = 0;
-    scene.loading->FadeFromTo(0, 1, [&] { ++done; }, false);
+    scene.loading->FadeFromTo(
+        0, 1, [&] { ++done; }, false);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
     Time::SetTimeScale(0);  // the game pauses again; the fade goes on
     Engine::Step(0.05f);
@@ -322,7 +354,13 @@ TEST(NavigationStartTest, AFadeStartedFromTheCallbackKeepsItsOwnCallback) {
     uitest::NavigationScene scene;
     scene.Build();
     int second = 0;
-    scene.loading->FadeFromTo(0, 1, [&] { scene.loading->FadeFromTo(1, 0, [&] { ++second; }, true); }, false);
+    scene.loading->FadeFromTo(
+        0, 1,
+        [&] {
+            scene.loading->FadeFromTo(
+                1, 0, [&] { ++second; }, true);
+        },
+        false);
     for (int i = 0; i < 4; ++i) Engine::Step(0.05f);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(scene.loading->gameObject()->activeSelf());

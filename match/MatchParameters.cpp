@@ -1,0 +1,112 @@
+#include "match/MatchParameters.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "match/MatchEventsDelegate.h"
+#include "match/MatchSettingsSources.h"
+#include "savedata/LeagueMemberDAO.h"
+
+using MatchParameters = MatchController::MatchParameters;
+
+namespace {
+std::shared_ptr<MatchParameters>& StoredParameters() {
+    static std::shared_ptr<MatchParameters> stored;
+    static bool resetWithEngine = [] {
+        engine::Engine::AfterReset().Add([] { stored.reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
+    return stored;
+}
+}  // namespace
+
+std::shared_ptr<MatchParameters> MatchController::InitParameters() {
+    auto& stored = StoredParameters();
+    if (!stored) stored = MatchParameters::CreateDefault();
+    return stored;
+}
+
+void MatchController::SetInitParameters(std::shared_ptr<MatchParameters> parameters) {
+    StoredParameters() = std::move(parameters);
+}
+
+MatchParameters::MatchParameters() {
+    if (MatchSettingsSources::profileFlag) player1Flag = MatchSettingsSources::profileFlag();
+    std::optional<std::string> name;
+    if (MatchSettingsSources::profileName) name = MatchSettingsSources::profileName();
+    player1Name = name.value_or("");
+    if (player1Name == "Anonymous") player1Name = "You";
+    int presets = MatchSettingsSources::opponentBallPresets ? MatchSettingsSources::opponentBallPresets() : 0;
+    // The last preset is never drawn.
+    SinglePlayerOpponentBocce = engine::Random::Range(0, presets - 1);
+}
+
+std::shared_ptr<MatchParameters> MatchParameters::CreateDefault() {
+    return std::make_shared<MatchParameters>();
+}
+
+void MatchParameters::SetLeague(const LeagueMemberDAO& opponent) {
+    gameMode = GameMode::GameModeLeague;
+    LeagueMemberDAO human;
+    if (MatchSettingsSources::leagueHumanPlayer) {
+        human = MatchSettingsSources::leagueHumanPlayer();
+    } else {
+        human.name = "You";
+        human.isHuman = true;
+    }
+    player1Name = human.name.value_or("");
+    player1Flag = human.flag;
+    player2Name = opponent.name.value_or("");
+    player2Flag = opponent.flag;
+    difficulty = opponent.difficulty;
+}
+
+void MatchParameters::SetTournament(Tournament* t) {
+    tournament = t;
+    gameMode = GameMode::GameModeTournament;
+    std::optional<LeagueMemberDAO> opponent;
+    if (t && MatchSettingsSources::tournamentNextOpponent)
+        opponent = MatchSettingsSources::tournamentNextOpponent(*t);
+    if (!opponent) {
+        // Without a next opponent the computer defaults stay.
+        engine::Log::Warning("Tournament match without a next opponent");
+        return;
+    }
+    player2Name = opponent->name.value_or("");
+    player2Flag = opponent->flag;
+    difficulty = opponent->difficulty;
+}
+
+void MatchParameters::SetMultiplayer(const MultiplayerParams& mp) {
+    player2Name = mp.opponentName;
+    player2Flag = mp.opponentFlag;
+    gameMode = GameMode::GameModeMultiplayer;
+    activePlayerTag = mp.activeTag;
+    std::optional<MatchSettingsSources::RoomRules> room;
+    if (MatchSettingsSources::roomRules) room = MatchSettingsSources::roomRules(mp.roomType);
+    if (room) {
+        numPointsToWin = room->scoreToWin;
+        EloRatingK = room->EloRatingK;
+    } else {
+        // An unknown room keeps the default point target and rating factor.
+        engine::Log::Warning("No online room of type " + std::to_string(mp.roomType));
+    }
+    arenaType = static_cast<ArenaType>(mp.MPArena);
+    multiplayerParams = mp;
+}
+
+void MatchParameters::OnStartMatch(MatchController& controller) {
+    if (eventsDelegate) eventsDelegate->StartMatch(controller);
+}
+
+void MatchParameters::OnMatchComplete(MatchController& controller, int totalScoreDifference) {
+    if (eventsDelegate) eventsDelegate->MatchComplete(controller, totalScoreDifference);
+}
+
+void MatchParameters::MultiplayerParams::setBocceInfo(
+    const std::vector<SinglePlayerBocceConfig::BoccePartInfo>& info) {
+    engine::Log::Info(std::to_string(info.size()));
+    bocceInfo.clear();
+    for (const auto& part : info) bocceInfo.push_back({part.lookIndex, part.type});
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/ArenaType.h"
+#include "match/MatchController.h"
+#include "match/SinglePlayerBocceConfig.h"
+
+struct LeagueMemberDAO;
+class MatchEventsDelegate;
+class Tournament;
+
+// The settings of one classic match. Made with the defaults of a pass-and-play match against the computer
+// and turned into a league, tournament or legacy online match by the setters.
+class MatchController::MatchParameters {
+public:
+    // A legacy online match; copied whole.
+    struct MultiplayerParams {
+        std::string opponentName;
+        int opponentFlag = 0;
+        int activeTag = 0;
+        float eloRank = 0;
+        int multiplayerWins = 0;
+        int multiplayerLoses = 0;
+        bool multiplayerLosesKnown = false;
+        int roomType = 0;
+        int opponentLevel = 0;
+        int opponentCoins = 0;
+        int MPArena = 0;
+        int multiplayerVersion = 0;
+        std::string player1Pid;
+        std::string player2Pid;
+        std::vector<SinglePlayerBocceConfig::BoccePartInfo> bocceInfo;
+        std::string supportRoomNameGUID;
+        std::string opponentBocceId;
+
+        void setBocceInfo(const std::vector<SinglePlayerBocceConfig::BoccePartInfo>& info);
+    };
+
+    MultiplayerParams multiplayerParams;
+    int player1Flag = 0;
+    int player2Flag = 0;
+    std::string player1Name;
+    std::string player2Name = "AI";
+    int difficulty = 2;
+    GameMode gameMode = GameMode::GameModePassToPlay;
+    int numPointsToWin = 10;
+    int activePlayerTag = 0;
+    // Not owned; the tournament controller keeps its tournaments for the process.
+    Tournament* tournament = nullptr;
+    ArenaType arenaType = ArenaType::OldArena;
+    int EloRatingK = 0;
+    // Not owned.
+    MatchEventsDelegate* eventsDelegate = nullptr;
+    int SinglePlayerOpponentBocce = 0;
+
+    // Reads the profile's name and flag and draws the opponent's ball look.
+    MatchParameters();
+
+    static std::shared_ptr<MatchParameters> CreateDefault();
+
+    void SetLeague(const LeagueMemberDAO& opponent);
+    void SetTournament(Tournament* tournament);
+    void SetMultiplayer(const MultiplayerParams& mp);
+
+    void OnStartMatch(MatchController& controller);
+    void OnMatchComplete(MatchController& controller, int totalScoreDifference);
+};

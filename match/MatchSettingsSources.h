@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "savedata/LeagueMemberDAO.h"
+
+class Tournament;
+
+// What the match settings read of the profile, the single-player modes and the online rooms. Each owner
+// fills its entry when it is set up; an entry left empty gives what a fresh install would.
+struct MatchSettingsSources {
+    struct RoomRules {
+        int scoreToWin = 0;
+        int EloRatingK = 0;
+    };
+
+    // The profile's name as stored (none when unset) and flag.
+    static std::function<std::optional<std::string>()> profileName;
+    static std::function<int()> profileFlag;
+    // The number of preset opponent ball looks.
+    static std::function<int()> opponentBallPresets;
+    // The player's own league entry.
+    static std::function<LeagueMemberDAO()> leagueHumanPlayer;
+    // The next opponent of a tournament; none when it has none.
+    static std::function<std::optional<LeagueMemberDAO>(Tournament&)> tournamentNextOpponent;
+    // The rules of the first online room of a type; none when there is no such room.
+    static std::function<std::optional<RoomRules>(int roomType)> roomRules;
+
+    // Empties every entry (tests).
+    static void Reset();
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "match/MatchParameters.h"
+#include "ui/LoadingLayer.h"
+
+struct LeagueMemberDAO;
+class Tournament;
+
+// Switches between the menu scene and the match scene behind the loading fade of the scene's screen-stack
+// manager, handing the next match's settings over through MatchController::InitParameters.
+class ScreenNavigation : public engine::Component {
+public:
+    static constexpr const char* MenuScene = "NewMenuScene";
+    static constexpr const char* MatchScene = "MatchScene";
+
+    static engine::Ref<ScreenNavigation> instance;
+
+    // Covers the screen, then calls onDone (at once without a loading layer). A second call before the
+    // cover is up replaces the first one's callback.
+    void Load(LoadingLayer::OnLoadingDone onDone);
+    void LoadMain();
+    // Hands over the record itself: changes the caller makes before the fade ends reach the match.
+    void LoadMatch(std::shared_ptr<MatchController::MatchParameters> p);
+    // `mp` is copied at the call.
+    void LoadMultiplayerMatch(MatchController::MatchParameters::MultiplayerParams mp);
+    // Not owned; the tournament's next opponent is taken when the cover is up.
+    void LoadTournamentMatch(Tournament* tournament);
+    void LoadLeagueMatch(const LeagueMemberDAO& opponent);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void StoreAndLoadMatch(std::shared_ptr<MatchController::MatchParameters> p);
+};
