@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
+#include "foundation/QZFormat.h"
 #include "foundation/Singleton.h"
 #include "platform/Ads.h"
 #include "platform/QZNotificationCenter.h"
@@ -45,6 +46,7 @@ QZPlayerSettings& QZPlayerSettings::instance() {
         slot.instance.reset(new QZPlayerSettings());
         QZPlayerSettings& profile = *slot.instance;
         profile.Init();
+        QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
         profile.walletManager_ =
             std::make_unique<WalletManager>(profile.model.get(), [&profile] { profile.Save(); });
     }

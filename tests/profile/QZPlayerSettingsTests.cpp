@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "foundation/QZFileIO.h"
+#include "foundation/QZFormat.h"
 #include "platform/QZNotificationCenter.h"
 #include "profile/LevelSystem.h"
 #include "profile/QZPlayerSettings.h"
@@ -95,6 +96,13 @@ TEST_F(PromotedPlayerTest, PromotionCoinsAreGivenAboveTheCapOnAFreshProfile) {
     EXPECT_TRUE(profile.Model().isPromotedUser);
     EXPECT_EQ(profile.Model().coins, 5000);
     EXPECT_EQ(Stored().coins, 5000);
+}
+
+TEST_F(PlayerSettingsTest, TextsNameThePlayer) {
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    EXPECT_EQ(QZFormat::FormatText(std::string("Well played, [name]!")), "Well played, You!");
+    profile.SetName("lucia");
+    EXPECT_EQ(QZFormat::FormatText(std::string("Well played, [name]!")), "Well played, Lucia!");
 }
 
 TEST_F(PlayerSettingsTest, MutatorsSaveAtOnce) {
