@@ -72,13 +72,13 @@ TEST_F(PlayerSettingsTest, FreshProfileWhenTheFileDoesNotDecodeKeepsTheBadBytes)
 }
 
 TEST_F(PlayerSettingsTest, ExistingFileIsLoadedAsItIs) {
-    PlayerModel saved;
-    saved.name = "Ann";
-    saved.coins = 77;
-    saved.creationTime = 12345;
-    Store(saved);
+    auto saved = std::make_unique<PlayerModel>();
+    saved->name = std::string("Ann");
+    saved->coins = 77;
+    saved->creationTime = 12345;
+    Store(*saved);
     QZPlayerSettings& profile = QZPlayerSettings::instance();
-    EXPECT_EQ(profile.Model(), saved);
+    EXPECT_EQ(profile.Model(), *saved);
     EXPECT_EQ(profile.GetName(), "Ann");
 }
 
@@ -162,10 +162,10 @@ TEST_F(PlayerSettingsTest, RoomEntriesAreMadeOnceAndSaved) {
 
 TEST_F(PlayerSettingsTest, ReloadPointsTheWalletAtTheNewRecord) {
     QZPlayerSettings& profile = QZPlayerSettings::instance();
-    PlayerModel server;
-    server.coins = 100;
-    server.name = "Cloud";
-    Store(server);
+    auto server = std::make_unique<PlayerModel>();
+    server->coins = 100;
+    server->name = std::string("Cloud");
+    Store(*server);
     profile.ReloadModel();
     EXPECT_EQ(profile.GetName(), "Cloud");
     profile.ReceiveCoins(5);
