@@ -35,11 +35,6 @@ enum Wire : uint32_t { kVarint = 0, kFixed64 = 1, kLength = 2, kStartGroup = 3, 
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
 template <class K>
 struct KindTraits;  // what: Scalar, Text, NText, Bytes, Message, List; required; element type
 
@@ -123,10 +118,10 @@ constexpr bool kIsElement =
 
 // ---- Compile-time checks of one record ----------------------------------------------------------------
 
-template <class Tuple, size_t... I>
-constexpr bool Ascending(std::index_sequence<I...>) {
-    constexpr int numbers[] = {0, std::tuple_element_t<I, Tuple>::number...};
-    for (size_t i = 1; i < sizeof...(I) + 1; ++i)
+template <class... Fs>
+constexpr bool Ascending(FieldList<Fs...>) {
+    constexpr int numbers[] = {0, Fs::number...};
+    for (size_t i = 1; i < sizeof...(Fs) + 1; ++i)
         if (numbers[i] <= numbers[i - 1]) return false;
     return true;
 }
@@ -139,21 +134,25 @@ constexpr bool KindFitsStyle() {
         return !IsNVec<K>::value;
 }
 
-template <class R, size_t... I>
-constexpr bool KindsFitStyle(std::index_sequence<I...>) {
-    using Tuple = decltype(R::proto_fields());
-    return (KindFitsStyle<typename std::tuple_element_t<I, Tuple>::kind, R::proto_style>() && ...);
+template <Style S, class... Fs>
+constexpr bool KindsFitStyle(FieldList<Fs...>) {
+    return (KindFitsStyle<typename Fs::kind, S>() && ...);
 }
 
 template <class R>
 constexpr bool CheckRecord() {
-    using Tuple = decltype(R::proto_fields());
-    constexpr auto seq = std::make_index_sequence<std::tuple_size_v<Tuple>>{};
+    using List = decltype(R::proto_field_list());
     static_assert(std::is_final_v<R>, "records are final");
-    static_assert(Ascending<Tuple>(seq), "fields must be listed in strictly ascending field number");
-    static_assert(KindsFitStyle<R>(seq),
+    static_assert(Ascending(List{}), "fields must be listed in strictly ascending field number");
+    static_assert(KindsFitStyle<R::proto_style>(List{}),
                   "annotated records use no Str, Req, *Def or Vec kinds; schema records use no NVec");
     return true;
+}
+
+// Calls fn(FieldInfo{}) for each field while it gives true.
+template <class... Fs, class Fn>
+constexpr bool EachField(FieldList<Fs...>, Fn&& fn) {
+    return (fn(Fs{}) && ...);
 }
 
 // ---- Writing ------------------------------------------------------------------------------------------
@@ -308,38 +307,39 @@ bool WriteValue(int n, const T& v, Out& out) {
     return true;
 }
 
-template <class F, class R>
-bool WriteField(const F& f, const R& r, Out& out) {
-    using K = typename F::kind;
+// Shared by every field of kind K, whatever its record: one instantiation per kind keeps the build fast.
+template <class K>
+bool WriteKind(int number, const value_t<K>& v, Out& out) {
     using T = KindTraits<K>;
-    const auto& v = r.*(f.member);
     if constexpr (T::what == What::List) {
         if constexpr (T::nullable) {
             if (!v) return true;
             for (const auto& e : *v)
-                if (!WriteValue(F::number, e, out)) return false;
+                if (!WriteValue(number, e, out)) return false;
         } else {
             for (const auto& e : v)
-                if (!WriteValue(F::number, e, out)) return false;
+                if (!WriteValue(number, e, out)) return false;
         }
         return true;
     } else if constexpr (T::nullable) {  // NStr, NBytes, Msg: written whenever present
-        return !v || WriteValue(F::number, *v, out);
+        return !v || WriteValue(number, *v, out);
     } else if constexpr (T::what == What::Text) {
-        return v.empty() || WriteValue(F::number, v, out);
+        return v.empty() || WriteValue(number, v, out);
     } else {
         if constexpr (std::is_enum_v<typename T::element>)
             if (!IsMember(v)) return false;                  // refused even when it would not be written
         if (!T::required && v == K::initial()) return true;  // -0.0 equals 0.0; NaN never equals
-        return WriteValue(F::number, v, out);
+        return WriteValue(number, v, out);
     }
 }
 
 template <Record R>
 bool WriteFields(const R& r, Out& out) {
     static_assert(CheckRecord<R>());
-    constexpr auto fields = R::proto_fields();
-    bool ok = std::apply([&](const auto&... f) { return (WriteField(f, r, out) && ...); }, fields);
+    bool ok = EachField(R::proto_field_list(), [&](auto f) {
+        using F = decltype(f);
+        return WriteKind<typename F::kind>(F::number, r.*(F::member), out);
+    });
     if constexpr (R::proto_style == Style::Schema)
         if (ok) out.Append(r.extensionObject.bytes);
     return ok;
@@ -667,27 +667,25 @@ bool ReadListElements(Reader& in, uint32_t wire, int number, std::vector<T>& lis
     }
 }
 
-template <class F, class R>
-bool ReadField(const F& f, R& r, Reader& in, uint32_t wire) {
-    using K = typename F::kind;
+template <class K>
+bool ReadKind(Reader& in, uint32_t wire, int number, value_t<K>& v) {
     using T = KindTraits<K>;
-    auto& v = r.*(f.member);
     if constexpr (T::what == What::List) {
         if constexpr (T::nullable) {
             if (!v) {
                 // Made on the first element: an empty packed block leaves the list absent.
                 std::vector<typename T::element> fresh;
-                if (!ReadListElements(in, wire, F::number, fresh)) return false;
+                if (!ReadListElements(in, wire, number, fresh)) return false;
                 if (!fresh.empty()) v = std::move(fresh);
                 return true;
             }
-            return ReadListElements(in, wire, F::number, *v);
+            return ReadListElements(in, wire, number, *v);
         } else {
-            return ReadListElements(in, wire, F::number, v);
+            return ReadListElements(in, wire, number, v);
         }
     } else if constexpr (T::what == What::Message) {
         if (!v) v.emplace();
-        return ReadNested(*v, in, wire, F::number);  // a second occurrence merges
+        return ReadNested(*v, in, wire, number);  // a second occurrence merges
     } else if constexpr (T::what == What::Bytes) {
         if (!v) v.emplace();
         return ReadBytes(in, wire, *v, true);  // a second occurrence appends
@@ -704,7 +702,6 @@ bool ReadField(const F& f, R& r, Reader& in, uint32_t wire) {
 template <Record R>
 bool ReadFields(R& r, Reader& in, int group) {
     static_assert(CheckRecord<R>());
-    constexpr auto fields = R::proto_fields();
     for (;;) {
         uint32_t tag = in.ReadTagNoLastTag();
         if (tag == 0) return group == 0 && in.ConsumedEntireMessage();  // a 00 byte is not an end
@@ -714,11 +711,13 @@ bool ReadFields(R& r, Reader& in, int group) {
         if (n == 0 || wire > kFixed32) return false;
         bool known = false;
         bool ok = true;
-        std::apply(
-            [&](const auto&... f) {
-                (void)((f.number == n ? (known = true, ok = ReadField(f, r, in, wire), true) : false) || ...);
-            },
-            fields);
+        EachField(R::proto_field_list(), [&](auto f) {
+            using F = decltype(f);
+            if (F::number != n) return true;
+            known = true;
+            ok = ReadKind<typename F::kind>(in, wire, F::number, r.*(F::member));
+            return false;
+        });
         if (!known) {
             if constexpr (R::proto_style == Style::Schema)
                 ok = CopyUnknown(in, tag, &r.extensionObject.bytes);

@@ -75,13 +75,12 @@ void DescribeType(FieldSchema& f) {
     }
 }
 
-template <class F>
-FieldSchema DescribeField(const F& field) {
-    using K = typename F::kind;
+template <class K>
+FieldSchema DescribeField(int number, std::string_view name) {
     using T = KindTraits<K>;
     FieldSchema f;
-    f.number = F::number;
-    f.name = std::string(field.name);
+    f.number = number;
+    f.name = std::string(name);
     f.label = T::what == What::List ? FieldSchema::Label::Repeated
               : T::required         ? FieldSchema::Label::Required
                                     : FieldSchema::Label::Optional;
@@ -117,7 +116,13 @@ TypeSchema Describe() {
     } else {
         s.fullName = std::string(T::proto_name);
         s.style = T::proto_style;
-        std::apply([&](const auto&... f) { (s.fields.push_back(DescribeField(f)), ...); }, T::proto_fields());
+        constexpr auto names = T::proto_field_names();
+        size_t i = 0;
+        EachField(T::proto_field_list(), [&](auto f) {
+            using F = decltype(f);
+            s.fields.push_back(DescribeField<typename F::kind>(F::number, names[i++]));
+            return true;
+        });
     }
     return s;
 }

@@ -88,6 +88,7 @@ Tests and tools may call proto::Encode / proto::Decode<R> (savedata/ProtoCodec.h
 ProtoIO proto::DirectSerializer as its serializer type.
 */
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -204,6 +205,19 @@ struct Field {
     std::string_view name;
 };
 
+// The same as types, which the codec folds over (cheaper to compile than a tuple of values).
+template <int N, class K, auto Member>
+struct FieldInfo {
+    static_assert(N >= 1 && N <= 536870911, "field numbers run from 1 to 2^29 - 1");
+    static constexpr int number = N;
+    using kind = K;
+    static constexpr auto member = Member;
+};
+template <class... Fs>
+struct FieldList {
+    static constexpr size_t size = sizeof...(Fs);
+};
+
 template <int N, class K, class Self>
 constexpr Field<N, K, Self> MakeField(value_t<K> Self::*member, std::string_view name) {
     return {member, name};
@@ -260,6 +274,15 @@ constexpr bool PlainEnumNames(std::string_view names) {
     return !names.empty() && names.find('=') == std::string_view::npos;
 }
 
+template <class Ignored, class... Fs>
+struct MakeFieldList {
+    using type = FieldList<Fs...>;
+};
+template <class... Names>
+constexpr std::array<std::string_view, sizeof...(Names)> MakeNames(int, Names... names) {
+    return {std::string_view(names)...};
+}
+
 template <class... Fs>
 constexpr std::tuple<Fs...> MakeFields(int, Fs... fields) {
     return std::tuple<Fs...>{fields...};
@@ -295,7 +318,7 @@ template <class R>
 concept Record = requires {
     { R::proto_style } -> std::convertible_to<Style>;
     { R::proto_name } -> std::convertible_to<std::string_view>;
-    R::proto_fields();
+    R::proto_field_list();
 };
 
 template <class E>
@@ -309,6 +332,8 @@ concept RegisteredEnum = std::is_enum_v<E> && requires(E e) {
 
 #define PROTO_MEMBER_(N, name, ...) ::proto::value_t<__VA_ARGS__> name = __VA_ARGS__::initial();
 #define PROTO_DESC_(N, name, ...) , ::proto::MakeField<N, __VA_ARGS__, proto_self>(&proto_self::name, #name)
+#define PROTO_INFO_(N, name, ...) , ::proto::FieldInfo<N, __VA_ARGS__, &proto_self::name>
+#define PROTO_NAME_(N, name, ...) , #name
 
 // The kinds are aliased into the record so that field lists name them without a namespace.
 #define PROTO_KIND_ALIASES_                            \
@@ -339,16 +364,26 @@ concept RegisteredEnum = std::is_enum_v<E> && requires(E e) {
     template <class K>                                 \
     using Req = ::proto::Req<K>;
 
-#define PROTO_RECORD(STYLE, SELF, FULLNAME, LIST)                               \
-    PROTO_KIND_ALIASES_                                                         \
-    using proto_self = SELF;                                                    \
-    static constexpr ::proto::Style proto_style = ::proto::Style::STYLE;        \
-    static constexpr std::string_view proto_name = FULLNAME;                    \
-    LIST(PROTO_MEMBER_)                                                         \
-    [[no_unique_address]] ::proto::UnknownStore<proto_style> extensionObject{}; \
-    static constexpr auto proto_fields() {                                      \
-        return ::proto::detail::MakeFields(0 LIST(PROTO_DESC_));                \
-    }                                                                           \
+#define PROTO_RECORD(STYLE, SELF, FULLNAME, LIST)                                       \
+    PROTO_KIND_ALIASES_                                                                 \
+    using proto_self = SELF;                                                            \
+    static constexpr ::proto::Style proto_style = ::proto::Style::STYLE;                \
+    static constexpr std::string_view proto_name = FULLNAME;                            \
+    LIST(PROTO_MEMBER_)                                                                 \
+    [[no_unique_address]] ::proto::UnknownStore<proto_style> extensionObject{};         \
+    /* templates, so that only the code that encodes a record makes them */             \
+    template <class ProtoVoid_ = void>                                                  \
+    static constexpr auto proto_fields() {                                              \
+        return ::proto::detail::MakeFields(0 LIST(PROTO_DESC_));                        \
+    }                                                                                   \
+    template <class ProtoVoid_ = void>                                                  \
+    static constexpr auto proto_field_list() {                                          \
+        return typename ::proto::detail::MakeFieldList<void LIST(PROTO_INFO_)>::type{}; \
+    }                                                                                   \
+    template <class ProtoVoid_ = void>                                                  \
+    static constexpr auto proto_field_names() {                                         \
+        return ::proto::detail::MakeNames(0 LIST(PROTO_NAME_));                         \
+    }                                                                                   \
     friend bool operator==(const SELF&, const SELF&) = default;
 
 #define PROTO_ENUM(NAME, FULLNAME, ...)                                                    \

@@ -68,4 +68,6 @@ TEST(ProtoRecord, DeclarationsGiveMembersDefaultsAndDescriptors) {
     EXPECT_EQ(std::get<1>(Message::proto_fields()).name, "text");
     EXPECT_EQ(message, Message{});
     static_assert(std::tuple_size_v<decltype(Empty::proto_fields())> == 0);
+    static_assert(decltype(Message::proto_field_list())::size == 6);
+    static_assert(Message::proto_field_names()[5] == "list");
 }
