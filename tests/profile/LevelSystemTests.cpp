@@ -5,8 +5,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "profile/DailyPrizesConfig.h"
 #include "profile/LevelSystem.h"
 #include "profile/RankConversion.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -99,6 +102,23 @@ TEST(ShippedLevelAssetsTest, TablesAreOrderedAndConsistent) {
             EXPECT_LE(ranks->FindNewRank(rank, 1.0f), ranks->FindNewRank(rank + 1, 0.0f));
         }
     }
+    engine::Engine::Reset();
+}
+
+TEST(ShippedLevelAssetsTest, MissingTablesAreReportedOnceAndStayAbsent) {
+    engine::Engine::Reset();
+    testsupport::TempDataDir emptyAssets;
+    engine::Resources::SetAssetsDir(emptyAssets.Path());
+    engine::Log::Capture log;
+    EXPECT_EQ(LevelSystem::instance(), nullptr);
+    EXPECT_EQ(LevelSystem::instance(), nullptr);
+    EXPECT_EQ(RankConversion::instance(), nullptr);
+    EXPECT_EQ(DailyPrizesConfig::instance(), nullptr);
+    EXPECT_EQ(log.Count("Missing configuration asset \"LevelSystem\""), 1u);
+    EXPECT_TRUE(log.Contains("Missing configuration asset \"DailyPrizesConfig\""));
+    engine::Resources::SetAssetsDir({});
+    engine::Engine::Reset();
+    EXPECT_NE(LevelSystem::instance(), nullptr);
     engine::Engine::Reset();
 }
 
