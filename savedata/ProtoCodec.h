@@ -158,7 +158,7 @@ constexpr bool EachField(FieldList<Fs...>, Fn&& fn) {
 // ---- Writing ------------------------------------------------------------------------------------------
 
 // The writer's output: a string grown ahead of the writes and trimmed to what was written at the end,
-// so each field is one bounds check and plain stores instead of a string append per piece.
+// so each field is one bounds check and plain stores instead of a string append per write.
 class Out {
 public:
     explicit Out(std::string& s) : s_(s), pos_(s.size()) {}
@@ -334,7 +334,7 @@ bool WriteKind(int number, const value_t<K>& v, Out& out) {
 }
 
 template <Record R>
-bool WriteFields(const R& r, Out& out) {
+[[gnu::noinline]] bool WriteFields(const R& r, Out& out) {
     static_assert(CheckRecord<R>());
     bool ok = EachField(R::proto_field_list(), [&](auto f) {
         using F = decltype(f);
@@ -699,8 +699,9 @@ bool ReadKind(Reader& in, uint32_t wire, int number, value_t<K>& v) {
     }
 }
 
+// Kept out of line: inlining the whole record tree into one function makes builds very slow.
 template <Record R>
-bool ReadFields(R& r, Reader& in, int group) {
+[[gnu::noinline]] bool ReadFields(R& r, Reader& in, int group) {
     static_assert(CheckRecord<R>());
     for (;;) {
         uint32_t tag = in.ReadTagNoLastTag();

@@ -177,8 +177,13 @@ Registry::Entry MakeEntry() {
 }  // namespace detail
 
 template <class... Ts>
-Registry MakeRegistry(TypeList<Ts...>) {
-    return Registry({detail::MakeEntry<Ts>()...});
+std::vector<Registry::Entry> MakeEntries(TypeList<Ts...>) {
+    return {detail::MakeEntry<Ts>()...};
+}
+
+template <class... Ts>
+Registry MakeRegistry(TypeList<Ts...> types) {
+    return Registry(MakeEntries(types));
 }
 
 }  // namespace proto

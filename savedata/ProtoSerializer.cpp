@@ -1,60 +1,26 @@
 #include "savedata/ProtoSerializer.h"
 
 #include "engine/Log.h"
-#include "savedata/ProtoDescribe.h"
-
-// Each folder's own list of registered types; a folder without one registers nothing.
-#if __has_include("foundation/ProtoTypes.h")
-#include "foundation/ProtoTypes.h"
-#endif
-#if __has_include("ui/ProtoTypes.h")
-#include "ui/ProtoTypes.h"
-#endif
-#if __has_include("savedata/ProtoTypes.h")
-#include "savedata/ProtoTypes.h"
-#endif
-#if __has_include("profile/ProtoTypes.h")
-#include "profile/ProtoTypes.h"
-#endif
-#if __has_include("match/ProtoTypes.h")
-#include "match/ProtoTypes.h"
-#endif
-#if __has_include("online/ProtoTypes.h")
-#include "online/ProtoTypes.h"
-#endif
-#if __has_include("backend/ProtoTypes.h")
-#include "backend/ProtoTypes.h"
-#endif
-#if __has_include("screens/ProtoTypes.h")
-#include "screens/ProtoTypes.h"
-#endif
-#if __has_include("platform/ProtoTypes.h")
-#include "platform/ProtoTypes.h"
-#endif
-#if __has_include("physics/ProtoTypes.h")
-#include "physics/ProtoTypes.h"
-#endif
-#if __has_include("models/ProtoTypes.h")
-#include "models/ProtoTypes.h"
-#endif
+#include "savedata/ProtoRegistrySlices.h"
 
 namespace {
 
-using proto::Folder;
-template <Folder F>
-using TypesOf = typename proto::FolderTypes<F>::type;
-
-using GameTypes = proto::Concat<TypesOf<Folder::foundation>, TypesOf<Folder::ui>, TypesOf<Folder::savedata>,
-                                TypesOf<Folder::profile>, TypesOf<Folder::match>, TypesOf<Folder::online>,
-                                TypesOf<Folder::backend>, TypesOf<Folder::screens>, TypesOf<Folder::platform>,
-                                TypesOf<Folder::physics>, TypesOf<Folder::models>>;
+template <proto::Folder... Fs>
+std::vector<proto::Registry::Entry> AllEntries() {
+    std::vector<proto::Registry::Entry> all;
+    for (auto slice : {proto::FolderEntries<Fs>()...}) all.insert(all.end(), slice.begin(), slice.end());
+    return all;
+}
 
 }  // namespace
 
 ProtoSerializer::ProtoSerializer() : registry_(&GameRegistry()) {}
 
 const proto::Registry& ProtoSerializer::GameRegistry() {
-    static const proto::Registry registry = proto::MakeRegistry(GameTypes{});
+    using F = proto::Folder;
+    static const proto::Registry registry(
+        AllEntries<F::foundation, F::ui, F::savedata, F::profile, F::match, F::online, F::backend, F::screens,
+                   F::platform, F::physics, F::models>());
     return registry;
 }
 
