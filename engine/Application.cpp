@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -96,9 +97,18 @@ void Application::NotifyFocus(bool focused) {
     ForEachActive([&](Component* c) { w.Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
 }
 
+namespace {
+std::atomic<NetworkReachability> gReachability{NetworkReachability::ReachableViaLocalAreaNetwork};
+}  // namespace
+
+NetworkReachability Application::InternetReachability() { return gReachability.load(); }
+
+void Application::SetInternetReachability(NetworkReachability reachability) { gReachability = reachability; }
+
 void Application::ResetForTests() {
     gQuitting = false;
     gQuitRequested = false;
+    gReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // The application's lifetime and its place on the machine.
 class Application {
@@ -26,6 +27,11 @@ public:
     static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
     static bool IsAndroid() { return Platform() == RuntimePlatform::Android; }
     static bool IsEditor() { return false; }
+
+    // Whether the device reports a network connection. The desktop reports its local network as
+    // reachable; tests set what they need.
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     // Logs http and https links; nothing is launched on this platform. Gives whether the link was taken.
     static bool OpenURL(std::string_view url);

@@ -81,6 +81,22 @@ void AssetReader::Read(std::string_view key, std::vector<std::string>& out) cons
     out = std::move(values);
 }
 
+void AssetReader::Read(std::string_view key, std::vector<int>& out) const {
+    const auto* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) Fail(key, "a list of whole numbers");
+    std::vector<int> values;
+    for (const auto& e : *v) {
+        if (!e.is_number_integer()) Fail(key, "a list of whole numbers");
+        auto n = e.get<long long>();
+        if ((e.is_number_unsigned() && e.get<unsigned long long>() > std::numeric_limits<int>::max()) ||
+            n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            Fail(key, "a list of 32-bit whole numbers");
+        values.push_back(static_cast<int>(n));
+    }
+    out = std::move(values);
+}
+
 void AssetReader::ReadEnumValue(std::string_view key, int& value, int count) const {
     int n = value;
     Read(key, n);

@@ -32,6 +32,7 @@ public:
     void Read(std::string_view key, float& out) const;
     void Read(std::string_view key, std::string& out) const;
     void Read(std::string_view key, std::vector<std::string>& out) const;
+    void Read(std::string_view key, std::vector<int>& out) const;
 
     // An enumeration stored as its number; values outside [0, count) are refused.
     template <class E>

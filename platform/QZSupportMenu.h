@@ -2,10 +2,14 @@
 #include <memory>
 #include <string>
 
-// Bridge to the support-menu plugin: where the application keeps its files, and (later) network state,
-// store and web links. Off Android every operation takes the base path.
+// Bridge to the support-menu plugin: where the application keeps its files, network state, store and web
+// links. Off Android every operation takes the base path.
 class QZSupportMenu {
 public:
+    // The texts with which the plugin reports a finished rating or like.
+    static constexpr const char* RateSuccessNotification = "Rate.Success";
+    static constexpr const char* LikeSuccessNotification = "Like.Success";
+
     virtual ~QZSupportMenu() = default;
 
     // Made on first access; always the Android bridge, which falls back to the base off Android.
@@ -13,11 +17,17 @@ public:
 
     // The folder in which the application keeps its files; asked again at every call.
     virtual std::string GetInternalPath();
+    // The application's store page; empty in the base.
+    virtual std::string appUrl(const std::string& buildType, bool webFormat);
     // Opens the store's rating page of the given store on Android; elsewhere it is only logged.
     virtual void showRateApp(const std::string& rateProvider);
+    // The platform's network-available test.
+    virtual bool isNetworkConnected();
 };
 
 class QZSupportMenuAndroid : public QZSupportMenu {
 public:
     std::string GetInternalPath() override;
+    std::string appUrl(const std::string& buildType, bool webFormat) override;
+    bool isNetworkConnected() override;
 };

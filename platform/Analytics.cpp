@@ -1,0 +1,69 @@
+#include "platform/Analytics.h"
+
+#include <cmath>
+
+#include "foundation/QZDebug.h"
+#include "profile/QZPlayerSettings.h"
+
+void Analytics::ReportArcadeGameEnd(const std::string& difficulty) {
+    NewDesignEvent("GameEnd:Arcade:" + difficulty);
+}
+
+void Analytics::ReportMultiplayerMatchEnd(const std::string& roomName) {
+    NewDesignEvent("GameEnd:OnlineMultiplayer:" + roomName);
+}
+
+void Analytics::PlayerReachedNewLevel() {
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    NewDesignEvent("User:Share:Level:" + std::to_string(profile.Level()));
+    NewDesignEvent("User:Share:gamesPlayed:" + std::to_string(profile.TotalGamesPlayed()));
+}
+
+void Analytics::ReportMessageSent(const std::string& message, bool rematch) {
+    NewDesignEvent("Multiplayer:MessageSent:" + message + (rematch ? ":rematch" : ":ingame"));
+}
+
+void Analytics::ReportBuyBoccePart(BoccePropertyType type, int lookId) {
+    NewDesignEvent("User:Buy:DartPart:" + BoccePropertyTypeName(type) + ":" + std::to_string(lookId));
+}
+
+void Analytics::ReportMultiplayerDuration(const std::string& room, float numSeconds) {
+    NewDesignEvent("Multiplayer:Durations:" + room, std::trunc(numSeconds / 60.0f));
+}
+
+void Analytics::ReportMultiplayerRematch(const std::string& roomName, bool accepted) {
+    NewDesignEvent("GameEnd:OnlineMultiplayer:Rematch:" + roomName + (accepted ? ":accepted" : ":sent"));
+}
+
+void Analytics::ReportMultiplayerEvent(const std::string& e) {
+    NewDesignEvent("Multiplayer:" + e);
+}
+
+void Analytics::ReportMultiplayerLobbyMatchFound(const std::string& roomType, float time) {
+    NewDesignEvent("Multiplayer:Lobby2:" + roomType + ":success:", static_cast<float>(RoundTime(time)));
+}
+
+void Analytics::ReportMultiplayerLobbyQuit(const std::string& roomType, float time) {
+    const int rounded = RoundTime(time);
+    QZDebug::DebugLog(rounded);
+    NewDesignEvent("Multiplayer:Lobby2:" + roomType + ":fail:", static_cast<float>(rounded));
+}
+
+void Analytics::ReportLobbyComplete(bool success, const std::string& room) {
+    NewDesignEvent("Multiplayer:Lobby2:" + room + ":" + (success ? "success" : "fail"));
+}
+
+int Analytics::RoundTime(float time) {
+    // nearbyint follows the default rounding mode, halves to even.
+    const float steps = std::nearbyint(time / 5.0f);
+    if (!std::isfinite(steps) || std::fabs(steps) > 1e8f) return 0;
+    return static_cast<int>(steps) * 5;
+}
+
+void Analytics::NewDesignEvent(const std::string& name) {
+    onDesignEvent.Invoke(name, std::nullopt);
+}
+
+void Analytics::NewDesignEvent(const std::string& name, float val) {
+    onDesignEvent.Invoke(name, val);
+}

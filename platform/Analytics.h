@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/Delegate.h"
+#include "foundation/BehaviourSingleton.h"
+#include "profile/BoccePropertyType.h"
+
+// Turns game events into design-event names and hands them to the sinks. The sinks record nothing in this
+// build; an analytics service attaches at onDesignEvent.
+class Analytics : public BehaviourSingleton<Analytics> {
+public:
+    static constexpr std::string_view kSingletonName = "Analytics";
+
+    void ReportArcadeGameEnd(const std::string& difficulty);
+    void ReportPassAndPlayGameEnd() {}
+    void ReportMultiplayerMatchEnd(const std::string& roomName);
+    void PlayerReachedNewLevel();
+    void ReportMessageSent(const std::string& message, bool rematch);
+    void ReportBuyBoccePart(BoccePropertyType type, int lookId);
+    void ReportMultiplayerMatchStart() {}
+    void ReportMultiplayerDuration(const std::string& room, float numSeconds);
+    void ReportMultiplayerRematch(const std::string& roomName, bool accepted);
+    void ReportMultiplayerEvent(const std::string& e);
+    void ReportMultiplayerLobbyMatchFound(const std::string& roomType, float time);
+    void ReportMultiplayerLobbyQuit(const std::string& roomType, float time);
+    void ReportLobbyComplete(bool success, const std::string& room);
+
+    // time / 5 rounded half to even, times 5.
+    static int RoundTime(float time);
+
+    void NewDesignEvent(const std::string& name);
+    void NewDesignEvent(const std::string& name, float val);
+    void NewBusinessEvent(const std::string&, const std::string&, int) {}
+
+    engine::Delegate<void(const std::string&, std::optional<float>)> onDesignEvent;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Clock.h"
+#include "foundation/BehaviourSingleton.h"
+
+// Schedules the local reminders (free gift ready, daily prize ready, come back and play) whenever the
+// application goes to the background, and cancels them when it comes back.
+class Notifications : public BehaviourSingletonInit<Notifications> {
+public:
+    static constexpr std::string_view kSingletonName = "Notifications";
+
+    void Init() override;
+    // Before quitting: as when the application goes to the background.
+    void OnExitApp() { PauseStep(true); }
+    void ClearNotifications();
+    void PauseStep(bool paused);
+
+    // Local now plus the seconds, moved out of the night into the 07 o'clock hour.
+    static engine::Clock::TimePoint getTime(int64_t secondsFromNow);
+
+protected:
+    void OnApplicationPause(bool paused) override { PauseStep(paused); }
+};

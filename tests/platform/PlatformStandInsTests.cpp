@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "foundation/ConfigBase.h"
+#include "platform/Ads.h"
+#include "platform/Analytics.h"
+#include "platform/GameNetwork.h"
+#include "platform/Notifications.h"
+#include "platform/QZFacebook.h"
+#include "platform/QZNotifications.h"
+#include "platform/QZScreenMetrics.h"
+#include "platform/QZSupportMenu.h"
+#include "profile/QZPlayerSettings.h"
+#include "savedata/PlayerModel.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using engine::Clock;
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        Clock::SetUtcNow(Clock::FromCalendar(2026, 6, 1, 9, 0, 0));
+        Clock::SetLocalOffset(std::chrono::minutes(0));
+        auto config = std::make_unique<ConfigBase>();
+        config->cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly;
+        config->noAdsOnPromotionDay = true;
+        config->promotionStart = "2026-12-24 10:00";
+        config->promotionEnd = "12/26/2026";
+        ConfigBase::SetInstanceForTests(std::move(config));
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        Clock::UseSystemClock();
+    }
+
+    testsupport::TempDataDir dataDir;
+};
+
+TEST_F(PlatformTest, BridgesOffAndroidGiveTheirBaseAnswers) {
+    QZSupportMenu& menu = QZSupportMenu::instance();
+    EXPECT_EQ(menu.appUrl("google", true), "");
+    EXPECT_TRUE(menu.isNetworkConnected());
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    EXPECT_FALSE(menu.isNetworkConnected());
+    menu.showRateApp("google");
+    EXPECT_FLOAT_EQ(QZScreenMetrics::instance().YDPI(), 80.0f);
+    EXPECT_FLOAT_EQ(QZScreenMetrics::instance().XDPI(), 80.0f);
+    GameNetwork::instance().reportScore(1200);
+
+    QZFacebook* facebook = QZFacebook::instance();
+    ASSERT_NE(facebook, nullptr);
+    EXPECT_EQ(facebook, QZFacebook::instance());
+    EXPECT_NE(dynamic_cast<QZFacebookAndroid*>(facebook), nullptr);
+    EXPECT_EQ(facebook->gameObject()->name(), "QZFacebook");
+    EXPECT_FALSE(facebook->IsAvailable());
+    EXPECT_FALSE(facebook->IsConnected());
+    facebook->showShareDialog("Bocce", "I won", "", "", "");
+}
+
+TEST_F(PlatformTest, PromotionDatesParseInBothFormsAndRejectTheRest) {
+    EXPECT_EQ(Ads::ParseDate("2026-12-24"), Clock::FromCalendar(2026, 12, 24));
+    EXPECT_EQ(Ads::ParseDate("2026-12-24 18:30:05"), Clock::FromCalendar(2026, 12, 24, 18, 30, 5));
+    EXPECT_EQ(Ads::ParseDate("2026-12-24T18:30"), Clock::FromCalendar(2026, 12, 24, 18, 30));
+    EXPECT_EQ(Ads::ParseDate("12/24/2026 07:15"), Clock::FromCalendar(2026, 12, 24, 7, 15));
+    for (const char* bad : {"", "tomorrow", "2026-02-30", "2026-12-24 25:00", "2026-12-24x", "24.12.2026"})
+        EXPECT_FALSE(Ads::ParseDate(bad).has_value()) << bad;
+}
+
+TEST_F(PlatformTest, TimePromotionIsStrictlyInsideThePeriod) {
+    PlayerModel profile;
+    Ads& ads = Ads::instance();
+    const auto start = Clock::FromCalendar(2026, 12, 24, 10, 0);
+    profile.creationTime = Clock::ToTicks(start);
+    EXPECT_FALSE(ads.IsPromotedUser(profile));
+    profile.creationTime = Clock::ToTicks(start + std::chrono::seconds(1));
+    EXPECT_TRUE(ads.IsPromotedUser(profile));
+    profile.creationTime = Clock::ToTicks(Clock::FromCalendar(2026, 12, 26));
+    EXPECT_FALSE(ads.IsPromotedUser(profile));
+
+    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
+    config->promotionEnd = "soon";
+    ConfigBase::SetInstanceForTests(std::move(config));
+    profile.creationTime = Clock::ToTicks(start + std::chrono::hours(1));
+    EXPECT_FALSE(ads.IsPromotedUser(profile));
+    // Off Android the free-app promotion applies to every fresh profile.
+    ads.OnFirstStart(profile);
+    EXPECT_TRUE(profile.isPromotedUser);
+    EXPECT_TRUE(ads.IsPromotedUser(profile));
+}
+
+TEST_F(PlatformTest, AnalyticsComposesEventNames) {
+    Analytics* analytics = Analytics::instance();
+    ASSERT_NE(analytics, nullptr);
+    std::vector<std::pair<std::string, std::optional<float>>> events;
+    analytics->onDesignEvent.Add(
+        [&events](const std::string& name, std::optional<float> value) { events.emplace_back(name, value); });
+    analytics->ReportArcadeGameEnd("Hard");
+    analytics->ReportMessageSent("Hi", true);
+    analytics->ReportMessageSent("Hi", false);
+    analytics->ReportMultiplayerRematch("Rome", false);
+    analytics->ReportMultiplayerLobbyMatchFound("Rome", 12.5f);
+    analytics->ReportMultiplayerLobbyQuit("Rome", 17.5f);
+    analytics->ReportMultiplayerDuration("Rome", 179.0f);
+    analytics->ReportLobbyComplete(true, "Rome");
+    analytics->ReportPassAndPlayGameEnd();
+    QZPlayerSettings::instance().Model().arcadeGamesPlayed = 4;
+    analytics->PlayerReachedNewLevel();
+    using E = std::pair<std::string, std::optional<float>>;
+    EXPECT_EQ(events, (std::vector<E>{{"GameEnd:Arcade:Hard", std::nullopt},
+                                      {"Multiplayer:MessageSent:Hi:rematch", std::nullopt},
+                                      {"Multiplayer:MessageSent:Hi:ingame", std::nullopt},
+                                      {"GameEnd:OnlineMultiplayer:Rematch:Rome:sent", std::nullopt},
+                                      {"Multiplayer:Lobby2:Rome:success:", 10.0f},
+                                      {"Multiplayer:Lobby2:Rome:fail:", 20.0f},
+                                      {"Multiplayer:Durations:Rome", 2.0f},
+                                      {"Multiplayer:Lobby2:Rome:success", std::nullopt},
+                                      {"User:Share:Level:0", std::nullopt},
+                                      {"User:Share:gamesPlayed:4", std::nullopt}}));
+    EXPECT_EQ(Analytics::RoundTime(2.5f), 0);
+    EXPECT_EQ(Analytics::RoundTime(7.5f), 10);
+    EXPECT_EQ(Analytics::RoundTime(13.0f), 15);
+}
+
+TEST_F(PlatformTest, RemindersMoveOutOfTheNight) {
+    struct Case {
+        int hour, minute, expectDay, expectHour;
+    };
+    for (const Case& c : {Case{23, 40, 2, 7}, Case{3, 15, 1, 7}, Case{22, 59, 1, 22}, Case{7, 0, 1, 7}}) {
+        Clock::SetUtcNow(Clock::FromCalendar(2026, 6, 1, c.hour, c.minute));
+        EXPECT_EQ(Notifications::getTime(0),
+                  Clock::FromCalendar(2026, 6, c.expectDay, c.expectHour, c.minute))
+            << c.hour << ":" << c.minute;
+    }
+}
+
+class RecordingNotifications : public QZNotifications {
+public:
+    void CancelAllLocalNotifications() override { scheduled->clear(); }
+    void ScheduleLocalNotification(const Notification& n) override { scheduled->push_back(n); }
+    std::shared_ptr<std::vector<Notification>> scheduled = std::make_shared<std::vector<Notification>>();
+};
+
+TEST_F(PlatformTest, ExitSchedulesTheComeBackRemindersAndNoGiftReadyAlready) {
+    auto bridge = std::make_unique<RecordingNotifications>();
+    auto scheduled = bridge->scheduled;
+    QZNotifications::SetInstanceForTests(std::move(bridge));
+    Clock::SetUtcNow(Clock::FromCalendar(2026, 6, 1, 10, 0));
+    Notifications* notifications = Notifications::instance();
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_TRUE(scheduled->empty());
+    notifications->OnExitApp();
+    // Both gifts are ready: only the two come-back reminders, from 300 s + 12 h.
+    ASSERT_EQ(scheduled->size(), 2u);
+    EXPECT_EQ(scheduled->at(0).alertAction, "Your Bocce Team needs you!");
+    EXPECT_EQ(scheduled->at(0).repeat, QZNotifications::RepeatInterval::Week);
+    EXPECT_EQ(scheduled->at(0).fireDate, Clock::FromCalendar(2026, 6, 1, 22, 5));
+    EXPECT_EQ(scheduled->at(1).fireDate, Clock::FromCalendar(2026, 6, 4, 22, 5));
+
+    QZPlayerSettings::instance().CollectFreeCoins();
+    notifications->OnExitApp();
+    ASSERT_EQ(scheduled->size(), 3u);
+    EXPECT_EQ(scheduled->at(0).alertAction, "$50 Coins Available!");
+    EXPECT_EQ(scheduled->at(0).fireDate, Clock::FromCalendar(2026, 6, 1, 14, 0));
+
+    QZPlayerSettings::instance().Model().notificationsOff = true;
+    notifications->OnExitApp();
+    EXPECT_TRUE(scheduled->empty());
+}
+
+}  // namespace
