@@ -7,6 +7,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "foundation/ConfigBase.h"
+#include "match/MatchSettingsSources.h"
+#include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
 
@@ -15,6 +17,9 @@ namespace app {
 bool Boot() {
     // Everything reads the configuration; without it stop here, with one clear message.
     if (!ConfigBase::LoadForStartup()) return false;
+    // The next match's settings start from the player's name and flag.
+    MatchSettingsSources::profileName = [] { return QZPlayerSettings::instance().Model().name; };
+    MatchSettingsSources::profileFlag = [] { return QZPlayerSettings::instance().Model().flag; };
     // Until the menu screens exist the menu scene is an empty placeholder.
     engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
     return engine::SceneManager::LoadScene("NewMenuScene");
