@@ -3,9 +3,9 @@
 #include <iostream>
 #include <ostream>
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "match/MatchSettingsSources.h"
 #include "profile/QZPlayerSettings.h"

@@ -6,13 +6,15 @@
 #include <thread>
 
 #include "app/Boot.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 void PrintHelp() {
     std::cout << "Usage: bocce [options] [command]\n"

@@ -1,9 +1,9 @@
 // The frame loop with 1,000 objects that each have an update.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 class Spinner : public engine::Component {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Rigidbody.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 

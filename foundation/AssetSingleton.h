@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "foundation/ConfigAsset.h"
 #include "foundation/SingletonTypeName.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/BehaviourSingleton.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace singleton_detail {
 

@@ -2,10 +2,10 @@
 #include <mutex>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/SingletonTypeName.h"
 
 // Base of scene components with an init step.

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Component.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 engine::RoutineHandle ComponentExtensions::waitAndExecuteRoutine = 0;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Delegate.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "foundation/QueuableAction.h"
 #include "foundation/ReflectionAction.h"
 #include "foundation/VoidDelegate.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "foundation/AssetReader.h"
 
 bool ConfigAsset::LoadInto(std::string_view name, ConfigAsset& target) {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 using engine::Mathf;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/Sprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Sprite;
@@ -17,12 +17,63 @@ class Sprite;
 class GameConstants {
 public:
     enum class Flags : int32_t {
-        Czech, China, Germany, UK, Japan, Romania, Russia, Korea, Sweden, US,
-        France, Italy, Poland, Spain, Australia, Austria, Brazil, Canada, Denmark, Hungary,
-        India, Indonesia, Malaysia, Singapore, Vietnam, Albania, Argentina, Belarus, Belgium, Bulgaria,
-        Chile, Colombia, Croatia, Egypt, Estonia, Finland, Greece, Iceland, Ireland, Jamaica,
-        Latvia, Luxembourg, Macedonia, Mexico, Netherlands, NewZealand, Norway, Portugal, Serbia, Slovakia,
-        Slovenia, Switzerland, Thailand, Turkey, Ukraine, Bolivia, Venezuela,
+        Czech,
+        China,
+        Germany,
+        UK,
+        Japan,
+        Romania,
+        Russia,
+        Korea,
+        Sweden,
+        US,
+        France,
+        Italy,
+        Poland,
+        Spain,
+        Australia,
+        Austria,
+        Brazil,
+        Canada,
+        Denmark,
+        Hungary,
+        India,
+        Indonesia,
+        Malaysia,
+        Singapore,
+        Vietnam,
+        Albania,
+        Argentina,
+        Belarus,
+        Belgium,
+        Bulgaria,
+        Chile,
+        Colombia,
+        Croatia,
+        Egypt,
+        Estonia,
+        Finland,
+        Greece,
+        Iceland,
+        Ireland,
+        Jamaica,
+        Latvia,
+        Luxembourg,
+        Macedonia,
+        Mexico,
+        Netherlands,
+        NewZealand,
+        Norway,
+        Portugal,
+        Serbia,
+        Slovakia,
+        Slovenia,
+        Switzerland,
+        Thailand,
+        Turkey,
+        Ukraine,
+        Bolivia,
+        Venezuela,
     };
     static constexpr int FlagCount = 57;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 using engine::Mathf;
 

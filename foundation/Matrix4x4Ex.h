@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class Matrix4x4Ex {
 public:

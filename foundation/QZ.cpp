@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "engine/Label.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/Time.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 using engine::Ref;
 

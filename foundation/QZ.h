@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Component;

@@ -1,6 +1,6 @@
 #include "foundation/QZActionQueue.h"
 
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
 #include "foundation/QZDebug.h"
 
 void QZActionQueue::Init() {

@@ -1,7 +1,7 @@
 #include "foundation/QZApplication.h"
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 void QZApplication::OnQuitBehaviour::Run() {
     if (action)

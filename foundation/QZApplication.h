@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "foundation/BehaviourSingleton.h"
 #include "foundation/VoidDelegate.h"
 

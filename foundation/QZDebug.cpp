@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
 
 bool QZDebug::Enabled() {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 // The game's log front: lines are printed only while the configuration's debug switch is on (a missing
 // configuration counts as off). The duration line of EndTime is always printed.

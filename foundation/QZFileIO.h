@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 // Storage of whole files addressed by a flat file name ("player.bytes"). The base stores nothing; the
 // default storage (instance) keeps files in the application's data folder, and the cloud-sync layers

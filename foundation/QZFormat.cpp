@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 std::function<std::string()> QZFormat::playerName;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 // The game's fixed text formats for names, numbers, prices, scores, winnings and time spans.
 class QZFormat {

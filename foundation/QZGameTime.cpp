@@ -1,6 +1,6 @@
 #include "foundation/QZGameTime.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 float QZGameTime::deltaTime() {
     return engine::Time::DeltaTime() * gameTimescale_;

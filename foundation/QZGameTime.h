@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The game's own slow-motion factor on top of the engine's time scale.
 class QZGameTime : public engine::Component {

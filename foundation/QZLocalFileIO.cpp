@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/QZSupportMenu.h"
 
 namespace fs = std::filesystem;

@@ -2,11 +2,13 @@
 
 #include <exception>
 
-#include "engine/Guid.h"
+#include "engine/core/Guid.h"
 #include "foundation/QZDebug.h"
 #include "foundation/QZFileIO.h"
 
-std::string QZUID::NewGuid() { return engine::Guid::NewGuid(); }
+std::string QZUID::NewGuid() {
+    return engine::Guid::NewGuid();
+}
 
 std::string QZUID::InstallId() {
     if (uid && !uid->empty()) return *uid;

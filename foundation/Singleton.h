@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 // Base of objects with an init step run once, right after creation.
 class InitClass {

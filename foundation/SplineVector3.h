@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 // A time-keyed Catmull-Rom path through 3D points. Clear keeps the point objects for reuse.
 class SplineVector3 {

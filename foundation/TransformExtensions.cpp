@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 engine::Transform* TransformExtensions::Search(engine::Transform* target, std::string_view name) {
     if (!target) throw std::invalid_argument("target");

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 // Vector helpers; y is up, the ground is the x-z plane.
 class Vector3Ex {

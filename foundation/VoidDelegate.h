@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 // The shared callback type without arguments.
 using VoidDelegate = engine::Delegate<void()>;

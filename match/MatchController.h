@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The classic match of the match scene. The settings of the next match wait in InitParameters, which
 // outlives the scene change.

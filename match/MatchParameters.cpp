@@ -1,8 +1,8 @@
 #include "match/MatchParameters.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "match/MatchEventsDelegate.h"
 #include "match/MatchSettingsSources.h"
 #include "savedata/LeagueMemberDAO.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 struct PlayerModel;
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/BehaviourSingleton.h"
 #include "profile/BoccePropertyType.h"
 

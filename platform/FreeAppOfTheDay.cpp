@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 FreeAppOfTheDay& FreeAppOfTheDay::instance() {
     static std::unique_ptr<FreeAppOfTheDay> theInstance = std::make_unique<FreeAppOfTheDayAndroid>();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 #include "foundation/BehaviourSingleton.h"
 
 // Schedules the local reminders (free gift ready, daily prize ready, come back and play) whenever the

@@ -1,9 +1,9 @@
 #include "platform/QZFacebook.h"
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 
 namespace {

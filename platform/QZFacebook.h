@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Delegate.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 
 // Bridge to the social-network plugin, on the persistent object "QZFacebook". Off Android it reports not
 // available and does nothing.

@@ -1,6 +1,6 @@
 #include "platform/QZNotificationCenter.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void QZNotificationCenter::Broadcast(const std::string& message) {
     engine::Log::Info("QZNotificationCenter.Broadcast('" + message + "')");

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/BehaviourSingleton.h"
 
 // Broadcast of named events ("Rate.Success", "Like.Success", "MessageConflictResolved"). Plugins reach it

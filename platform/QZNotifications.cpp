@@ -1,6 +1,6 @@
 #include "platform/QZNotifications.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 std::unique_ptr<QZNotifications>& Slot() {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 // Local notifications of the platform; both operations are empty on this platform.
 class QZNotifications {

@@ -1,7 +1,7 @@
 #include "platform/QZSupportMenu.h"
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 QZSupportMenu& QZSupportMenu::instance() {
     static std::unique_ptr<QZSupportMenu> theInstance = std::make_unique<QZSupportMenuAndroid>();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/AssetReader.h"
 #include "profile/ProfileAsset.h"
 

@@ -1,7 +1,7 @@
 #include "profile/PlayedGamesManager.h"
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "savedata/ProtoIO.h"
 #include "savedata/SaveFileBackup.h"
 

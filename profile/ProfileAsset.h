@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/ConfigAsset.h"
 
 // The profile's read-only tables ("LevelSystem", "RankConversion", "DailyPrizesConfig"): loaded once on

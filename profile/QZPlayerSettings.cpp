@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
 #include "foundation/QZFormat.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Delegate.h"
-#include "engine/Ref.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 #include "profile/BoccePropertyType.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/WalletManager.h"

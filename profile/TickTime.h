@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 // Spans and sums of the records' 100 ns tick times. Stored times come from files, so the arithmetic
 // saturates instead of overflowing.

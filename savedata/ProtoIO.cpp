@@ -3,7 +3,7 @@
 #include <istream>
 #include <iterator>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "savedata/Base64.h"
 #include "savedata/QZFileIOCloudSync.h"
 

@@ -1,6 +1,6 @@
 #include "savedata/ProtoSerializer.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "savedata/ProtoRegistrySlices.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "savedata/QZCloudSyncFileIO.h"
 
-#include "engine/Guid.h"
+#include "engine/core/Guid.h"
 #include "foundation/QZDebug.h"
 
 void QZCloudSyncFileIO::Written(const std::string& path) {

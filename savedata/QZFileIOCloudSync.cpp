@@ -1,7 +1,7 @@
 #include "savedata/QZFileIOCloudSync.h"
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 
 namespace {

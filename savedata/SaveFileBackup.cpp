@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/QZFileIO.h"
 
 bool SaveFileBackup::KeepUndecodable(const std::string& filename) {

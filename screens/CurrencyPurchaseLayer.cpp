@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "ui/NavigationManager.h"
 
 void CurrencyPurchaseLayer::Show(CurrencyType currency, OnComplete handler) {

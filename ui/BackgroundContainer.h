@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The menu background, registered with the screen-stack manager so that match screens can hide it.
 class BackgroundContainer : public engine::Component {

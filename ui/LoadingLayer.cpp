@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/RealTime.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
-#include "engine/Time.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RealTime.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 // The path of `object` below `root` ("" for the root itself), or false when it is not in that tree.

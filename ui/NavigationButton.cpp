@@ -1,9 +1,9 @@
 #include "ui/NavigationButton.h"
 
-#include "engine/HitArea.h"
-#include "engine/InputCamera.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/InputCamera.h"
+#include "engine/ui/Tween.h"
 #include "ui/NavigationManager.h"
 
 using engine::Color;

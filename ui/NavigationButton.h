@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Button.h"
-#include "engine/Ref.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 // A button that pushes or pops a layer of the screen stack without code.
 class NavigationButton : public engine::ButtonColor {

@@ -1,9 +1,9 @@
 #include "ui/NavigationManager.h"
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "ui/LoadingLayer.h"
 #include "ui/UILayer.h"
 

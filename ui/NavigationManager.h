@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Delegate.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 class LoadingLayer;
 class UILayer;

@@ -1,6 +1,6 @@
 #include "ui/ScreenNavigation.h"
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "savedata/LeagueMemberDAO.h"
 #include "ui/NavigationManager.h"
 

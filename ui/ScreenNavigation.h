@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "match/MatchParameters.h"
 #include "ui/LoadingLayer.h"
 

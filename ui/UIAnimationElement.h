@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/SceneObject.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 
 // Base of the interface animations; composites drive their members through these operations only.
 class UIAnimationElement : public engine::Component {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "foundation/ConfigBase.h"
 #include "platform/QZSupportMenu.h"
 #include "screens/CurrencyPurchaseLayer.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Delegate.h"
-#include "engine/Label.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "ui/UIAnimationElement.h"
 
 // The scene's one message box: a header, a text and one or two buttons, pushed modally on the screen

@@ -1,9 +1,9 @@
 #include "ui/UIFadeFromToAnimation.h"
 
-#include "engine/Math.h"
-#include "engine/Panel.h"
-#include "engine/RealTime.h"
-#include "engine/Widget.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RealTime.h"
+#include "engine/ui/Widget.h"
 
 void UIFadeFromToAnimation::Play() {
     Stop();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Base of every screen. Only the top layer of the screen stack is entered, so only it reacts to the back
 // key. Screens that override Update keep the back rule by calling this one (or by testing IsBackPressed

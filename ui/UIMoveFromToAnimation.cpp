@@ -1,6 +1,6 @@
 #include "ui/UIMoveFromToAnimation.h"
 
-#include "engine/RealTime.h"
+#include "engine/ui/RealTime.h"
 
 void UIMoveFromToAnimation::Play() {
     Stop();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "ui/UIAnimationElement.h"
 
 // Moves the target's local position on the interface's real-time clock. The ends are read at every step,

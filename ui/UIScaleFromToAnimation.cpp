@@ -1,6 +1,6 @@
 #include "ui/UIScaleFromToAnimation.h"
 
-#include "engine/RealTime.h"
+#include "engine/ui/RealTime.h"
 
 void UIScaleFromToAnimation::Play() {
     Stop();

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "ui/UIAnimationElement.h"
 
 // Scales the target's local scale on the interface's real-time clock, between the ends as they were when

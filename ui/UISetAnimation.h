@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "ui/UIAnimationElement.h"
 
 // Puts the target at a local position; completes inside Play.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/ComponentExtensions.h"
 #include "foundation/QZActionQueue.h"
 #include "foundation/ReflectionAction.h"

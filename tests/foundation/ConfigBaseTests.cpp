@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/AppVersioning.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/DeploymentSecrets.h"

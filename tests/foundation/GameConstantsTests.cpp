@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "engine/Engine.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 

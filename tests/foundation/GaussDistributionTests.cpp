@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "foundation/GaussDistribution.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "foundation/FloatRange.h"
 #include "foundation/MathEx.h"
 #include "foundation/Matrix4x4Ex.h"

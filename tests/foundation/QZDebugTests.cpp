@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
 #include "tests/support/TestSupport.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFileIO.h"
 #include "foundation/QZLocalFileIO.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <set>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "foundation/QZFormat.h"
 
 using namespace std::chrono;

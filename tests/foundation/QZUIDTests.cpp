@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZUID.h"
 #include "tests/support/TestSupport.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/AssetReader.h"
 #include "foundation/AssetSingleton.h"
 #include "foundation/BehaviourSingleton.h"

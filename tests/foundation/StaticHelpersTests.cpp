@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Label.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/ComponentExtensions.h"
 #include "foundation/DestroyUtil.h"
 #include "foundation/QZ.h"

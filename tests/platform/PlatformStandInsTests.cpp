@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"

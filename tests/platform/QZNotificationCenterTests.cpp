@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "platform/QZNotificationCenter.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/LevelSystem.h"
 #include "profile/RankConversion.h"

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/Clock.h"
-#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "foundation/ConfigBase.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "foundation/QZFileIO.h"
 #include "foundation/QZFormat.h"
 #include "platform/QZNotificationCenter.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/WalletManager.h"
 #include "savedata/PlayerModel.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/QZFileIO.h"
 #include "savedata/AchivementsDAO.h"
 #include "savedata/OwnedItemsDAO.h"
@@ -59,7 +59,8 @@ struct KindShape<proto::NVec<T, M>> {
 // Walks the whole tree and names every field still at its initial value. It folds over the type-level
 // field list, as the codec does: a fold over the tuple of field values costs gigabytes to compile.
 template <class R>
-void CollectUnsetFields(const R& record, const std::string& path, int& checked, std::vector<std::string>& unset);
+void CollectUnsetFields(const R& record, const std::string& path, int& checked,
+                        std::vector<std::string>& unset);
 
 template <class R, class Field>
 void CollectUnsetField(const R& record, std::string_view name, const std::string& path, int& checked,
@@ -87,7 +88,8 @@ void CollectUnsetField(const R& record, std::string_view name, const std::string
 }
 
 template <class R>
-void CollectUnsetFields(const R& record, const std::string& path, int& checked, std::vector<std::string>& unset) {
+void CollectUnsetFields(const R& record, const std::string& path, int& checked,
+                        std::vector<std::string>& unset) {
     constexpr auto names = R::proto_field_names();
     size_t index = 0;
     proto::detail::EachField(R::proto_field_list(), [&](auto f) {
@@ -135,7 +137,8 @@ TEST(PlayerFile, ProtocReadsTheRichFileAsWeWriteIt) {
     const auto& registry = ProtoSerializer::GameRegistry();
     dir.WriteFile("bocce.proto", proto::WriteProtoSchema(registry, "bocce"));
     dir.WriteFile("rich.txtpb", ReadFixture("player_rich.txtpb"));
-    auto ours = ProtoSerializer().Encode(*ProtoSerializer().Decode<PlayerModel>(ReadFixture("player_rich.bytes")));
+    auto ours =
+        ProtoSerializer().Encode(*ProtoSerializer().Decode<PlayerModel>(ReadFixture("player_rich.bytes")));
     ASSERT_TRUE(ours);
     dir.WriteFile("ours.bin", *ours);
 

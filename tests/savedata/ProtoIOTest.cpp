@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
 #include "savedata/ProtoDescribe.h"
 #include "tests/savedata/TestRecords.h"

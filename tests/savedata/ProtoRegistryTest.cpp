@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "savedata/ProtoAssembly.h"
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSerializer.h"

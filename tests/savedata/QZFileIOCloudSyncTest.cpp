@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/ConfigBase.h"
 #include "savedata/ProtoCodec.h"
 #include "savedata/ProtoIO.h"

@@ -1,13 +1,13 @@
 #include "tests/support/TestSupport.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 TempDataDir::TempDataDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    path_ = fs::temp_directory_path() /
-            ("bocce-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(rd()));
+    path_ = fs::temp_directory_path() / ("bocce-test-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter++) + "-" + std::to_string(rd()));
     fs::create_directories(path_);
     engine::Application::SetDataPath(path_);
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/HitArea.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
 #include "tests/ui/NavigationTestSupport.h"
 #include "ui/NavigationButton.h"
 

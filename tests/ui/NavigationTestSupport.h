@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/InputCamera.h"
-#include "engine/SceneObject.h"
-#include "engine/Sprite.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/InputCamera.h"
+#include "engine/ui/Sprite.h"
 #include "ui/LoadingLayer.h"
 #include "ui/NavigationManager.h"
 #include "ui/UILayer.h"

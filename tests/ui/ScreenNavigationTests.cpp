@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "match/MatchParameters.h"
 #include "match/MatchSettingsSources.h"
 #include "savedata/LeagueMemberDAO.h"

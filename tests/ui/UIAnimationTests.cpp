@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Panel.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/Widget.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "ui/UIDelayAnimation.h"
 #include "ui/UIFadeFromToAnimation.h"
 #include "ui/UIMoveFromToAnimation.h"

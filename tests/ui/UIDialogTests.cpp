@@ -3,9 +3,9 @@
 #include <memory>
 #include <set>
 
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
 #include "screens/CurrencyPurchaseLayer.h"
 #include "tests/ui/NavigationTestSupport.h"

@@ -1,0 +1,141 @@
+#include "engine/core/Input.h"
+
+#include <array>
+#include <mutex>
+
+namespace engine {
+namespace {
+constexpr int kKeys = static_cast<int>(KeyCode::Count);
+constexpr int kButtons = 3;
+
+struct InputState {
+    std::array<bool, kKeys> held{}, down{}, up{};
+    std::array<bool, kButtons> mouseHeld{}, mouseDown{}, mouseUp{};
+    Vector2 mouse;
+    std::vector<Touch> touches;
+};
+
+struct Pending {
+    std::vector<std::pair<KeyCode, bool>> keys;  // press or release, in order
+    std::vector<KeyCode> releaseNextFrame;
+    std::vector<std::pair<int, bool>> buttons;
+    bool hasMouse = false;
+    Vector2 mouse;
+    bool hasTouches = false;
+    std::vector<Touch> touches;
+};
+
+std::mutex gMutex;
+InputState gState;
+Pending gPending;
+
+int K(KeyCode k) {
+    return static_cast<int>(k);
+}
+bool ValidKey(KeyCode k) {
+    return K(k) > 0 && K(k) < kKeys;
+}
+bool ValidButton(int b) {
+    return b >= 0 && b < kButtons;
+}
+}  // namespace
+
+bool Input::GetKey(KeyCode key) {
+    return ValidKey(key) && gState.held[K(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return ValidKey(key) && gState.down[K(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return ValidKey(key) && gState.up[K(key)];
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && gState.mouseHeld[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && gState.mouseDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && gState.mouseUp[b];
+}
+Vector2 Input::MousePosition() {
+    return gState.mouse;
+}
+int Input::TouchCount() {
+    return static_cast<int>(gState.touches.size());
+}
+Touch Input::GetTouch(int index) {
+    return index >= 0 && index < TouchCount() ? gState.touches[index] : Touch{};
+}
+const std::vector<Touch>& Input::Touches() {
+    return gState.touches;
+}
+
+void Input::PressKey(KeyCode key) {
+    std::lock_guard lock(gMutex);
+    gPending.keys.emplace_back(key, true);
+}
+void Input::ReleaseKey(KeyCode key) {
+    std::lock_guard lock(gMutex);
+    gPending.keys.emplace_back(key, false);
+}
+void Input::TapKey(KeyCode key) {
+    std::lock_guard lock(gMutex);
+    gPending.keys.emplace_back(key, true);
+    gPending.releaseNextFrame.push_back(key);
+}
+void Input::SetMousePosition(Vector2 position) {
+    std::lock_guard lock(gMutex);
+    gPending.hasMouse = true;
+    gPending.mouse = position;
+}
+void Input::PressMouseButton(int button) {
+    std::lock_guard lock(gMutex);
+    gPending.buttons.emplace_back(button, true);
+}
+void Input::ReleaseMouseButton(int button) {
+    std::lock_guard lock(gMutex);
+    gPending.buttons.emplace_back(button, false);
+}
+void Input::SetTouches(std::vector<Touch> touches) {
+    std::lock_guard lock(gMutex);
+    gPending.hasTouches = true;
+    gPending.touches = std::move(touches);
+}
+
+void Input::Reset() {
+    std::lock_guard lock(gMutex);
+    gState = InputState{};
+    gPending = Pending{};
+}
+
+void Input::BeginFrame() {
+    std::lock_guard lock(gMutex);
+    gState.down.fill(false);
+    gState.up.fill(false);
+    gState.mouseDown.fill(false);
+    gState.mouseUp.fill(false);
+    Pending p = std::move(gPending);
+    gPending = Pending{};
+    // A tapped key goes up in the frame after it went down.
+    gPending.keys.reserve(p.releaseNextFrame.size());
+    for (KeyCode k : p.releaseNextFrame) gPending.keys.emplace_back(k, false);
+    for (auto [key, press] : p.keys) {
+        if (!ValidKey(key)) continue;
+        int i = K(key);
+        if (press && !gState.held[i]) gState.down[i] = true;
+        if (!press && gState.held[i]) gState.up[i] = true;
+        gState.held[i] = press;
+    }
+    for (auto [b, press] : p.buttons) {
+        if (!ValidButton(b)) continue;
+        if (press && !gState.mouseHeld[b]) gState.mouseDown[b] = true;
+        if (!press && gState.mouseHeld[b]) gState.mouseUp[b] = true;
+        gState.mouseHeld[b] = press;
+    }
+    if (p.hasMouse) gState.mouse = p.mouse;
+    // Injected touches last one frame unless injected again.
+    gState.touches = p.hasTouches ? std::move(p.touches) : std::vector<Touch>{};
+}
+
+}  // namespace engine

@@ -1,0 +1,496 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineWorld.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDefaultGravityY = -9.81f;
+// Solid bodies closer than this count as touching (Bullet keeps contacts a little apart).
+constexpr float kTouchDistance = 0.01f;
+constexpr float kMaxQueryDistance = 1e6f;
+
+bool gWorldAlive = false;
+int gLastOwnerId = 0;
+
+const PhysicsOwner* OwnerOf(const btCollisionObject* object) {
+    return object ? static_cast<const PhysicsOwner*>(object->getUserPointer()) : nullptr;
+}
+
+// Which pairs Bullet looks at: a trigger with anything moved by a body, and solid pairs with at least one
+// dynamic body. Parts of the same object never meet.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        auto* a = OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+        auto* b = OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        if (!a || !b || a->object == b->object) return false;
+        if (a->trigger && b->trigger) return false;
+        if (a->trigger || b->trigger) return a->hasBody || b->hasBody;
+        return a->dynamic || b->dynamic;
+    }
+};
+
+btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
+bool Finite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+Vector3 AbsScale(const Transform& t) {
+    Vector3 s = t.lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+template <class Base>
+struct QueryCallback : Base {
+    using Base::Base;
+    bool triggers = false;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!Base::needsCollision(proxy)) return false;
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return OwnerOf(object) && (triggers || object->hasContactResponse());
+    }
+};
+
+struct RayCallback : QueryCallback<btCollisionWorld::ClosestRayResultCallback> {
+    using QueryCallback::QueryCallback;
+    int part = -1;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        btScalar before = m_closestHitFraction;
+        btScalar r = ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+        if (m_closestHitFraction < before)
+            part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return r;
+    }
+};
+
+struct SweepCallback : QueryCallback<btCollisionWorld::ClosestConvexResultCallback> {
+    using QueryCallback::QueryCallback;
+    int part = -1;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        btScalar before = m_closestHitFraction;
+        btScalar r = ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+        if (m_closestHitFraction < before)
+            part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return r;
+    }
+};
+
+}  // namespace
+
+int NextPhysicsOwnerId() {
+    return ++gLastOwnerId;
+}
+
+bool IsLeaving(const Component& component) {
+    SceneObject* object = component.gameObject();
+    return !component.IsAlive() || component.IsDestroyQueued() || !object || object->IsDestroyQueued();
+}
+
+Collider* PhysicsOwner::PartAt(int index) const {
+    if (collider) return collider;
+    if (parts.empty()) return nullptr;
+    return index >= 0 && index < static_cast<int>(parts.size()) ? parts[index] : parts[0];
+}
+
+Rigidbody* PhysicsOwner::AttachedBody() const {
+    if (body) return body;
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+// ---- world --------------------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+bool PhysicsWorld::Alive() {
+    return gWorldAlive;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<PairFilter>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())),
+      gravity_(0, kDefaultGravityY, 0) {
+    gCalculateCombinedRestitutionCallback = &MaxRestitution;
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setGravity(ToBullet(gravity_));
+    gWorldAlive = true;
+    Engine::PhysicsStep().Add([](float dt) {
+        if (gWorldAlive) Get().Step(dt);
+    });
+    // The engine's reset knows nothing of physics; the world puts its own settings back.
+    Engine::AfterReset().Add([] {
+        if (gWorldAlive) Get().Reset();
+    });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    gWorldAlive = false;
+    // Objects still in the world belong to components; only let go of them.
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    gravity_ = gravity;
+    world_->setGravity(ToBullet(gravity));
+}
+
+void PhysicsWorld::AddObject(btRigidBody& object) {
+    if (!object.isInWorld())
+        world_->addRigidBody(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::RemoveObject(btRigidBody& object) {
+    if (object.isInWorld()) world_->removeRigidBody(&object);
+}
+
+void PhysicsWorld::Track(Rigidbody* body, PhysicsOwner* owner) {
+    if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
+    live_[owner->id] = owner;
+}
+
+void PhysicsWorld::Track(Collider* collider, PhysicsOwner* owner) {
+    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
+        colliders_.push_back(collider);
+    live_[owner->id] = owner;
+}
+
+void PhysicsWorld::Forget(Rigidbody* body, int ownerId) {
+    std::erase(bodies_, body);
+    ForgetId(ownerId);
+}
+
+void PhysicsWorld::Forget(Collider* collider, int ownerId) {
+    std::erase(colliders_, collider);
+    ForgetId(ownerId);
+}
+
+void PhysicsWorld::ForgetId(int id) {
+    live_.erase(id);
+    std::erase_if(touching_,
+                  [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+}
+
+PhysicsOwner* PhysicsWorld::Live(int id) const {
+    auto it = live_.find(id);
+    return it == live_.end() ? nullptr : it->second;
+}
+
+void PhysicsWorld::Reset() {
+    SetGravity({0, kDefaultGravityY, 0});
+    touching_.clear();
+}
+
+// ---- stepping -----------------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    // What was destroyed or deactivated since the last step leaves before this one.
+    for (auto* body : std::vector<Rigidbody*>(bodies_))
+        if (IsLeaving(*body)) body->LeaveWorld();
+    for (auto* collider : std::vector<Collider*>(colliders_))
+        if (IsLeaving(*collider)) collider->LeaveWorld();
+
+    for (auto* body : std::vector<Rigidbody*>(bodies_)) PreStep(*body, dt);
+    for (auto* collider : std::vector<Collider*>(colliders_)) SyncCollider(*collider);
+    // One step of exactly dt (no sub-stepping, no interpolation).
+    world_->stepSimulation(dt, 0);
+    for (auto* body : bodies_) PostStep(*body);
+
+    auto now = CollectTouches();
+    std::vector<Event> events;
+    for (auto& [key, touch] : now) {
+        bool was = touching_.count(key) > 0;
+        if (touch.trigger)
+            events.push_back({was ? EventKind::TriggerStay : EventKind::TriggerEnter, touch});
+        else if (!was)
+            events.push_back({EventKind::CollisionEnter, touch});
+    }
+    for (auto& [key, touch] : touching_)
+        if (!now.count(key))
+            events.push_back({touch.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, touch});
+    touching_ = std::move(now);
+    for (const auto& event : events) Dispatch(event);
+}
+
+void PhysicsWorld::PreStep(Rigidbody& rb, float dt) {
+    auto& impl = *rb.impl_;
+    Transform& t = rb.transform();
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    if (!position.IsFinite() || !Finite(rotation)) {
+        Log::Error("Transform of " + rb.name() + " is not finite; the body stays where it was");
+        t.SetPosition(impl.syncedPosition);
+        t.SetRotation(impl.syncedRotation);
+        position = t.position();
+        rotation = t.rotation();
+    }
+    if (!(AbsScale(t) == impl.syncedScale)) rb.RebuildShape();
+    btRigidBody& body = *impl.body;
+    if (rb.isKinematic_ || !(position == impl.syncedPosition) || !(rotation == impl.syncedRotation)) {
+        btTransform pose(ToBullet(rotation), ToBullet(position));
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        impl.syncedPosition = position;
+        impl.syncedRotation = rotation;
+    }
+    if (!rb.isKinematic_) {
+        Vector3 v = FromBullet(body.getLinearVelocity()) + impl.velocityChange;
+        Vector3 w = FromBullet(body.getAngularVelocity()) + impl.angularVelocityChange;
+        if (rb.drag_ > 0) v *= 1.0f / (1.0f + rb.drag_ * dt);
+        if (rb.angularDrag_ > 0) w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
+        body.setLinearVelocity(ToBullet(v));
+        body.setAngularVelocity(ToBullet(w));
+        body.applyCentralForce(ToBullet(impl.force));
+        body.applyTorque(ToBullet(impl.torque));
+    }
+    impl.force = impl.torque = impl.velocityChange = impl.angularVelocityChange = Vector3::zero();
+}
+
+void PhysicsWorld::PostStep(Rigidbody& rb) {
+    if (rb.isKinematic_) return;
+    auto& impl = *rb.impl_;
+    const btTransform& pose = impl.body->getWorldTransform();
+    Transform& t = rb.transform();
+    t.SetPosition(FromBullet(pose.getOrigin()));
+    t.SetRotation(FromBullet(pose.getRotation()));
+    impl.syncedPosition = t.position();
+    impl.syncedRotation = t.rotation();
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider) {
+    auto& impl = *collider.impl_;
+    if (!impl.inWorld) return;
+    const Transform& t = collider.transform();
+    Vector3 position = t.position();
+    Quaternion rotation = t.rotation();
+    if (!position.IsFinite() || !Finite(rotation)) return;
+    if (!(AbsScale(t) == impl.syncedScale)) {
+        collider.Refresh();
+        return;
+    }
+    if (position == impl.syncedPosition && rotation == impl.syncedRotation) return;
+    Vector3 offset = rotation * Vector3::Scale(collider.center_, impl.syncedScale);
+    impl.object->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position + offset)));
+    impl.syncedPosition = position;
+    impl.syncedRotation = rotation;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (auto* body : std::vector<Rigidbody*>(bodies_)) {
+        auto& impl = *body->impl_;
+        Vector3 position = body->transform().position();
+        Quaternion rotation = body->transform().rotation();
+        if (!position.IsFinite() || !Finite(rotation)) continue;
+        if (position == impl.syncedPosition && rotation == impl.syncedRotation) continue;
+        btTransform pose(ToBullet(rotation), ToBullet(position));
+        impl.body->setWorldTransform(pose);
+        impl.body->setInterpolationWorldTransform(pose);
+        impl.syncedPosition = position;
+        impl.syncedRotation = rotation;
+    }
+    for (auto* collider : std::vector<Collider*>(colliders_)) SyncCollider(*collider);
+    world_->updateAabbs();
+}
+
+// ---- contacts -----------------------------------------------------------------------------------------
+
+std::map<std::pair<int, int>, PhysicsWorld::Touch> PhysicsWorld::CollectTouches() {
+    std::map<std::pair<int, int>, Touch> out;
+    int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        auto* o0 = OwnerOf(m->getBody0());
+        auto* o1 = OwnerOf(m->getBody1());
+        if (!o0 || !o1 || !Live(o0->id) || !Live(o1->id)) continue;
+        bool trigger = o0->trigger || o1->trigger;
+        float threshold = trigger ? 0.0f : kTouchDistance;
+        bool swap = o0->id > o1->id;
+        Touch touch;
+        touch.idA = swap ? o1->id : o0->id;
+        touch.idB = swap ? o0->id : o1->id;
+        touch.trigger = trigger;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.getDistance() >= threshold) continue;
+            if (touch.contacts.empty()) {
+                touch.partA = swap ? pt.m_index1 : pt.m_index0;
+                touch.partB = swap ? pt.m_index0 : pt.m_index1;
+            }
+            // Bullet's normal points from body 1 towards body 0.
+            Vector3 normal = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            Vector3 point =
+                (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
+            touch.contacts.push_back({point, normal});
+        }
+        if (touch.contacts.empty()) continue;
+        auto key = std::make_pair(touch.idA, touch.idB);
+        auto it = out.find(key);
+        if (it == out.end())
+            out.emplace(key, std::move(touch));
+        else
+            it->second.contacts.insert(it->second.contacts.end(), touch.contacts.begin(),
+                                       touch.contacts.end());
+    }
+    return out;
+}
+
+void PhysicsWorld::Dispatch(const Event& event) {
+    const Touch& t = event.touch;
+    Deliver(event.kind, t.idA, t.idB, t.partB, t, false);
+    Deliver(event.kind, t.idB, t.idA, t.partA, t, true);
+}
+
+void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int otherPart, const Touch& touch,
+                           bool flip) {
+    PhysicsOwner* receiver = Live(receiverId);
+    PhysicsOwner* other = Live(otherId);
+    if (!receiver || !other || !receiver->object) return;
+    SceneObject* object = receiver->object;
+    std::vector<Ref<Component>> targets;
+    for (auto& c : object->Components()) targets.emplace_back(c.get());
+    auto& engineWorld = EngineWorld::Get();
+    for (auto& ref : targets) {
+        // Anything that left the world or is on its way out hears nothing more.
+        receiver = Live(receiverId);
+        other = Live(otherId);
+        if (!receiver || !other) return;
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled() || IsLeaving(*c)) continue;
+        Component* otherSide = other->body ? static_cast<Component*>(other->body) : other->collider;
+        if (!otherSide || IsLeaving(*otherSide)) return;
+        Collider* otherCollider = other->PartAt(otherPart);
+        if (!otherCollider) return;
+        switch (kind) {
+            case EventKind::TriggerEnter:
+                engineWorld.Call(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*otherCollider); });
+                break;
+            case EventKind::TriggerStay:
+                engineWorld.Call(c, "OnTriggerStay", [&] { c->OnTriggerStay(*otherCollider); });
+                break;
+            case EventKind::TriggerExit:
+                engineWorld.Call(c, "OnTriggerExit", [&] { c->OnTriggerExit(*otherCollider); });
+                break;
+            case EventKind::CollisionEnter:
+            case EventKind::CollisionExit: {
+                Collision collision;
+                collision.gameObject = other->object;
+                collision.collider = otherCollider;
+                collision.rigidbody = other->AttachedBody();
+                Rigidbody* mine = receiver->AttachedBody();
+                Vector3 vMine = mine ? mine->velocity() : Vector3::zero();
+                Vector3 vOther = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
+                collision.relativeVelocity = vMine - vOther;
+                for (const auto& cp : touch.contacts)
+                    collision.contacts.push_back({cp.point, flip ? -cp.normal : cp.normal});
+                if (kind == EventKind::CollisionEnter)
+                    engineWorld.Call(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision); });
+                else
+                    engineWorld.Call(c, "OnCollisionExit", [&] { c->OnCollisionExit(collision); });
+                break;
+            }
+        }
+    }
+}
+
+// ---- queries ------------------------------------------------------------------------------------------
+
+void PhysicsWorld::FillHit(const btCollisionObject* object, int part, RaycastHit& hit) const {
+    auto* owner = OwnerOf(object);
+    hit.collider = owner ? owner->PartAt(part) : nullptr;
+    hit.rigidbody = owner ? owner->AttachedBody() : nullptr;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool triggers) {
+    if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction == Vector3::zero()) return false;
+    SyncTransforms();
+    float length = std::min(std::isfinite(maxDistance) ? maxDistance : kMaxQueryDistance, kMaxQueryDistance);
+    if (!(length > 0)) return false;
+    btVector3 from = ToBullet(ray.origin);
+    btVector3 to = ToBullet(ray.GetPoint(length));
+    RayCallback callback(from, to);
+    callback.triggers = triggers;
+    world_->rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    hit.point = FromBullet(callback.m_hitPointWorld);
+    hit.normal = FromBullet(callback.m_hitNormalWorld).Normalized();
+    hit.distance = callback.m_closestHitFraction * length;
+    FillHit(callback.m_collisionObject, callback.part, hit);
+    return true;
+}
+
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                              bool triggers) {
+    if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction == Vector3::zero()) return false;
+    if (!(radius > 0) || !std::isfinite(radius)) return false;
+    SyncTransforms();
+    float length = std::min(std::isfinite(maxDistance) ? maxDistance : kMaxQueryDistance, kMaxQueryDistance);
+    if (!(length > 0)) return false;
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
+    btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
+    SweepCallback callback(from.getOrigin(), to.getOrigin());
+    callback.triggers = triggers;
+    world_->convexSweepTest(&sphere, from, to, callback);
+    if (!callback.hasHit()) return false;
+    hit.point = FromBullet(callback.m_hitPointWorld);
+    hit.normal = FromBullet(callback.m_hitNormalWorld).Normalized();
+    hit.distance = callback.m_closestHitFraction * length;
+    FillHit(callback.m_hitCollisionObject, callback.part, hit);
+    return true;
+}
+
+// ---- public face --------------------------------------------------------------------------------------
+
+SceneObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+
+Vector3 Physics::Gravity() {
+    return PhysicsWorld::Get().Gravity();
+}
+
+void Physics::SetGravity(Vector3 gravity) {
+    if (!gravity.IsFinite()) {
+        Log::Error("Gravity refused: not finite");
+        return;
+    }
+    PhysicsWorld::Get().SetGravity(gravity);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Get().Raycast(ray, hit, maxDistance, triggers == QueryTriggerInteraction::Collide);
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                         QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Get().SphereCast(ray, radius, hit, maxDistance,
+                                          triggers == QueryTriggerInteraction::Collide);
+}
+
+int Physics::BodyCount() {
+    return PhysicsWorld::Alive() ? PhysicsWorld::Get().ObjectCount() : 0;
+}
+
+void Physics::Reset() {
+    if (PhysicsWorld::Alive()) PhysicsWorld::Get().Reset();
+}
+
+}  // namespace engine

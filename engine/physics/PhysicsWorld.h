@@ -1,0 +1,151 @@
+#pragma once
+// Internal to the engine: the Bullet world behind Rigidbody, Collider and Physics.
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class Rigidbody;
+class SceneObject;
+
+inline btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// What a world object stands for; Bullet objects point at it through their user pointer.
+struct PhysicsOwner {
+    int id = 0;
+    SceneObject* object = nullptr;
+    Rigidbody* body = nullptr;     // a rigid body, made of `parts`
+    Collider* collider = nullptr;  // a collider in the world on its own (static or trigger)
+    std::vector<Collider*> parts;  // compound child index -> collider
+    bool trigger = false;
+    bool dynamic = false;
+    bool hasBody = false;  // moved by a Rigidbody
+
+    Collider* PartAt(int index) const;
+    Rigidbody* AttachedBody() const;
+};
+
+int NextPhysicsOwnerId();
+// A component that is going away at the end of this frame, or already is.
+bool IsLeaving(const Component& component);
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    // False once the process-wide world is gone (static destruction at exit).
+    static bool Alive();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    btDiscreteDynamicsWorld& World() { return *world_; }
+    Vector3 Gravity() const { return gravity_; }
+    void SetGravity(Vector3 gravity);
+
+    // Bullet objects in and out of the world; Track/Forget say what takes part in events.
+    void AddObject(btRigidBody& object);
+    void RemoveObject(btRigidBody& object);
+    void Track(Rigidbody* body, PhysicsOwner* owner);
+    void Track(Collider* collider, PhysicsOwner* owner);
+    // Drops the owner's contacts without exit events.
+    void Forget(Rigidbody* body, int ownerId);
+    void Forget(Collider* collider, int ownerId);
+
+    void Step(float dt);
+    // Moves bodies and static colliders to their transforms, for queries between steps.
+    void SyncTransforms();
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool triggers);
+    bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, bool triggers);
+    int ObjectCount() const { return static_cast<int>(live_.size()); }
+    void Reset();
+
+private:
+    struct Touch {
+        int idA = 0, idB = 0;  // idA < idB
+        int partA = -1, partB = -1;
+        bool trigger = false;
+        std::vector<ContactPoint> contacts;  // normals towards A
+    };
+    enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Event {
+        EventKind kind;
+        Touch touch;
+    };
+
+    void PreStep(Rigidbody& body, float dt);
+    void PostStep(Rigidbody& body);
+    void SyncCollider(Collider& collider);
+    std::map<std::pair<int, int>, Touch> CollectTouches();
+    void Dispatch(const Event& event);
+    void Deliver(EventKind kind, int receiverId, int otherId, int otherPart, const Touch& touch, bool flip);
+    PhysicsOwner* Live(int id) const;
+    void ForgetId(int id);
+    void FillHit(const btCollisionObject* object, int part, RaycastHit& hit) const;
+
+    // Declared so that the world goes first.
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    Vector3 gravity_;
+
+    std::vector<Rigidbody*> bodies_;    // in the world, in the order they entered
+    std::vector<Collider*> colliders_;  // in the world on their own
+    std::unordered_map<int, PhysicsOwner*> live_;
+    std::map<std::pair<int, int>, Touch> touching_;
+};
+
+struct Rigidbody::Impl {
+    Impl();
+    btEmptyShape empty;
+    std::unique_ptr<btCollisionShape> shape;  // one collider's shape or a compound of them
+    std::vector<std::unique_ptr<btCollisionShape>> children;
+    std::unique_ptr<btRigidBody> body;
+    PhysicsOwner owner;
+    bool inWorld = false;
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    Vector3 syncedScale;
+    // Applied at the next step.
+    Vector3 force, torque, velocityChange, angularVelocityChange;
+};
+
+struct Collider::Impl {
+    Impl();
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btRigidBody> object;
+    PhysicsOwner owner;
+    bool inWorld = false;
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    Vector3 syncedScale;
+};
+
+}  // namespace engine

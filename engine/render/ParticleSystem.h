@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// A particle effect as a timeline of emission: it emits for `duration` seconds (forever when looping) and
+// stays alive until the last particle's lifetime has passed. Nothing is simulated or drawn.
+class ParticleSystem final : public Cloneable<ParticleSystem> {
+public:
+    float duration() const { return duration_; }
+    void SetDuration(float seconds) { duration_ = seconds > 0 ? seconds : 0; }
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    float startLifetime() const { return startLifetime_; }
+    void SetStartLifetime(float seconds) { startLifetime_ = seconds > 0 ? seconds : 0; }
+    // Plays when its object becomes active.
+    bool playOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+    bool useUnscaledTime() const { return useUnscaledTime_; }
+    void SetUseUnscaledTime(bool unscaled) { useUnscaledTime_ = unscaled; }
+
+    // Starts (or restarts) the emission.
+    void Play();
+    // Ends the emission; live particles play out. With clear they vanish at once.
+    void Stop(bool clear = false);
+    void Clear();
+    // Emitting now.
+    bool isPlaying() const { return emitting_; }
+    bool isStopped() const { return !IsAlive(); }
+    // Emitting, or particles still alive.
+    bool IsAlive() const;
+    // Seconds since the last Play.
+    float time() const { return time_; }
+    int playCount() const { return playCount_; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    float duration_ = 5;
+    bool loop_ = true;
+    float startLifetime_ = 5;
+    bool playOnAwake_ = true;
+    bool useUnscaledTime_ = false;
+
+    bool emitting_ = false;
+    bool particlesLeft_ = false;
+    float time_ = 0;
+    float sinceEmissionEnd_ = 0;
+    int playCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Panel.h"
+
+namespace engine {
+
+Widget::Widget(const Widget& other)
+    : Component(),
+      color_(other.color_),
+      width_(other.width_),
+      height_(other.height_),
+      depth_(other.depth_),
+      pivot_(other.pivot_) {}
+
+void Widget::SetColor(Color color) {
+    if (color_ == color) return;
+    color_ = color;
+    MarkAsChanged();
+}
+
+void Widget::SetAlpha(float alpha) {
+    Color c = color_;
+    c.a = alpha;
+    SetColor(c);
+}
+
+float Widget::finalAlpha() const {
+    const Panel* p = panel();
+    return p ? color_.a * p->finalAlpha() : color_.a;
+}
+
+void Widget::SetWidth(int width) {
+    SetDimensions(width, height_);
+}
+void Widget::SetHeight(int height) {
+    SetDimensions(width_, height);
+}
+
+void Widget::SetDimensions(int width, int height) {
+    width = std::max(width, 2);
+    height = std::max(height, 2);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    MarkAsChanged();
+}
+
+void Widget::SetDepth(int depth) {
+    if (depth_ == depth) return;
+    depth_ = depth;
+    MarkAsChanged();
+}
+
+void Widget::SetPivot(Pivot pivot) {
+    if (pivot_ == pivot) return;
+    pivot_ = pivot;
+    MarkAsChanged();
+}
+
+Vector2 Widget::pivotOffset() const {
+    switch (pivot_) {
+        case Pivot::TopLeft:
+            return {0, 1};
+        case Pivot::Top:
+            return {0.5f, 1};
+        case Pivot::TopRight:
+            return {1, 1};
+        case Pivot::Left:
+            return {0, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1, 0.5f};
+        case Pivot::BottomLeft:
+            return {0, 0};
+        case Pivot::Bottom:
+            return {0.5f, 0};
+        case Pivot::BottomRight:
+            return {1, 0};
+    }
+    return {0.5f, 0.5f};
+}
+
+std::array<Vector3, 4> Widget::localCorners() const {
+    Vector2 po = pivotOffset();
+    float x0 = -po.x * static_cast<float>(width_);
+    float y0 = -po.y * static_cast<float>(height_);
+    float x1 = x0 + static_cast<float>(width_);
+    float y1 = y0 + static_cast<float>(height_);
+    return {Vector3{x0, y0, 0}, Vector3{x0, y1, 0}, Vector3{x1, y1, 0}, Vector3{x1, y0, 0}};
+}
+
+std::array<Vector3, 4> Widget::worldCorners() const {
+    auto corners = localCorners();
+    if (!gameObject()) return corners;
+    for (auto& c : corners) c = transform().TransformPoint(c);
+    return corners;
+}
+
+Panel* Widget::panel() const {
+    return GetComponentInParent<Panel>();
+}
+
+Widget::Geometry Widget::FillGeometry() const {
+    Geometry g;
+    OnFill(g);
+    return g;
+}
+
+void Widget::OnFill(Geometry& geometry) const {
+    auto corners = localCorners();
+    const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        geometry.vertices.push_back(corners[i]);
+        geometry.uvs.push_back(uvs[i]);
+        geometry.colors.push_back(color_);
+    }
+}
+
+}  // namespace engine

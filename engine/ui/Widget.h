@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Panel;
+
+// A rectangle of the 2D interface: colour (its alpha is the widget's alpha), size, draw depth and the
+// pivot around which it is laid out. Nothing is drawn yet; a renderer asks a widget for its geometry.
+class Widget : public Component {
+public:
+    enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+    // What a widget hands to a renderer, in its local space.
+    struct Geometry {
+        std::vector<Vector3> vertices;
+        std::vector<Vector2> uvs;
+        std::vector<Color> colors;
+    };
+
+    Widget() = default;
+    Widget(const Widget& other);
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Widget>(*this); }
+
+    Color color() const { return color_; }
+    void SetColor(Color color);
+    float alpha() const { return color_.a; }
+    void SetAlpha(float alpha);
+    // The alpha with that of the panel it is drawn in.
+    float finalAlpha() const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetDimensions(int width, int height);
+    int depth() const { return depth_; }
+    void SetDepth(int depth);
+    Pivot pivot() const { return pivot_; }
+    void SetPivot(Pivot pivot);
+    // 0, 0.5 or 1 on each axis: where the pivot sits inside the rectangle, from the bottom left.
+    Vector2 pivotOffset() const;
+
+    // Bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> localCorners() const;
+    std::array<Vector3, 4> worldCorners() const;
+
+    // The nearest panel at or above the widget's object.
+    Panel* panel() const;
+
+    // Counts the changes a renderer would have to pick up.
+    unsigned changeCount() const { return changeCount_; }
+    void MarkAsChanged() { ++changeCount_; }
+    // The widget's quads; derived widgets add their own through OnFill.
+    Geometry FillGeometry() const;
+
+protected:
+    virtual void OnFill(Geometry& geometry) const;
+
+private:
+    Color color_ = Color::white();
+    int width_ = 100;
+    int height_ = 100;
+    int depth_ = 0;
+    Pivot pivot_ = Pivot::Center;
+    unsigned changeCount_ = 0;
+};
+
+}  // namespace engine
