@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
-#include "foundation/QZFormat.h"
 #include "foundation/Singleton.h"
 #include "platform/Ads.h"
 #include "platform/QZNotificationCenter.h"
@@ -44,7 +43,6 @@ QZPlayerSettings& QZPlayerSettings::instance() {
         slot.instance.reset(new QZPlayerSettings());
         QZPlayerSettings& profile = *slot.instance;
         profile.Init();
-        QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
         profile.walletManager_ =
             std::make_unique<WalletManager>(profile.model.get(), [&profile] { profile.Save(); });
     }
