@@ -48,8 +48,9 @@ struct SnapshotOwner : QZSnapshotFileIO::Owner {
 
 }  // namespace
 
+// Type 0, the Whispersync store, is tested with its layer.
 TEST_F(CloudSyncTest, EveryTypeGivesALayerThatSavesToThePlainFiles) {
-    for (int type : {0, 1, 2, 3, 5, -1}) {
+    for (int type : {1, 2, 3, 5, -1}) {
         SCOPED_TRACE(type);
         engine::Engine::Reset();
         Configure(type);
