@@ -28,6 +28,14 @@ void SaveFile::Found(const ProtoIO::LoadResult& result) {
     engine::Log::Error("Could not decode " + filename_ + "; its bytes are kept in " + backup);
 }
 
+std::optional<std::string> SaveFile::StoredText() const {
+    try {
+        return QZFileIO::instance().ReadText(filename_);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void SaveFile::LeaveAsItIs(const std::string& what) {
     writable_ = false;
     engine::Log::Error(what + "; the game goes on with a fresh record in memory and leaves " + filename_ +

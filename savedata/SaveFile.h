@@ -20,10 +20,17 @@ public:
     bool Writable() const { return writable_; }
 
     // The stored record, or none: the owner then makes a fresh one. Loads through the plain storage.
+    // The Whispersync variant keeps its local copy in the same file as Base64 text, so a file that does
+    // not decode as bytes is tried as that text before it counts as bad (else every restart under that
+    // variant would throw the player's progress away).
     template <proto::Record R>
     std::optional<R> Load() {
         std::optional<R> model;
-        Found(ProtoIO::LoadFromFileWithStatus(filename_, QZFileIO::instance(), model));
+        ProtoIO::LoadResult result = ProtoIO::LoadFromFileWithStatus(filename_, QZFileIO::instance(), model);
+        if (result.status == ProtoIO::LoadStatus::Undecodable &&
+            ProtoIO::LoadFromBase64String(StoredText(), model))
+            result.status = ProtoIO::LoadStatus::Loaded;
+        Found(result);
         return model;
     }
     // The first record of a new file, through the plain storage. Skipped without a word when the file
@@ -43,6 +50,8 @@ private:
     // Moves an undecodable file aside, or leaves the file as it is; logs what happened.
     void Found(const ProtoIO::LoadResult& result);
     void LeaveAsItIs(const std::string& what);
+    // The file as text, or none when it can't be read.
+    std::optional<std::string> StoredText() const;
     bool Written(bool saved, const char* what) const;
     bool Refused() const;
 

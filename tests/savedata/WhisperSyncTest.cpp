@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "platform/AndroidBridge.h"
+#include "profile/QZPlayerSettings.h"
 #include "savedata/Base64.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoCodec.h"
@@ -159,4 +160,17 @@ TEST_F(WhisperSyncTest, OnThePluginsPlatformEveryCallGoesToThePlugin) {
                                  "7.wsSynchronize()",
                              }));
     EXPECT_FALSE(std::filesystem::exists(dir.File("p.bytes")));
+}
+
+TEST_F(WhisperSyncTest, AProfileSavedAsBase64TextIsReadBackAtTheNextStart) {
+    QZPlayerSettings::instance().Model().coins = 321;
+    QZPlayerSettings::instance().Save();
+    // Stored as text, not as the record's bytes.
+    ASSERT_TRUE(Base64::Decode(dir.ReadFile("player.bytes")).has_value());
+
+    engine::Engine::Reset();  // a restart: every singleton goes
+    testsupport::UseConfig(
+        [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::WhisperSync; });
+    EXPECT_EQ(QZPlayerSettings::instance().Model().coins, 321);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("player.bytes.bad")));
 }
