@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Atlas.h"
@@ -266,6 +267,20 @@ TEST_F(UIStyleTest, SettingsTextsAndPrizeColours) {
     EXPECT_EQ(none.colorFront, Color::white());
     EXPECT_EQ(none.spriteName, std::nullopt);
     QZFormat::playerName = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIStyleAssetTest, TheShippedThemeReadsWhole) {
+    engine::Engine::Reset();
+    engine::Log::Capture log;
+    auto theme = ConfigAsset::Load<UIStyle>("UIStyle");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_TRUE(log.Texts().empty());
+    ASSERT_NE(theme->GetStyle("Locked"), nullptr);
+    EXPECT_EQ(theme->GetAtlas("Main")->GetSprite("lock")->width, 48);
 }
 
 }  // namespace
