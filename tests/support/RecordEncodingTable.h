@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "savedata/ProtoCodec.h"
+#include "savedata/ProtoSerializer.h"
 #include "tests/support/TestSupport.h"
 
 namespace testsupport {
@@ -23,16 +24,25 @@ struct EncodingRow {
     std::function<bool(const std::string&)> decodesBack;  // empty: encode-only row
 };
 
-template <class R>
-EncodingRow Row(std::string name, R record, std::string hex, bool roundTrip = true) {
-    EncodingRow row{std::move(name), [record] { return proto::Encode(record); }, std::move(hex), {}};
+// Through the codec directly, or (RegisteredRow) through the game's serializer, which finds the record in
+// the registry and so keeps the codec's templates out of the test's translation unit.
+template <class R, class Serializer = proto::DirectSerializer>
+EncodingRow Row(std::string name, R record, std::string hex, bool roundTrip = true,
+                Serializer serializer = {}) {
+    EncodingRow row{
+        std::move(name), [record, serializer] { return serializer.Encode(record); }, std::move(hex), {}};
     if (roundTrip) {
-        row.decodesBack = [record](const std::string& bytes) {
-            auto decoded = proto::Decode<R>(bytes);
-            return decoded && *decoded == record && proto::Encode(*decoded) == bytes;
+        row.decodesBack = [record, serializer](const std::string& bytes) {
+            auto decoded = serializer.template Decode<R>(bytes);
+            return decoded && *decoded == record && serializer.Encode(*decoded) == bytes;
         };
     }
     return row;
+}
+
+template <class R>
+EncodingRow RegisteredRow(std::string name, R record, std::string hex, bool roundTrip = true) {
+    return Row(std::move(name), std::move(record), std::move(hex), roundTrip, ProtoSerializer());
 }
 
 // A record with what `set` sets, everything else at its initial value.
