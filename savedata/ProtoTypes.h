@@ -3,6 +3,7 @@
 // own list; add a family by adding its list to the Concat below.
 #include "savedata/AchivementsDAO.h"
 #include "savedata/CareerStageRecords.h"
+#include "savedata/CloudSyncData.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
 #include "savedata/LeagueMemberDAO.h"
@@ -40,11 +41,15 @@ using InventoryAndMissionRecords =
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
 
+// The cloud-save payload, whose file record the backend's friend profiles nest too.
+using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
+
 }  // namespace savedata_types
 
 template <>
 struct proto::FolderTypes<proto::Folder::savedata> {
-    using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
-                               savedata_types::LeagueAndTournamentRecords,
-                               savedata_types::InventoryAndMissionRecords, savedata_types::CareerLeafRecords>;
+    using type =
+        proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
+                      savedata_types::LeagueAndTournamentRecords, savedata_types::InventoryAndMissionRecords,
+                      savedata_types::CareerLeafRecords, savedata_types::CloudSyncRecords>;
 };
