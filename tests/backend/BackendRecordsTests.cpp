@@ -2,8 +2,6 @@
 // and how repeated fields merge. Encoded and decoded through the game's serializer, as the backend does.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "backend/BackendStorageRecords.h"
 #include "backend/InboxRecords.h"
 #include "backend/LeaderboardRecords.h"
@@ -18,8 +16,9 @@ namespace {
 
 using testsupport::FromHex;
 using testsupport::kMinusOne;
+using testsupport::Reencoded;
 using testsupport::RegisteredRow;
-using testsupport::ToHex;
+using testsupport::Undecodable;
 using testsupport::With;
 
 TEST(BackendRecords, EncodingsFollowEachFieldsWriteRule) {
@@ -114,53 +113,29 @@ TEST(BackendRecords, ReadingRules) {
     auto stored = s.Decode<RequestsBackendStorage>(FromHex("0A 00"));
     ASSERT_TRUE(stored && stored->lastKnownPid);
     EXPECT_EQ(*stored->lastKnownPid, "");
-
-    // A decoding error means no record at all.
-    for (const char* hex : {"0A 01 61", "08 02", "12 05 61"})
-        EXPECT_FALSE(s.Decode<StatusMessage>(FromHex(hex))) << hex;
-    EXPECT_FALSE(s.Decode<WinningsDAO>(FromHex("0A 03 08 01")));
 }
 
 TEST(BackendRecords, UndeclaredFieldsAreKeptWhereTheyArriveExceptInTheBackendsOwnFiles) {
-    struct Case {
-        const char* name;
-        std::function<std::optional<std::string>(const std::string&)> roundTrip;
-        std::string in, out;
-    };
-    auto through = [](auto tag) {
-        using R = typename decltype(tag)::type;
-        return [](const std::string& bytes) -> std::optional<std::string> {
-            const ProtoSerializer s;
-            auto r = s.Decode<R>(bytes);
-            if (!r) return std::nullopt;
-            return s.Encode(*r);
-        };
-    };
     const std::string unknown9 = "48 07";
-    const Case cases[] = {
-        {"Lead field 9, written last", through(std::type_identity<Lead>{}), unknown9 + " 08 02",
-         "08 02 " + unknown9},
-        {"field 12 inside a ranking row, kept in the row", through(std::type_identity<Lead>{}),
-         "12 09 1A 07 0A 01 61 60 07 30 05", "12 09 1A 07 0A 01 61 30 05 60 07"},
-        {"WinningsDAO top level, dropped", through(std::type_identity<WinningsDAO>{}), unknown9 + " 10 01",
-         "10 01"},
-        {"WinningsDAO's Lead keeps its own", through(std::type_identity<WinningsDAO>{}), "0A 02 " + unknown9,
-         "0A 02 " + unknown9},
-        {"WinningsDAO's CombinationLeads keeps its own", through(std::type_identity<WinningsDAO>{}),
-         "1A 02 " + unknown9, "1A 02 " + unknown9},
-        {"RequestCache entry, dropped", through(std::type_identity<RequestCache>{}),
-         "0A 04 0A 00 " + unknown9, "0A 02 0A 00"},
-        {"MessageDetails holds only what it keeps", through(std::type_identity<MessageDetails>{}),
-         "0A 01 78 10 01", "0A 01 78 10 01"},
-        {"a friend's file keeps its own", through(std::type_identity<FriendsProfiles>{}),
-         "22 06 22 04 " + unknown9 + " 10 00", "22 06 22 04 10 00 " + unknown9},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto out = c.roundTrip(FromHex(c.in));
-        ASSERT_TRUE(out);
-        EXPECT_EQ(ToHex(*out), ToHex(FromHex(c.out)));
-    }
+    testsupport::ExpectReencodings({
+        Reencoded<Lead>("Lead field 9, written last", unknown9 + " 08 02", "08 02 " + unknown9),
+        Reencoded<Lead>("field 12 inside a ranking row, kept in the row", "12 09 1A 07 0A 01 61 60 07 30 05",
+                        "12 09 1A 07 0A 01 61 30 05 60 07"),
+        Reencoded<WinningsDAO>("WinningsDAO top level, dropped", unknown9 + " 10 01", "10 01"),
+        Reencoded<WinningsDAO>("WinningsDAO's Lead keeps its own", "0A 02 " + unknown9, "0A 02 " + unknown9),
+        Reencoded<WinningsDAO>("WinningsDAO's CombinationLeads keeps its own", "1A 02 " + unknown9,
+                               "1A 02 " + unknown9),
+        Reencoded<RequestCache>("RequestCache entry, dropped", "0A 04 0A 00 " + unknown9, "0A 02 0A 00"),
+        Reencoded<MessageDetails>("MessageDetails holds only what it keeps", "0A 01 78 10 01",
+                                  "0A 01 78 10 01"),
+        Reencoded<FriendsProfiles>("a friend's file keeps its own", "22 06 22 04 " + unknown9 + " 10 00",
+                                   "22 06 22 04 10 00 " + unknown9),
+        // A decoding error means no record at all.
+        Undecodable<StatusMessage>("success sent as text", "0A 01 61"),
+        Undecodable<StatusMessage>("success 2", "08 02"),
+        Undecodable<StatusMessage>("message past the end", "12 05 61"),
+        Undecodable<WinningsDAO>("Lead past the end", "0A 03 08 01"),
+    });
 }
 
 }  // namespace

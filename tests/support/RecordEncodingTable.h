@@ -1,6 +1,7 @@
 #pragma once
 // Tables of single-field record encodings: each row is a record, its expected bytes, and whether
-// decoding those bytes must give the record (and the same bytes) back.
+// decoding those bytes must give the record (and the same bytes) back. And tables of re-encodings: bytes
+// decoded as a record and encoded again, or refused.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +63,44 @@ inline void ExpectEncodings(const std::vector<EncodingRow>& rows) {
         if (row.decodesBack) {
             EXPECT_TRUE(row.decodesBack(*bytes));
         }
+    }
+}
+
+// Bytes (hex) decoded as a registered record and encoded again through the game's serializer: what comes
+// out, or none when the decoding fails.
+struct ReencodingRow {
+    std::string name;
+    std::function<std::optional<std::string>(const std::string&)> reencode;
+    std::string in;
+    std::optional<std::string> out;
+};
+
+template <class R>
+ReencodingRow Reencoded(std::string name, std::string inHex, std::optional<std::string> outHex) {
+    auto reencode = [](const std::string& bytes) -> std::optional<std::string> {
+        const ProtoSerializer s;
+        auto r = s.Decode<R>(bytes);
+        if (!r) return std::nullopt;
+        return s.Encode(*r);
+    };
+    return {std::move(name), reencode, std::move(inHex), std::move(outHex)};
+}
+
+template <class R>
+ReencodingRow Undecodable(std::string name, std::string inHex) {
+    return Reencoded<R>(std::move(name), std::move(inHex), std::nullopt);
+}
+
+inline void ExpectReencodings(const std::vector<ReencodingRow>& rows) {
+    for (const ReencodingRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto out = row.reencode(FromHex(row.in));
+        if (!row.out) {
+            EXPECT_FALSE(out.has_value());
+            continue;
+        }
+        ASSERT_TRUE(out.has_value());
+        EXPECT_EQ(ToHex(*out), ToHex(FromHex(*row.out)));
     }
 }
 
