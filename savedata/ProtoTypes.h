@@ -5,6 +5,7 @@
 #include "savedata/CareerDAO.h"
 #include "savedata/CareerStageRecords.h"
 #include "savedata/CarrerDAO.h"
+#include "savedata/CloudSyncData.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
 #include "savedata/LeagueMemberDAO.h"
@@ -46,6 +47,9 @@ using OlderCareerRecords =
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
 
+// The cloud-save payload, whose file record the backend's friend profiles nest too.
+using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
+
 }  // namespace savedata_types
 
 template <>
@@ -53,5 +57,6 @@ struct proto::FolderTypes<proto::Folder::savedata> {
     using type =
         proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
                       savedata_types::LeagueAndTournamentRecords, savedata_types::InventoryAndMissionRecords,
-                      savedata_types::OlderCareerRecords, savedata_types::CareerLeafRecords>;
+                      savedata_types::OlderCareerRecords, savedata_types::CareerLeafRecords,
+                      savedata_types::CloudSyncRecords>;
 };
