@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "match/MatchSettingsSources.h"
+#include "match/SinglePlayerBocceConfig.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
@@ -17,9 +18,13 @@ namespace app {
 bool Boot() {
     // Everything reads the configuration; without it stop here, with one clear message.
     if (!ConfigBase::LoadForStartup()) return false;
-    // The next match's settings start from the player's name and flag.
+    // The next match's settings start from the player's name and flag and draw the opponent's ball look.
     MatchSettingsSources::profileName = [] { return QZPlayerSettings::instance().Model().name; };
     MatchSettingsSources::profileFlag = [] { return QZPlayerSettings::instance().Model().flag; };
+    MatchSettingsSources::opponentBallPresets = [] {
+        const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();
+        return presets ? static_cast<int>(presets->bocce.size()) : 0;
+    };
     // Until the menu screens exist the menu scene is an empty placeholder.
     engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
     return engine::SceneManager::LoadScene("NewMenuScene");
