@@ -64,10 +64,10 @@ void BuildCourt(SceneObject& arena) {
     const engine::PhysicsMaterial board{0, Court::boardBounciness};
     const float boardY = Court::floorTop + Court::boardHeight / 2;
     const float boardX = Court::halfWidth + Court::boardThickness / 2;
-    Box(*court, "BoardLeft", {-boardX, boardY, midZ}, {Court::boardThickness, Court::boardHeight, kCourtLength},
-        board);
-    Box(*court, "BoardRight", {boardX, boardY, midZ}, {Court::boardThickness, Court::boardHeight, kCourtLength},
-        board);
+    Box(*court, "BoardLeft", {-boardX, boardY, midZ},
+        {Court::boardThickness, Court::boardHeight, kCourtLength}, board);
+    Box(*court, "BoardRight", {boardX, boardY, midZ},
+        {Court::boardThickness, Court::boardHeight, kCourtLength}, board);
     Box(*court, "BoardBack", {0, boardY, Court::backZ - Court::boardThickness / 2},
         {2 * kOuterHalfWidth, Court::boardHeight, Court::boardThickness}, board);
 }

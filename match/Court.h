@@ -34,7 +34,7 @@ struct Court {
 
     // Below the floor beyond the far end: whatever falls off the court.
     static constexpr float outsideTop = 0;
-    static constexpr float outsideBottom = -4.5f;
+    static constexpr float outsideBottom = -3;
     static constexpr float outsideLength = 40;
     static constexpr float outsideHalfWidth = 20;
     // The sea of the dock arena beyond the far end: a ball splashes at its surface and drowns when it

@@ -18,7 +18,8 @@ void FountainEffect::Update() {
     // A fountain without spots only keeps time.
     if (currentIndex < static_cast<int>(smallSplashes.size())) {
         if (engine::SceneObject* spot = smallSplashes[currentIndex].get())
-            if (engine::SceneObject* splash = Splash::Play(splashTemplate.get(), spot->transform().position()))
+            if (engine::SceneObject* splash =
+                    Splash::Play(splashTemplate.get(), spot->transform().position()))
                 splashes.emplace_back(splash);
         ++currentIndex;
     }

@@ -10,7 +10,7 @@ public:
     static constexpr const char* kResourceName = "SinglePlayerRewards";
 
     struct RoomRewards {
-        int mode = 0;  // a MatchController::GameMode value
+        int mode = 0;     // a MatchController::GameMode value
         float Score = 0;  // experience added to the profile's games won
         int coins = 0;
     };

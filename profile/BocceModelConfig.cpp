@@ -52,7 +52,8 @@ void BocceModelConfig::BoccePart::Init() {
         return;
     }
     auto [shortest, longest] = std::minmax_element(
-        look.begin(), look.end(), [](const ModelLook& a, const ModelLook& b) { return a.lineLength < b.lineLength; });
+        look.begin(), look.end(),
+        [](const ModelLook& a, const ModelLook& b) { return a.lineLength < b.lineLength; });
     lengthRange = FloatRange(shortest->lineLength, longest->lineLength);
 }
 

@@ -117,7 +117,8 @@ void BocceShopConfig::ReadJson(const AssetReader& reader) {
         });
         r.Read("isFromOriginalBocceShop", ball.isFromOriginalBocceShop);
         r.Read("originalIndex", ball.originalIndex);
-        r.ReadObject("lockCondition", [&ball](const AssetReader& l) { l.Read("minLevel", ball.lockCondition.minLevel); });
+        r.ReadObject("lockCondition",
+                     [&ball](const AssetReader& l) { l.Read("minLevel", ball.lockCondition.minLevel); });
         ReadColor(r, "bocceColor", ball.bocceColor);
         ReadColor(r, "patternColor", ball.patternColor);
         r.Read("patternSpriteName", ball.patternSpriteName);

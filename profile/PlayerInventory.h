@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "profile/BocceShopConfig.h"
 #include "profile/BoccePropertyType.h"
+#include "profile/BocceShopConfig.h"
 #include "profile/OwnedItems.h"
 
 // The game's inventory over "playerInventory.bytes": catalogue balls, ball-part looks and tournaments as

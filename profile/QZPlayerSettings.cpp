@@ -130,7 +130,8 @@ QZBoccePlayer::PlayerData QZPlayerSettings::boccePlayerProfile() {
     card.AvatarName = model->selectedAvatar.value_or("");
     card.Country = GameConstants::Instance().CountryForFlag(model->flag).countryName;
     const BocceShopConfig* shop = BocceShopConfig::instance();
-    if (const BocceShopConfig::BocceConfig* ball = shop ? shop->GetUsedBocce() : nullptr) card.BallName = ball->id();
+    if (const BocceShopConfig::BocceConfig* ball = shop ? shop->GetUsedBocce() : nullptr)
+        card.BallName = ball->id();
     card.Stars = Level();
     return card;
 }
