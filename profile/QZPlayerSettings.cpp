@@ -8,7 +8,6 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/GameConstants.h"
 #include "foundation/QZDebug.h"
-#include "foundation/QZFormat.h"
 #include "foundation/Singleton.h"
 #include "platform/Ads.h"
 #include "platform/QZNotificationCenter.h"
@@ -16,8 +15,6 @@
 #include "profile/BocceShopConfig.h"
 #include "profile/LevelSystem.h"
 #include "profile/RankConversion.h"
-#include "savedata/ProtoIO.h"
-#include "savedata/SaveFileBackup.h"
 
 namespace {
 
@@ -48,7 +45,6 @@ QZPlayerSettings& QZPlayerSettings::instance() {
         slot.instance.reset(new QZPlayerSettings());
         QZPlayerSettings& profile = *slot.instance;
         profile.Init();
-        QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
         profile.walletManager_ =
             std::make_unique<WalletManager>(profile.model.get(), [&profile] { profile.Save(); });
     }
@@ -64,15 +60,12 @@ void QZPlayerSettings::Init() {
 }
 
 void QZPlayerSettings::ReloadModel() {
-    std::optional<PlayerModel> loaded;
-    if (ProtoIO::LoadFromFile(PlayerFilename, loaded)) {
+    if (std::optional<PlayerModel> loaded = playerFile.Load<PlayerModel>()) {
         model = std::make_unique<PlayerModel>(std::move(*loaded));
     } else {
-        SaveFileBackup::KeepUndecodable(PlayerFilename);
         model = std::make_unique<PlayerModel>();
         model->creationTime = engine::Clock::UtcNowTicks();
-        if (!ProtoIO::SaveToFile(PlayerFilename, *model))
-            engine::Log::Error(std::string("Could not write a new ") + PlayerFilename);
+        playerFile.SaveFresh(*model);
         Ads& ads = Ads::instance();
         ads.OnFirstStart(*model);
         if (ads.IsPromotedUser(*model)) {
@@ -80,15 +73,14 @@ void QZPlayerSettings::ReloadModel() {
             const int promotionCoins = config ? config->promotionCoins : 0;
             // The promotion's gift is not held to the coin cap.
             model->coins = Saturated(static_cast<int64_t>(model->coins) + promotionCoins);
-            Save();
+            if (playerFile.Writable()) Save();  // a file left as it is has said so once
         }
     }
     if (walletManager_) walletManager_->ReloadModel(model.get());
 }
 
 void QZPlayerSettings::Save() {
-    if (!ProtoIO::SaveToFileCloudSync(PlayerFilename, *model))
-        engine::Log::Error(std::string("Could not save ") + PlayerFilename);
+    playerFile.Save(*model);
 }
 
 void QZPlayerSettings::ResetData() {
