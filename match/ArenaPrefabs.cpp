@@ -115,7 +115,5 @@ const std::array<engine::Prefab, 3>& Arenas() {
 }  // namespace
 
 const engine::Prefab* ArenaPrefabs::Find(std::string_view name) {
-    for (const auto& arena : Arenas())
-        if (arena.name() == name) return &arena;
-    return nullptr;
+    return engine::Prefab::Find(Arenas(), name);
 }

@@ -31,7 +31,5 @@ const std::array<engine::Prefab, 2>& Models() {
 }  // namespace
 
 const engine::Prefab* BocceModelPrefabs::Find(std::string_view name) {
-    for (const auto& model : Models())
-        if (model.name() == name) return &model;
-    return nullptr;
+    return engine::Prefab::Find(Models(), name);
 }

@@ -12,4 +12,10 @@ SceneObject* Prefab::Instantiate(SceneObject* parent) const {
     return root;
 }
 
+const Prefab* Prefab::Find(std::span<const Prefab> prefabs, std::string_view name) {
+    for (const Prefab& prefab : prefabs)
+        if (prefab.name_ == name) return &prefab;
+    return nullptr;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +21,9 @@ public:
     const std::string& name() const { return name_; }
     // An active copy named after the prefab, at the root or under `parent`.
     SceneObject* Instantiate(SceneObject* parent = nullptr) const;
+
+    // The prefab of that name in a catalogue, or null.
+    static const Prefab* Find(std::span<const Prefab> prefabs, std::string_view name);
 
 private:
     std::string name_;
