@@ -9,6 +9,7 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFormat.h"
 #include "match/MatchSettingsSources.h"
+#include "match/SinglePlayerBocceConfig.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
@@ -23,9 +24,13 @@ void InstallHooks() {
         profile.Model().playerRatedApp = true;
         profile.Save();
     };
-    // The next match's settings start from the player's name and flag.
+    // The next match's settings start from the player's name and flag and draw the opponent's ball look.
     MatchSettingsSources::profileName = [] { return QZPlayerSettings::instance().Model().name; };
     MatchSettingsSources::profileFlag = [] { return QZPlayerSettings::instance().Model().flag; };
+    MatchSettingsSources::opponentBallPresets = [] {
+        const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();
+        return presets ? static_cast<int>(presets->bocce.size()) : 0;
+    };
 }
 
 bool Boot() {

@@ -6,11 +6,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
+#include "foundation/GameConstants.h"
 #include "foundation/QZDebug.h"
 #include "foundation/Singleton.h"
 #include "platform/Ads.h"
 #include "platform/QZNotificationCenter.h"
 #include "platform/QZSupportMenu.h"
+#include "profile/BocceShopConfig.h"
 #include "profile/LevelSystem.h"
 #include "profile/RankConversion.h"
 
@@ -112,6 +114,18 @@ void QZPlayerSettings::SetName(const std::string& name) {
 void QZPlayerSettings::PickFlag(int flag) {
     model->flag = flag;
     Save();
+}
+
+QZBoccePlayer::PlayerData QZPlayerSettings::boccePlayerProfile() {
+    QZBoccePlayer::PlayerData card;
+    card.Name = GetName();
+    card.AvatarName = model->selectedAvatar.value_or("");
+    card.Country = GameConstants::Instance().CountryForFlag(model->flag).countryName;
+    const BocceShopConfig* shop = BocceShopConfig::instance();
+    if (const BocceShopConfig::BocceConfig* ball = shop ? shop->GetUsedBocce() : nullptr)
+        card.BallName = ball->id();
+    card.Stars = Level();
+    return card;
 }
 
 void QZPlayerSettings::SetCanCloudSync(bool value) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "online/QZBoccePlayer.h"
 #include "profile/BoccePropertyType.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/WalletManager.h"
@@ -44,6 +45,8 @@ public:
     std::string Name() const;
     void SetName(const std::string& name);
     void PickFlag(int flag);
+    // The player's card as the online screens show it, made afresh from the profile.
+    QZBoccePlayer::PlayerData boccePlayerProfile();
     bool useProfilePictureInMultiplayer() const { return false; }
     bool canCloudSync() const { return model->canCloudSync; }
     void SetCanCloudSync(bool value);
