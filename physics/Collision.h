@@ -84,6 +84,10 @@ struct Collision {
         return body == body1.body ? body2.body : body1.body;
     }
 
+    // The impulse resolution into both sides' resolution fields; the second form applies it to the bodies.
+    void ResolveCollision();
+    void ResolveCollisionAndApply();
+
     bool operator==(const Collision&) const = default;
 };
 
