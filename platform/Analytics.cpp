@@ -5,6 +5,7 @@
 #include "foundation/QZDebug.h"
 #include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/QZStoryAchivementBase.h"
 #include "profile/Tournament.h"
 
 void Analytics::ReportArcadeGameEnd(const std::string& difficulty) {
@@ -26,6 +27,10 @@ void Analytics::ReportLeagueFinish(int rank, const LeagueController& league) {
     NewDesignEvent("User:Share:League:GamesPlayed:" +
                    std::to_string(QZPlayerSettings::instance().TotalGamesPlayed()));
     NewDesignEvent("User:Share:League:DaysToComplete" + std::to_string(league.DaysSinceLeagueStart()));
+}
+
+void Analytics::ReportStoryAchivementComplete(const QZStoryAchivementBase& mission) {
+    NewDesignEvent("Story:Complete:" + std::to_string(mission.index));
 }
 
 void Analytics::PlayerReachedNewLevel() {

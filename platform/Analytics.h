@@ -7,6 +7,7 @@
 #include "profile/BoccePropertyType.h"
 
 class LeagueController;
+class QZStoryAchivementBase;
 class Tournament;
 
 // Turns game events into design-event names and hands them to the sinks. The sinks record nothing in this
@@ -22,6 +23,7 @@ public:
     void ReportTournamentGameEnd(const Tournament* tournament);
     // The player's 0-based place in the finished league.
     void ReportLeagueFinish(int rank, const LeagueController& league);
+    void ReportStoryAchivementComplete(const QZStoryAchivementBase& mission);
     void PlayerReachedNewLevel();
     void ReportMessageSent(const std::string& message, bool rematch);
     void ReportBuyBoccePart(BoccePropertyType type, int lookId);

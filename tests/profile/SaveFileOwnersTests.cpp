@@ -16,6 +16,7 @@
 #include "profile/PlayedGamesManager.h"
 #include "profile/PlayerInventory.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/QZStoryAchivementsController.h"
 #include "profile/TournamentController.h"
 #include "savedata/ProtoIO.h"
 #include "tests/profile/ProfileFixture.h"
@@ -74,6 +75,10 @@ const Owner kOwners[] = {
      },
      [] { return TournamentController::instance().scoreForTournament(0)->gold == 1; },
      Decodes<TournamentScoreDAO>},
+    {QZStoryAchivementsController::Filename, [] { QZStoryAchivementsController::instance(); },
+     [] { QZStoryAchivementsController::instance()->achivements.at(0).ReportAll(); },
+     [] { return QZStoryAchivementsController::instance()->achivements.at(0).isReported(); },
+     Decodes<AchivementsDAO>},
 };
 
 // The local storage, except that reading one file fails as a broken disk would.
