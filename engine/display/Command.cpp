@@ -116,14 +116,9 @@ bool Command::LabelMatches(std::string_view typed, std::string_view caption) {
 }
 
 const char* Command::Help() {
-    return "Commands, one a line:\n"
-           "  N, tap N     tap button N of the screen\n"
-           "  tap TEXT     tap the button labelled TEXT\n"
-           "  back         the back key\n"
-           "  throw X Z    aim and throw at the court point X across, Z along (as the map shows them)\n"
-           "  wait S       let S seconds of the game go by\n"
-           "  quit         end the game\n"
-           "  help         this list";
+    // Short enough to stay under the screen of a small terminal.
+    return "Commands: N or tap N (button N), tap TEXT (the button so labelled), back,\n"
+           "throw X Z (at the court point X across, Z along), wait S (seconds), quit, help";
 }
 
 }  // namespace engine

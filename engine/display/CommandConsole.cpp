@@ -132,7 +132,8 @@ std::string CommandConsole::Tap(const Command& command) {
         }
         if (index < 0) return "there is no button \"" + command.label + "\" here";
     }
-    const DisplayButton& button = buttons[static_cast<size_t>(index)];
+    // A copy: what the tap sets off may take a new snapshot.
+    const DisplayButton button = buttons[static_cast<size_t>(index)];
     if (!button.enabled) return Named(index + 1, button) + " is disabled";
     if (tapButton) return Guarded("tap", [&] { return tapButton(index, button); });
     if (!button.object) return Named(index + 1, button) + " cannot be tapped from here";

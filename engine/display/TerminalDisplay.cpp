@@ -1,5 +1,7 @@
 #include "engine/display/TerminalDisplay.h"
 
+#include <algorithm>
+
 #include "engine/display/CourtMap.h"
 
 namespace engine {
@@ -83,17 +85,17 @@ std::vector<std::string> TerminalDisplay::Render(const DisplaySnapshot& snapshot
 }
 
 void TerminalDisplay::Draw(const DisplaySnapshot& snapshot) {
-    // A log keeps the still pictures; a terminal shows the motion.
-    if (!options_.terminal && snapshot.court && snapshot.court->inMotion) return;
-    std::vector<std::string> screen = Render(snapshot, options_);
-    if (drawn_ && screen == screen_) return;
-    screen_ = std::move(screen);
-    drawn_ = true;
     if (options_.terminal) {
-        Redraw();
-    } else {
-        sink_(std::string(kSeparator) + "\n" + Joined(screen_));
+        snapshot_ = snapshot;
+        Redraw(false);
+        return;
     }
+    // A log keeps the still pictures; a terminal shows the motion.
+    if (snapshot.court && snapshot.court->inMotion) return;
+    std::string screen = Joined(Render(snapshot, options_));
+    if (screen == written_) return;
+    written_ = screen;
+    sink_(std::string(kSeparator) + "\n" + screen);
 }
 
 void TerminalDisplay::ShowMessage(const std::string& text) {
@@ -102,16 +104,27 @@ void TerminalDisplay::ShowMessage(const std::string& text) {
         return;
     }
     status_ = text.empty() ? std::vector<std::string>{} : Lines(text);
-    Redraw();
+    // Also when nothing changed: the line just typed is to give way to a fresh prompt.
+    Redraw(true);
 }
 
-void TerminalDisplay::Redraw() {
+void TerminalDisplay::Redraw(bool always) {
+    std::vector<std::string> screen = Render(snapshot_, options_);
+    // A screen taller than the terminal would scroll away from where it is redrawn: the map gives way.
+    int over = static_cast<int>(screen.size() + status_.size()) + 1 - options_.screenRows;
+    if (options_.screenRows > 0 && over > 0 && snapshot_.court) {
+        Options fitted = options_;
+        fitted.mapRows = std::max(kFewestMapRows, options_.mapRows - over);
+        screen = Render(snapshot_, fitted);
+    }
     // Home, each line over the old one (erasing its rest), then everything below cleared and the prompt.
     std::string out = "\x1b[H";
-    for (const auto* part : {&screen_, &status_})
+    for (const auto* part : {&screen, &status_})
         for (const auto& line : *part) out += line + "\x1b[K\n";
     out += "\x1b[J";
     out += kPrompt;
+    if (!always && out == written_) return;
+    written_ = out;
     sink_(std::move(out));
 }
 

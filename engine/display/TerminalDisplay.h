@@ -17,6 +17,8 @@ public:
         bool terminal = false;
         int mapColumns = 41;
         int mapRows = 19;
+        // The terminal's height (0: unknown); the map is made shorter to fit it.
+        int screenRows = 0;
     };
     // Takes what is to be written; it must not wait (see TerminalOutput).
     using Sink = std::function<void(std::string)>;
@@ -34,15 +36,16 @@ public:
 
     static constexpr const char* kSeparator = "----------------------------------------";
     static constexpr const char* kPrompt = "> ";
+    static constexpr int kFewestMapRows = 5;
 
 private:
-    void Redraw();
+    void Redraw(bool always);
 
     Sink sink_;
     Options options_;
-    std::vector<std::string> screen_;
+    DisplaySnapshot snapshot_;  // on a terminal
     std::vector<std::string> status_;
-    bool drawn_ = false;
+    std::string written_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -137,6 +138,12 @@ TerminalOutput::~TerminalOutput() {
     // process's end then, holding its own share of the queue.
     Flush(std::chrono::seconds(2));
     gRestoreFd = -1;
+}
+
+int TerminalOutput::Rows() const {
+    winsize size{};
+    if (!terminal_ || ::ioctl(fd_, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_row;
 }
 
 void TerminalOutput::Write(std::string text) {

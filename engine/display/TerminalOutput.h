@@ -21,6 +21,8 @@ public:
     TerminalOutput& operator=(const TerminalOutput&) = delete;
 
     bool isTerminal() const { return terminal_; }
+    // The terminal's height in lines; 0 when it is no terminal or does not say.
+    int Rows() const;
     // Queues `text`; never waits. Text written after the output closed is dropped.
     void Write(std::string text);
     // A writer for a TerminalDisplay; it may outlive the output.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/CourtMap.h"
@@ -173,6 +174,16 @@ TEST(TerminalDisplayTest, TerminalRedrawsInPlaceWithTheMessageAndAPrompt) {
         out.written[1],
         "\x1b[HStart (dialog)\x1b[K\n[1] Play\x1b[K\nunknown command \"x\" (type help)\x1b[K\n\x1b[J> ");
     EXPECT_EQ(out.written[2], out.written[0]);
+
+    // On a short terminal the map gives up rows so that the prompt stays on the screen.
+    TerminalDisplay::Options shortScreen = options;
+    shortScreen.screenRows = 24;
+    TerminalDisplay fitted(out.sink(), shortScreen);
+    fitted.Draw(KnownMatch());
+    ASSERT_EQ(out.written.size(), 4u);
+    const std::string& drawn = out.written[3];
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 23);
+    EXPECT_NE(drawn.find(" 10.00 |"), std::string::npos);  // down to the near end
 }
 
 }  // namespace
