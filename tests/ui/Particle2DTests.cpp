@@ -114,13 +114,18 @@ TEST_F(Particle2DTest, WithoutAutoStartOnlyResetStartsTheEmission) {
     EXPECT_FALSE(Frame(p, 0.25f).vertices.empty());
 }
 
-TEST_F(Particle2DTest, BadSpawnIntervalsEmitNothingAndBadColourListsGiveWhite) {
+TEST_F(Particle2DTest, BadSettingsNeitherCrashNorHang) {
     for (float rate : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         Particle2D* p = Make([rate](Particle2D& p) { p.spwnRate = rate; });
         EXPECT_TRUE(Frame(p, 0.5f).vertices.empty()) << rate;
         EXPECT_EQ(p->poolSize(), 1);
     }
+    // A sprite name the atlas lacks: the particles live but draw nothing.
+    Particle2D* unnamed = Make([](Particle2D& p) { p.sprites = {"missing"}; });
+    EXPECT_TRUE(Frame(unnamed, 0.5f).vertices.empty());
+    EXPECT_FALSE(unnamed->liveUnits().empty());
 
+    // Fewer than two colours: white without any, else the one colour.
     struct Case {
         std::vector<engine::Color> colors;
         Color32 expected;
