@@ -9,7 +9,7 @@
 #include "engine/ui/Widget.h"
 
 // A ribbon of constant width (the widget's height) drawn through `points` along a Catmull-Rom curve, every
-// piece of it showing one whole sprite of an atlas. The points are in the space of the widget's parent and
+// stretch of it showing one whole sprite of an atlas. The points are in the space of the widget's parent and
 // are used as they stand for the vertices; the geometry is rebuilt at every fill.
 class UISplineSprite : public engine::Widget {
 public:
