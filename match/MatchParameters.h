@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/ArenaType.h"
+#include "match/BoccePlayerDefinition.h"
 #include "match/MatchController.h"
 #include "match/SinglePlayerBocceConfig.h"
 
@@ -54,6 +55,9 @@ public:
     // Not owned.
     MatchEventsDelegate* eventsDelegate = nullptr;
     int SinglePlayerOpponentBocce = 0;
+    // The skill of a career opponent, replacing the difficulty tables; not owned (the skill asset keeps
+    // its skills for the process).
+    const BoccePlayerDefinition::SkillDefinition* aiSkill = nullptr;
 
     // Reads the profile's name and flag and draws the opponent's ball look.
     MatchParameters();

@@ -2,7 +2,9 @@
 // Records and enumerations of the save data, registered with the record serializer. Each family keeps its
 // own list; add a family by adding its list to the Concat below.
 #include "savedata/AchivementsDAO.h"
+#include "savedata/CareerDAO.h"
 #include "savedata/CareerStageRecords.h"
+#include "savedata/CarrerDAO.h"
 #include "savedata/CloudSyncData.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
@@ -38,6 +40,10 @@ using InventoryAndMissionRecords =
     proto::TypeList<OwnedItemsDAO, OwnedItemDAO, UsedItemDAO, PlayedGamesTracker,
                     PlayedGamesTracker_PlayedGame, AchivementsDAO, AchivementDAO>;
 
+// The older career forms, kept for the record set and the merge rules.
+using OlderCareerRecords =
+    proto::TypeList<CarrerDAO, CarrerStageDAO, CareerDAO, CareerGroupDAO, CareerGroupStageDAO, GameScoreDAO>;
+
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
 
@@ -51,5 +57,6 @@ struct proto::FolderTypes<proto::Folder::savedata> {
     using type =
         proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
                       savedata_types::LeagueAndTournamentRecords, savedata_types::InventoryAndMissionRecords,
-                      savedata_types::CareerLeafRecords, savedata_types::CloudSyncRecords>;
+                      savedata_types::OlderCareerRecords, savedata_types::CareerLeafRecords,
+                      savedata_types::CloudSyncRecords>;
 };

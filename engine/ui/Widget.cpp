@@ -40,8 +40,8 @@ void Widget::SetHeight(int height) {
 }
 
 void Widget::SetDimensions(int width, int height) {
-    width = std::max(width, 2);
-    height = std::max(height, 2);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
@@ -102,6 +102,25 @@ std::array<Vector3, 4> Widget::worldCorners() const {
 
 Panel* Widget::panel() const {
     return GetComponentInParent<Panel>();
+}
+
+void WidgetBounds::Encapsulate(Vector3 point) {
+    if (empty) {
+        min = max = point;
+        empty = false;
+        return;
+    }
+    min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
+    max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
+}
+
+WidgetBounds Widget::CalculateAbsoluteWidgetBounds(const SceneObject* root) {
+    WidgetBounds bounds;
+    if (!root || !root->IsAlive()) return bounds;
+    for (const Widget* w : root->GetComponentsInChildren<Widget>())
+        if (w->enabled())
+            for (const auto& corner : w->worldCorners()) bounds.Encapsulate(corner);
+    return bounds;
 }
 
 Widget::Geometry Widget::FillGeometry() const {

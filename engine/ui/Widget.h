@@ -9,6 +9,18 @@
 namespace engine {
 
 class Panel;
+class SceneObject;
+
+// A world-space box; empty (min = max = 0) when it encloses nothing.
+struct WidgetBounds {
+    Vector3 min;
+    Vector3 max;
+    bool empty = true;
+
+    Vector3 center() const { return (min + max) * 0.5f; }
+    Vector3 size() const { return max - min; }
+    void Encapsulate(Vector3 point);
+};
 
 // A rectangle of the 2D interface: colour (its alpha is the widget's alpha), size, draw depth and the
 // pivot around which it is laid out. Nothing is drawn yet; a renderer asks a widget for its geometry.
@@ -34,6 +46,7 @@ public:
     // The alpha with that of the panel it is drawn in.
     float finalAlpha() const;
 
+    // Sizes are never negative.
     int width() const { return width_; }
     int height() const { return height_; }
     void SetWidth(int width);
@@ -52,6 +65,9 @@ public:
 
     // The nearest panel at or above the widget's object.
     Panel* panel() const;
+
+    // The box around the world corners of every active, enabled widget at or under `root`.
+    static WidgetBounds CalculateAbsoluteWidgetBounds(const SceneObject* root);
 
     // Counts the changes a renderer would have to pick up.
     unsigned changeCount() const { return changeCount_; }
