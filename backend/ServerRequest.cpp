@@ -156,6 +156,30 @@ void ServerRequest::CallOnComplete() {
     if (onComplete) onComplete(*this);
 }
 
+std::string ServerRequest::NameOf(RequestStatus value) {
+    switch (value) {
+        case RequestStatus::Success:
+            return "Success";
+        case RequestStatus::Error:
+            return "Error";
+        case RequestStatus::NotSent:
+            return "NotSent";
+    }
+    return "RequestStatus " + std::to_string(static_cast<int>(value));
+}
+
+std::string ServerRequest::NameOf(CacheStategy value) {
+    switch (value) {
+        case CacheStategy::DontCache:
+            return "DontCache";
+        case CacheStategy::GetFromCache:
+            return "GetFromCache";
+        case CacheStategy::CacheToFile:
+            return "CacheToFile";
+    }
+    return "CacheStategy " + std::to_string(static_cast<int>(value));
+}
+
 std::string ServerRequest::RemoveChangingParams(const std::string& url) {
     return StripParamFromUrl(StripParamFromUrl(url, "timestamp"), "sig");
 }
