@@ -21,6 +21,14 @@ std::string TransferError(const HttpTransfer& transfer) {
     return {};
 }
 
+// The name of an enumeration's member numbered 0, 1, 2 ...; a value outside them is named by its number.
+template <class E, size_t N>
+std::string MemberName(E value, const char* const (&names)[N], const char* type) {
+    const auto number = static_cast<int>(value);
+    if (number >= 0 && static_cast<size_t>(number) < N) return names[number];
+    return std::string(type) + " " + std::to_string(number);
+}
+
 }  // namespace
 
 void ServerRequest::ParseQueryResponse(HttpTransfer& transfer) {
@@ -157,27 +165,13 @@ void ServerRequest::CallOnComplete() {
 }
 
 std::string ServerRequest::NameOf(RequestStatus value) {
-    switch (value) {
-        case RequestStatus::Success:
-            return "Success";
-        case RequestStatus::Error:
-            return "Error";
-        case RequestStatus::NotSent:
-            return "NotSent";
-    }
-    return "RequestStatus " + std::to_string(static_cast<int>(value));
+    static const char* const names[] = {"Success", "Error", "NotSent"};
+    return MemberName(value, names, "RequestStatus");
 }
 
 std::string ServerRequest::NameOf(CacheStategy value) {
-    switch (value) {
-        case CacheStategy::DontCache:
-            return "DontCache";
-        case CacheStategy::GetFromCache:
-            return "GetFromCache";
-        case CacheStategy::CacheToFile:
-            return "CacheToFile";
-    }
-    return "CacheStategy " + std::to_string(static_cast<int>(value));
+    static const char* const names[] = {"DontCache", "GetFromCache", "CacheToFile"};
+    return MemberName(value, names, "CacheStategy");
 }
 
 std::string ServerRequest::RemoveChangingParams(const std::string& url) {

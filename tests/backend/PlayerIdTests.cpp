@@ -17,6 +17,7 @@ namespace {
 using Answer = testsupport::LocalBackend::Answer;
 using testsupport::FromHex;
 using testsupport::ToHex;
+using EntryPoint = void (Backend::*)(Backend::Request, Backend::OnComplete);
 
 constexpr const char* kStorage = "backendStorage.bytes";
 
@@ -216,6 +217,18 @@ TEST_F(PlayerIdTest, TheFirstIdReceivedIsKeptAndAnswersAtOnceWithoutARequest) {
     EXPECT_EQ(second.calls, 1);
     EXPECT_EQ(second.status, Status::Success);
     EXPECT_EQ(second.pid, first.pid);
+    EXPECT_EQ(server.RequestsTo("users/getId").size(), 1u);
+}
+
+TEST_F(PlayerIdTest, CallsThatNeedThePlayerIdAreSentWithTheBackendsId) {
+    server.Script("comp/lead", Answer{200, Encoded("lead", 1)});
+    for (EntryPoint start :
+         {&Backend::GetCompetitionLeaderboards, &Backend::ExecuteRequestAllInterfacesRequest}) {
+        auto call = std::make_shared<PidCall>("comp/lead");
+        EXPECT_EQ(RunThrough(call, start), 1);
+        EXPECT_EQ(call->status, Status::Success);
+        EXPECT_EQ(call->pid, server.PlayerIdOf(QZUID::InstallId()));
+    }
     EXPECT_EQ(server.RequestsTo("users/getId").size(), 1u);
 }
 
