@@ -33,9 +33,13 @@ void QZServerRequestsBackend::Init() {
 }
 
 void QZServerRequestsBackend::Save() {
-    // Only the plain storage: this file is the device's own and is never synced. A file that could not be
-    // read is left as it is; its load has said so.
-    if (!storageFile_->Writable()) return;
+    // Only the plain storage: this file is the device's own and is never synced.
+    if (!storageFile_->Writable()) {
+        QZDebug::DebugLogError("Did not save " + storageFilename +
+                               ": the file on disk could not be read, so it is left as it is until the game "
+                               "restarts");
+        return;
+    }
     if (!ProtoIO::SaveToFile(storageFilename, *storage))
         QZDebug::DebugLogError("Could not save " + storageFilename);
 }
@@ -52,7 +56,10 @@ void QZServerRequestsBackend::SetCachedPlayerId(const std::string& pid) {
 }
 
 void QZServerRequestsBackend::ExecuteGetPlayerId(OnComplete onComplete) {
-    StartRoutine(GetPlayerId(std::move(onComplete)));
+    if (StartRoutine(GetPlayerId(onComplete)) || !onComplete) return;
+    // An inactive component runs nothing; the caller still hears, with an id request never sent.
+    IdRequest unsent;
+    onComplete(unsent);
 }
 
 engine::Routine QZServerRequestsBackend::GetPlayerId(OnComplete onComplete) {

@@ -171,6 +171,12 @@ TEST_F(EntryPointTest, AnInactiveBackendCallsBackAtOnceWithTheRequestUnsent) {
     Backend::instance()->ExecuteRequest(call, [&](Backend::ServerRequest&) { ++calls; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(call->status, Status::NotSent);
+    Backend::instance()->ExecuteGetPlayerId([&](Backend::ServerRequest& id) {
+        EXPECT_EQ(id.status, Status::NotSent);
+        ++calls;
+    });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(EntryPointTest, CallWhenRequestCompleteWaitsForTheEnd) {

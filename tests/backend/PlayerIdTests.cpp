@@ -162,6 +162,24 @@ TEST_F(PlayerIdTest, TheCachedIdIsHeldInMemoryAndOnDiskAndAFailedWriteIsOnlyLogg
     EXPECT_EQ(StoredBytes(), "0A 03 61 62 63");
 }
 
+TEST_F(PlayerIdTest, AStoredStateThatCantBeReadIsLeftAsItIs) {
+    class FailingReads : public QZLocalFileIO {
+    public:
+        std::unique_ptr<std::istream> FileReadStream(const std::string& path) override {
+            if (path == kStorage) throw Error("Input/output error");
+            return QZLocalFileIO::FileReadStream(path);
+        }
+    };
+    Store("abc");
+    QZFileIO::SetInstanceForTests(std::make_unique<FailingReads>());
+    EXPECT_EQ(backend().cachedPlayerId(), "");
+    backend().SetCachedPlayerId("def");
+    EXPECT_EQ(backend().cachedPlayerId(), "def");
+    EXPECT_TRUE(log.ContainsSubstring("Did not save backendStorage.bytes"));
+    EXPECT_EQ(StoredBytes(), "0A 03 61 62 63");
+    EXPECT_FALSE(std::filesystem::exists(dataDir.File(std::string(kStorage) + ".bad")));
+}
+
 TEST_F(PlayerIdTest, TheIdRequestSendsTheSocialIdsThePlayerHas) {
     struct Case {
         const char* name;
