@@ -10,7 +10,9 @@
 #include "foundation/QZFormat.h"
 #include "match/MatchSettingsSources.h"
 #include "match/SinglePlayerBocceConfig.h"
+#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/Tournament.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
 #include "ui/UIDialog.h"
@@ -30,6 +32,14 @@ void InstallHooks() {
     MatchSettingsSources::opponentBallPresets = [] {
         const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();
         return presets ? static_cast<int>(presets->bocce.size()) : 0;
+    };
+    // League and tournament matches take the player and the opponent from their owners.
+    MatchSettingsSources::leagueHumanPlayer = [] { return LeagueController::instance().HumanPlayer(); };
+    MatchSettingsSources::tournamentNextOpponent =
+        [](Tournament& tournament) -> std::optional<LeagueMemberDAO> {
+        const LeagueMemberDAO* opponent = tournament.NextOpponent();
+        if (!opponent) return std::nullopt;
+        return *opponent;
     };
 }
 

@@ -25,9 +25,9 @@ struct Lead_Leaderboard_Ranking final {
 #undef FIELDS
 };
 
-// One prize. rewards: further amounts as "name=number" pairs separated by commas.
-struct Lead_Leaderboard_Prize final {
-#define FIELDS(F)                  \
+// One prize. rewards: further amounts as "name=number" pairs separated by commas. The user-challenge
+// update answers' prize has the same fields, so the list is shared.
+#define LEAD_PRIZE_FIELDS(F)       \
     F(1, prize_rank, I32)          \
     F(2, prize_cash, I32)          \
     F(3, prize_coins, I32)         \
@@ -38,6 +38,9 @@ struct Lead_Leaderboard_Prize final {
     F(8, max_rank_value_type, Str) \
     F(9, prize_group_id, I32)      \
     F(10, rewards, Str)
+
+struct Lead_Leaderboard_Prize final {
+#define FIELDS(F) LEAD_PRIZE_FIELDS(F)
     PROTO_RECORD(Schema, Lead_Leaderboard_Prize, "Lead::Leaderboard::Prize", FIELDS)
 #undef FIELDS
 };

@@ -16,11 +16,11 @@ void CallBack(const QZServerRequestsBackend::OnComplete& onComplete, ServerReque
     if (onComplete) onComplete(request);
 }
 
-}  // namespace
-
-void QZServerRequestsBackend::Init() {
-    ComponentInit::Init();
+auto NonceSetterOf(QZServerRequestsBackend::NonceSetRequest& request) {
+    return [&request](const std::string& nonce) { request.SetNonce(nonce); };
 }
+
+}  // namespace
 
 void QZServerRequestsBackend::OnApplicationPause(bool) {
     RequestClock::NoteApplicationPause();
@@ -135,17 +135,20 @@ engine::Routine QZServerRequestsBackend::DoExecuteRequestWithPid(Request request
     CallBack(onComplete, *request);
 }
 
-engine::Routine QZServerRequestsBackend::FetchNonce(NonceSetRequest& request, bool& succeeded) {
+engine::Routine QZServerRequestsBackend::FetchNonce(NonceField setNonce, bool& succeeded,
+                                                    bool logCachePolicy) {
     auto nonce = std::make_shared<NonceRequest>();
+    if (logCachePolicy)
+        QZDebug::Log(std::string("nonce cache policy: ") + ServerRequest::NameOf(nonce->cache));
     co_yield nonce->RequestCoroutine();
     succeeded = nonce->status == RequestStatus::Success;
-    if (succeeded) request.SetNonce(nonce->Nonce());
+    if (succeeded) setNonce(nonce->Nonce());
 }
 
 engine::Routine QZServerRequestsBackend::DoExecuteNonceRequest(Request request, OnComplete onComplete) {
     if (auto* nonceSet = dynamic_cast<NonceSetRequest*>(request.get())) {
         bool hasNonce = false;
-        co_yield FetchNonce(*nonceSet, hasNonce);
+        co_yield FetchNonce(NonceSetterOf(*nonceSet), hasNonce);
         if (!hasNonce) {
             CallBack(onComplete, *request);
             co_return;
@@ -161,7 +164,7 @@ engine::Routine QZServerRequestsBackend::DoExecuteAllInterfacesRequest(Request r
         co_yield GetPlayerId([&](ServerRequest& idRequest) { SetPidFrom(idRequest, *request); });
     if (auto* nonceSet = dynamic_cast<NonceSetRequest*>(request.get())) {
         bool hasNonce = false;
-        co_yield FetchNonce(*nonceSet, hasNonce);
+        co_yield FetchNonce(NonceSetterOf(*nonceSet), hasNonce);
     }
     co_yield request->RequestCoroutine();
     CallBack(onComplete, *request);

@@ -21,6 +21,14 @@ std::string TransferError(const HttpTransfer& transfer) {
     return {};
 }
 
+// The name of an enumeration's member numbered 0, 1, 2 ...; a value outside them is named by its number.
+template <class E, size_t N>
+std::string MemberName(E value, const char* const (&names)[N], const char* type) {
+    const auto number = static_cast<int>(value);
+    if (number >= 0 && static_cast<size_t>(number) < N) return names[number];
+    return std::string(type) + " " + std::to_string(number);
+}
+
 }  // namespace
 
 void ServerRequest::ParseQueryResponse(HttpTransfer& transfer) {
@@ -154,6 +162,16 @@ void ServerRequest::Fail(const std::string& why) {
 
 void ServerRequest::CallOnComplete() {
     if (onComplete) onComplete(*this);
+}
+
+std::string ServerRequest::NameOf(RequestStatus value) {
+    static const char* const names[] = {"Success", "Error", "NotSent"};
+    return MemberName(value, names, "RequestStatus");
+}
+
+std::string ServerRequest::NameOf(CacheStategy value) {
+    static const char* const names[] = {"DontCache", "GetFromCache", "CacheToFile"};
+    return MemberName(value, names, "CacheStategy");
 }
 
 std::string ServerRequest::RemoveChangingParams(const std::string& url) {

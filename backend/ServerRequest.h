@@ -65,6 +65,10 @@ public:
         return std::any_cast<T>(&responseObj);
     }
 
+    // The member's name ("Success", "DontCache"); a value outside the members is named by its number.
+    static std::string NameOf(RequestStatus value);
+    static std::string NameOf(CacheStategy value);
+
     // The cache key of a URL: without the values of "timestamp" and "sig", which change with every call.
     static std::string RemoveChangingParams(const std::string& url);
     // Drops the text between the first occurrence of `name` and the next "&" (or the end).

@@ -9,7 +9,21 @@
 #include "models/LootCratesModel.h"
 #include "models/MultiplayerStats.h"
 #include "models/OnlineEventRecords.h"
+#include "models/PoolGameState.h"
 #include "models/SmallSaveRecords.h"
+#include "models/SnookerChallenge.h"
+#include "models/SnookerConnectionRecords.h"
+#include "models/SnookerGameState.h"
+#include "models/SnookerLocalStages.h"
+#include "models/SnookerMatchSettings.h"
+#include "models/SnookerMultiplayerRooms.h"
+#include "models/SnookerPromotionState.h"
+#include "models/SnookerPromotions.h"
+#include "models/SnookerRecMatch.h"
+#include "models/SnookerRecordedActions.h"
+#include "models/SnookerRoomIntro.h"
+#include "models/SnookerStageSetup.h"
+#include "models/SnookerVectors.h"
 #include "models/TrainingRecords.h"
 #include "models/UserChallengeRecords.h"
 #include "savedata/ProtoRecord.h"
@@ -69,6 +83,56 @@ using UserChallengeRecords =
                     LeaderboardUpdateResponse, UpdateLeadResponse, UpdateLeadResponse_LeaderboardUpdate,
                     UpdateLeadResponse_LeaderboardUpdate_Ranking, UpdateLeadResponse_LeaderboardUpdate_Prize>;
 
+namespace pool = PoolGameTypeOnlineSerialization;
+using PoolGameRecords =
+    proto::TypeList<pool::PoolGameState, pool::TurnGameState, pool::StartTurnParams, pool::HitBallParams,
+                    pool::Command, pool::GameScore, pool::GameScore_PlayerShot,
+                    pool::GameScore_PottedBallDescriptor, pool::GameScore_PlayerScore, pool::BoardState,
+                    pool::BoardState_BallState, pool::Vector3, pool::Quaternion>;
+
+using SnookerRecordingRecords = proto::TypeList<
+    Snooker::InternalVector2, Snooker::InternalVector3, Snooker::InternalVector4, Snooker::RecMatch,
+    Snooker::RecMatch_TableConfig, Snooker::RecMatch_RecBall, Snooker::RecMatch_RecPlayerConfig,
+    Snooker::RecMatch_RecPlayerBreak, Snooker::RecMatch_RecPlayerTurn, Snooker::RecMatch_TableState,
+    Snooker::RecMatch_BallState, Snooker::RecMatch_HitBallParams, Snooker::QZPhyTransform,
+    Snooker::QZPhyMotionParams, Snooker::RecMatch_ChangeAimAction, Snooker::RecMatch_ChangeSpinAction,
+    Snooker::RecMatch_ChangePowerAction, Snooker::RecMatch_ManipulateCameraAction,
+    Snooker::RecMatch_WalkAroundTableAction, Snooker::RecMatch_ChangeCueAimAction,
+    Snooker::RecMatch_ChangeCueHitAction, Snooker::RecMatch_ChangeCueShowAction,
+    Snooker::RecMatch_ChangePerspectiveCameraAction, Snooker::RecMatch_ChangeCueBallPositionAction,
+    Snooker::RecMatch_ChangeObjectReboundAction, Snooker::RecMatch_ChangeCueReboundAction,
+    Snooker::RecMatch_ChangeCueDirectionAction, Snooker::RecMatch_ChangeReboundShowAction,
+    Snooker::RecMatch_PlayerActions, Snooker::RecMatch_MatchConfig, Snooker::RecMatch_PoolGameParams>;
+
+using SnookerStageRecords =
+    proto::TypeList<Snooker::Challenge, Snooker::Challenge_BallSetting, Snooker::Challenge_TableState,
+                    Snooker::Challenge_LevelItemDescription, Snooker::StageChallengeSetup,
+                    Snooker::StageChallengeSetup_PlayerSkillBonus, Snooker::StageOpponent,
+                    Snooker::SpreadDefinition, Snooker::SpreadDefinition_LengthSpreadRange,
+                    Snooker::SpreadDefinition_SpreadRangePoint, Snooker::SpreadDefinition_RangedPoint,
+                    Snooker::SpreadDefinition_FloatRange, Snooker::StageDefinition,
+                    Snooker::StageDefinition_GameParameters, Snooker::StageDefinition_AIPlayerRef,
+                    Snooker::LocalStages, Snooker::LocalStages_LocalStage, Snooker::LocalStages_LocalScore>;
+
+using SnookerRoomRecords = proto::TypeList<
+    Snooker::MultiplayerRooms, Snooker::MultiplayerRooms_RoomInfo, Snooker::MultiplayerRooms_RoomFormats,
+    Snooker::MultiplayerRooms_RoomFormats_RoomFormatRange, Snooker::MultiplayerRooms_UsernameRule,
+    Snooker::ConnectionDescription, Snooker::ConnectionDescription_ConnectionTry, Snooker::LockCondition,
+    Snooker::TaskProbability, Snooker::InternalColor, Snooker::RoomIntroMessage, Snooker::RoomFormats,
+    Snooker::RoomFormats_RoomFormatRange>;
+
+using SnookerGameStateAndPromotionRecords =
+    proto::TypeList<Snooker::InAppPromotionDB, Snooker::InAppPromotionDB_InAppPromotion,
+                    Snooker::InAppPromotionDB_InAppObject, Snooker::InAppPromotionDB_UIWidgetSetting,
+                    Snooker::InAppPromotionDB_PromotionUISetting, Snooker::InAppPromotionDB_FilterInfo,
+                    Snooker::InAppPromotionDB_FilterLists, Snooker::AccessFilter, Snooker::TimerInfo,
+                    Snooker::InAppPromotionDAO, Snooker::InAppPromotionDAO_PromotionPersistentObject,
+                    Snooker::InAppPromotionDAO_ABBucket, Snooker::State, Snooker::Score, Snooker::PlayerBreak,
+                    Snooker::PlayerBreak_PlayerTurn, Snooker::PlayerBreak_PlayerTurn_PottedBall,
+                    Snooker::HitInfo, Snooker::BoardState, Snooker::BoardState_BallState,
+                    Snooker::StartTurnParams, Snooker::HitBallParams, Snooker::GameStateCommands,
+                    Snooker::GameStateCommand, Snooker::Vector2, Snooker::Vector3, Snooker::Vector4>;
+
 }  // namespace models_types
 
 // The list is spread over parts, each built in a compile of its own.
@@ -84,4 +148,24 @@ struct proto::FolderTypes<proto::Folder::models, 1> {
     using type = proto::Concat<models_types::EventProgressRecords, models_types::SmallSaveRecords,
                                models_types::NeuralNetworkRecords, models_types::OnlineEventRecords,
                                models_types::UserChallengeRecords>;
+};
+
+template <>
+struct proto::FolderTypes<proto::Folder::models, 2> {
+    using type = proto::Concat<models_types::PoolGameRecords, models_types::SnookerRecordingRecords>;
+};
+
+template <>
+struct proto::FolderTypes<proto::Folder::models, 3> {
+    using type = models_types::SnookerStageRecords;
+};
+
+template <>
+struct proto::FolderTypes<proto::Folder::models, 4> {
+    using type = models_types::SnookerRoomRecords;
+};
+
+template <>
+struct proto::FolderTypes<proto::Folder::models, 5> {
+    using type = models_types::SnookerGameStateAndPromotionRecords;
 };

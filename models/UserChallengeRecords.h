@@ -1,4 +1,5 @@
 #pragma once
+#include "backend/LeaderboardRecords.h"
 #include "savedata/ProtoRecord.h"
 
 // User-made challenges of a sibling title as a server describes them, and the server's answers with
@@ -126,18 +127,9 @@ struct UpdateLeadResponse_LeaderboardUpdate_Ranking final {
 #undef FIELDS
 };
 
+// The same fields as the backend's Lead::Leaderboard::Prize, in a record of its own.
 struct UpdateLeadResponse_LeaderboardUpdate_Prize final {
-#define FIELDS(F)                  \
-    F(1, prize_rank, I32)          \
-    F(2, prize_cash, I32)          \
-    F(3, prize_coins, I32)         \
-    F(4, name, Str)                \
-    F(5, min_rank, I32)            \
-    F(6, max_rank, I32)            \
-    F(7, min_rank_value_type, Str) \
-    F(8, max_rank_value_type, Str) \
-    F(9, prize_group_id, I32)      \
-    F(10, rewards, Str)
+#define FIELDS(F) LEAD_PRIZE_FIELDS(F)
     PROTO_RECORD(Schema, UpdateLeadResponse_LeaderboardUpdate_Prize,
                  "UpdateLeadResponse::LeaderboardUpdate::Prize", FIELDS)
 #undef FIELDS

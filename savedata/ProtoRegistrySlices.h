@@ -43,6 +43,8 @@ template <>
 std::vector<Registry::Entry> FolderEntries<Folder::models, 3>();
 template <>
 std::vector<Registry::Entry> FolderEntries<Folder::models, 4>();
+template <>
+std::vector<Registry::Entry> FolderEntries<Folder::models, 5>();
 
 }  // namespace proto
 

@@ -54,9 +54,8 @@ using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncF
 
 template <>
 struct proto::FolderTypes<proto::Folder::savedata> {
-    using type =
-        proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
-                      savedata_types::LeagueAndTournamentRecords, savedata_types::InventoryAndMissionRecords,
-                      savedata_types::OlderCareerRecords, savedata_types::CareerLeafRecords,
-                      savedata_types::CloudSyncRecords>;
+    using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
+                               savedata_types::LeagueAndTournamentRecords,
+                               savedata_types::InventoryAndMissionRecords, savedata_types::OlderCareerRecords,
+                               savedata_types::CareerLeafRecords, savedata_types::CloudSyncRecords>;
 };

@@ -14,12 +14,7 @@
 
 namespace {
 
-using testsupport::FromHex;
-using testsupport::kMinusOne;
-using testsupport::Reencoded;
-using testsupport::RegisteredRow;
-using testsupport::Undecodable;
-using testsupport::With;
+using namespace testsupport;
 
 TEST(BackendRecords, EncodingsFollowEachFieldsWriteRule) {
     using Picture = FBPlayerProfile::Picture;

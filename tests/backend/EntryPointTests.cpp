@@ -58,6 +58,7 @@ TEST_F(EntryPointTest, CallsThatNeedThePlayerIdAreNotSentWithoutItAndStillCallBa
         {"GetAppMessagesRequest", &Backend::GetAppMessagesRequest, nullptr, {}},
         {"UpdateAppMessagesRequest", &Backend::UpdateAppMessagesRequest, nullptr, {}},
     };
+    server.Script("users/getId", Answer{503, "Down for maintenance"});
     server.Script("comp/lead", Answer{200, Encoded("never", 1)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +118,7 @@ TEST_F(EntryPointTest, ANonceIsFetchedForOneCallAndServesOnlyOnce) {
 
 TEST_F(EntryPointTest, WithoutANonceTheCallIsNotSentExceptThroughAllInterfaces) {
     server.Script("client/nonce", Answer{500, "no nonce", "text/plain", {}, false, false});
+    server.Script("users/getId", Answer{503, "Down for maintenance"});
     server.Script("cs/update", Answer{200, Encoded("saved", 1)});
     auto strict = std::make_shared<NonceCall>("cs/update");
     EXPECT_EQ(RunThrough(strict, &Backend::ExecuteRequestWithNonce), 1);
@@ -169,6 +171,12 @@ TEST_F(EntryPointTest, AnInactiveBackendCallsBackAtOnceWithTheRequestUnsent) {
     Backend::instance()->ExecuteRequest(call, [&](Backend::ServerRequest&) { ++calls; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(call->status, Status::NotSent);
+    Backend::instance()->ExecuteGetPlayerId([&](Backend::ServerRequest& id) {
+        EXPECT_EQ(id.status, Status::NotSent);
+        ++calls;
+    });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(EntryPointTest, CallWhenRequestCompleteWaitsForTheEnd) {

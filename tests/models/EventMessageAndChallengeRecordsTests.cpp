@@ -10,10 +10,7 @@
 
 namespace {
 
-using testsupport::FromHex;
-using testsupport::Reencoded;
-using testsupport::RegisteredRow;
-using testsupport::Undecodable;
+using namespace testsupport;
 
 TEST(OnlineEventRecords, EncodingsAndUndeclaredFields) {
     testsupport::ExpectEncodings({

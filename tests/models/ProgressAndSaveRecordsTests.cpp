@@ -13,11 +13,7 @@
 
 namespace {
 
-using testsupport::FromHex;
-using testsupport::kMinusOne;
-using testsupport::Reencoded;
-using testsupport::RegisteredRow;
-using testsupport::Undecodable;
+using namespace testsupport;
 
 TEST(EventProgressRecords, Encodings) {
     using Event = OnlineEventsData::OnlineEventData;

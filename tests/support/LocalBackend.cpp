@@ -62,16 +62,34 @@ std::optional<std::string> QueryValue(const std::string& target, const std::stri
     return std::nullopt;
 }
 
-std::string RandomNonce() {
+std::string RandomHex(size_t count) {
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes");
+    if (count > sizeof bytes || RAND_bytes(bytes, int(count)) != 1)
+        throw std::runtime_error("no random bytes");
     static const char* hex = "0123456789abcdef";
     std::string out;
-    for (unsigned char b : bytes) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
+    for (size_t i = 0; i < count; ++i) {
+        out += hex[bytes[i] >> 4];
+        out += hex[bytes[i] & 15];
     }
     return out;
+}
+
+// One length-delimited field of a record, as the backend's answers are encoded.
+std::string TextField(int number, const std::string& text) {
+    std::string out(1, char(number << 3 | 2));
+    for (size_t length = text.size();; length >>= 7) {
+        if (length < 0x80) {
+            out += char(length);
+            break;
+        }
+        out += char((length & 0x7F) | 0x80);
+    }
+    return out + text;
+}
+
+LocalBackend::Answer Text(int status, std::string body) {
+    return LocalBackend::Answer{status, std::move(body), "text/plain", {}, false, false};
 }
 
 }  // namespace
@@ -89,6 +107,34 @@ struct LocalBackend::State {
     std::map<std::string, Answer> scripts;  // by full path
     std::vector<Recorded> requests;
     std::map<std::string, bool> nonces;  // issued; true once used
+    std::map<std::string, std::string> pidsByInstall;
+    std::map<std::string, std::pair<std::string, std::string>> accountsByToken;  // fbId, pid
+
+    std::string NewPid() { return "pid-" + RandomHex(8); }
+
+    // What the server answers by itself: nonces, player ids for install ids, and social logins (the
+    // access token stands for one social account with its own player id).
+    Answer BuiltIn(const std::string& call, const httplib::Request& req) {
+        if (call == "client/nonce") {
+            std::string nonce = RandomHex(16);
+            nonces[nonce] = false;
+            return Text(200, nonce);
+        }
+        if (call != "users/getId" && call != "login/fb") return Text(404, "No such call");
+        if (!SignatureValid(req)) return Text(403, "Bad signature");
+        if (call == "users/getId") {
+            auto installId = QueryValue(req.target, "installId");
+            if (!installId || installId->empty()) return Text(400, "No installId");
+            auto [entry, added] = pidsByInstall.try_emplace(*installId);
+            if (added) entry->second = NewPid();
+            return Answer{200, TextField(1, entry->second)};
+        }
+        auto token = QueryValue(req.target, "accessToken");
+        if (!token || token->empty()) return Text(401, "No access token");
+        auto [account, added] = accountsByToken.try_emplace(*token);
+        if (added) account->second = {"fb-" + RandomHex(6), NewPid()};
+        return Answer{200, TextField(1, account->second.first) + TextField(2, account->second.second)};
+    }
 
     bool SignatureValid(const httplib::Request& req) const {
         size_t sig = req.target.rfind("&sig=");
@@ -123,20 +169,16 @@ struct LocalBackend::State {
         Answer answer;
         std::unique_lock guard(lock);
         auto script = scripts.find(record.path);
-        bool isNonceCall = record.path == std::string(kBasePath) + "client/nonce";
-        if (script != scripts.end()) {
+        if (script != scripts.end())
             answer = script->second;
-        } else if (isNonceCall) {
-            std::string nonce = RandomNonce();
-            nonces[nonce] = false;
-            answer = Answer{200, nonce, "text/plain", {}, false, false};
-        } else {
-            answer = Answer{404, "No such call", "text/plain", {}, false, false};
-        }
+        else if (record.path.rfind(kBasePath, 0) == 0)
+            answer = BuiltIn(record.path.substr(std::string(kBasePath).size()), req);
+        else
+            answer = Text(404, "No such call");
         if (answer.signatureRequired && !SignatureValid(req))
-            answer = Answer{403, "Bad signature", "text/plain", {}, false, false};
+            answer = Text(403, "Bad signature");
         else if (!NonceAccepted(req))
-            answer = Answer{403, "Bad nonce", "text/plain", {}, false, false};
+            answer = Text(403, "Bad nonce");
         record.status = answer.status;
         record.answer = answer.body;
         requests.push_back(record);
@@ -202,6 +244,13 @@ void LocalBackend::WriteSecrets(const TempDataDir& dataDir) const {
 void LocalBackend::Script(const std::string& call, Answer answer) {
     std::lock_guard guard(state_->lock);
     state_->scripts[std::string(kBasePath) + call] = std::move(answer);
+}
+
+std::optional<std::string> LocalBackend::PlayerIdOf(const std::string& installId) const {
+    std::lock_guard guard(state_->lock);
+    auto found = state_->pidsByInstall.find(installId);
+    if (found == state_->pidsByInstall.end()) return std::nullopt;
+    return found->second;
 }
 
 std::vector<LocalBackend::Recorded> LocalBackend::Requests() const {

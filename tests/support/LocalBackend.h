@@ -15,8 +15,10 @@ class TempDataDir;
 // the last "&sig=", "ap" equal to the public key, Base64(SHA-256(signed part + body + private key)),
 // compared in constant time) and answers 403 on a mismatch; it hands out single-use nonces at
 // "client/nonce" and refuses a request whose "nonce" it did not hand out or that was used before (403);
-// it records every request; and it answers each call with what the test scripted (404 for a call with
-// no script).
+// it gives each install id its own player id for good at "users/getId" (400 without one) and logs a
+// social account in at "login/fb" (one account with its own player id per access token, 401 without
+// one); it records every request; and it answers each call with what the test scripted (which overrides
+// those it answers by itself; 404 for any other call).
 class LocalBackend {
 public:
     static constexpr const char* kBasePath = "/api/";
@@ -61,6 +63,9 @@ public:
 
     // Every later request of `call` (a path under the base, "users/getId") gets `answer`.
     void Script(const std::string& call, Answer answer);
+
+    // The player id given to an install id; none before it asked.
+    std::optional<std::string> PlayerIdOf(const std::string& installId) const;
 
     std::vector<Recorded> Requests() const;
     std::vector<Recorded> RequestsTo(const std::string& call) const;
