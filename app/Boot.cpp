@@ -3,9 +3,9 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/MatchScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFormat.h"
 #include "match/MatchSettingsSources.h"
@@ -47,8 +47,7 @@ bool Boot() {
     InstallHooks();
     // Everything reads the configuration; without it stop here, with one clear message.
     if (!ConfigBase::LoadForStartup()) return false;
-    // Until the menu screens exist the menu scene is an empty placeholder.
-    engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
+    RegisterScenes();
     return engine::SceneManager::LoadScene("NewMenuScene");
 }
 
