@@ -13,6 +13,7 @@
 #include "foundation/QZFileIO.h"
 #include "foundation/QZLocalFileIO.h"
 #include "profile/PlayedGamesManager.h"
+#include "profile/PlayerCareer.h"
 #include "profile/PlayerInventory.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
@@ -49,6 +50,12 @@ const Owner kOwners[] = {
     {PlayedGamesManager::Filename, [] { PlayedGamesManager::instance(); },
      [] { PlayedGamesManager::instance().OnGamePlayed("rival", 2); },
      [] { return PlayedGamesManager::instance().IsGamePlayed("rival"); }, Decodes<PlayedGamesTracker>},
+    {PlayerCareer::scoreFilename, [] { PlayerCareer::instance(); },
+     [] {
+         PlayerCareer::instance().GetStageScore("a").stars = 1;
+         PlayerCareer::instance().Save();
+     },
+     [] { return PlayerCareer::instance().TotalNumberOfStars() == 1; }, Decodes<CareerScoreDAO>},
 };
 
 // The local storage, except that reading one file fails as a broken disk would.
