@@ -1,6 +1,8 @@
 #include "profile/PlayerCareer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "profile/PlayerCareerStageDefinition.h"
 
@@ -67,8 +69,10 @@ PlayerCareer::StageProgress PlayerCareer::GetStageProgress(const std::string& na
 }
 
 int PlayerCareer::TotalNumberOfStars() const {
-    int total = 0;
+    // Summed wide: the counts come from a file.
+    int64_t total = 0;
     if (scoreDAO.stageScores)
         for (const CareerScoreDAO::StageScore& score : *scoreDAO.stageScores) total += score.stars;
-    return total;
+    return static_cast<int>(
+        std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
