@@ -3,6 +3,8 @@
 // own list; add a family by adding its list to the Concat below.
 #include "savedata/AchivementsDAO.h"
 #include "savedata/CareerDAO.h"
+#include "savedata/CareerProgressDAO.h"
+#include "savedata/CareerScoreDAO.h"
 #include "savedata/CareerStageRecords.h"
 #include "savedata/CarrerDAO.h"
 #include "savedata/CloudSyncData.h"
@@ -47,6 +49,14 @@ using OlderCareerRecords =
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
 
+// The career's two save files.
+using CareerRecords =
+    proto::TypeList<CareerScoreDAO, CareerScoreDAO_StageScore, CareerScoreDAO_SectionData,
+                    CareerScoreDAO_SectionRoomData, CareerScoreDAO_StageData, CareerScoreDAO_ProgressForName,
+                    CareerScoreDAO_VariantStages, CareerScoreDAO_VariantStages_Stage,
+                    CareerScoreDAO_VariantStages_StageOption, CareerProgressDAO, CareerProgressDAO_Stage,
+                    CareerProgressDAO_SubStage, PlayerProgressScoreDAO, CareerProgressDAO_SubStage_Score>;
+
 // The cloud-save payload, whose file record the backend's friend profiles nest too.
 using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
 
@@ -54,8 +64,9 @@ using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncF
 
 template <>
 struct proto::FolderTypes<proto::Folder::savedata> {
-    using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
-                               savedata_types::LeagueAndTournamentRecords,
-                               savedata_types::InventoryAndMissionRecords, savedata_types::OlderCareerRecords,
-                               savedata_types::CareerLeafRecords, savedata_types::CloudSyncRecords>;
+    using type =
+        proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
+                      savedata_types::LeagueAndTournamentRecords, savedata_types::InventoryAndMissionRecords,
+                      savedata_types::OlderCareerRecords, savedata_types::CareerLeafRecords,
+                      savedata_types::CareerRecords, savedata_types::CloudSyncRecords>;
 };
