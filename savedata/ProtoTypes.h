@@ -6,6 +6,7 @@
 #include "savedata/CareerStageRecords.h"
 #include "savedata/CarrerDAO.h"
 #include "savedata/CloudSyncData.h"
+#include "savedata/CloudSyncInfo.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
 #include "savedata/LeagueMemberDAO.h"
@@ -14,6 +15,7 @@
 #include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoRecord.h"
+#include "savedata/SnapshotSyncInfo.h"
 #include "savedata/TournamentDAO.h"
 #include "savedata/TournamentScoreDAO.h"
 
@@ -47,8 +49,10 @@ using OlderCareerRecords =
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
 
-// The cloud-save payload, whose file record the backend's friend profiles nest too.
-using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
+// The cloud-save payload, whose file record the backend's friend profiles nest too, and the two syncs'
+// bookkeeping.
+using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile, CloudSyncInfo,
+                                         CloudSyncInfo_CloudSyncFileInfo, SnapshotSyncInfo>;
 
 }  // namespace savedata_types
 
