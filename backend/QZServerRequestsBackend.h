@@ -125,7 +125,8 @@ public:
     // The cloud-save calls, through DoSyncCsData. GetCSData runs either one and gives the running routine's
     // handle, for waiting on it (0 when it could not start: the callback has then come already).
     engine::RoutineHandle GetCSData(std::shared_ptr<CloudSyncRequest> request, OnComplete onComplete);
-    void UpdateCSData(std::shared_ptr<UpdateCloudSyncDataRequest> request, OnComplete onComplete);  // "UpdateCSData"
+    void UpdateCSData(std::shared_ptr<UpdateCloudSyncDataRequest> request,
+                      OnComplete onComplete);  // "UpdateCSData"
 
     // Calls `action` once `request` has ended (its status is no longer NotSent), at once with null for no
     // request. Gives the waiting routine's handle (0 when none was started).

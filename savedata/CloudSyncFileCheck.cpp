@@ -10,7 +10,8 @@ std::string CloudSyncFileCheck::WhyRefused(const CloudSyncData::CloudSyncFile& f
     const std::string key = file.key.value_or("");
     // Only the first bytes of a hostile name go into the log, without control characters.
     std::string shown = key.substr(0, 80);
-    std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
+    std::replace_if(
+        shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
     shown = "\"" + shown + "\"";
     if (std::string why = QZLocalFileIO::CheckFileName(key); !why.empty())
         return "the server's file " + shown + " is refused: " + why;

@@ -15,8 +15,8 @@ class ConflictResolverBase : public ConfigAsset {
 public:
     static constexpr const char* kResourceName = "QZServerAssets/ConflictResolver";
 
-    // Loaded on an access while none is held. None, with "No CloudSync resolver defined" in the log, while the
-    // asset is missing, unreadable or of a type that is no resolver.
+    // Loaded on an access while none is held. None, with "No CloudSync resolver defined" in the log, while
+    // the asset is missing, unreadable or of a type that is no resolver.
     static ConflictResolverBase* instance();
     // Tests: holds `resolver` until the engine is reset.
     static void SetInstanceForTests(std::unique_ptr<ConflictResolverBase> resolver);

@@ -205,7 +205,8 @@ void QZCloudSyncFileIOSync::OnCloudSyncFinished(ServerRequest& request) {
                 entry->serverState = file;
             }
             SaveCloudSyncInfo();
-            if (ConflictResolverBase* resolver = ConflictResolverBase::instance()) resolver->OnConflict(*this);
+            if (ConflictResolverBase* resolver = ConflictResolverBase::instance())
+                resolver->OnConflict(*this);
         }
     }
     if (onNewCloudData) onNewCloudData.Invoke(*this);

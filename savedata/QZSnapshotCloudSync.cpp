@@ -191,8 +191,8 @@ void QZSnapshotCloudSync::HandleSyncRequestResult(ServerRequest& request) {
     SnapshotSyncInfo& state = activeSnapshot;
     const int32_t sentNumber = sent->snapshotId;
     const std::optional<std::string>& sentGuid = sent->snapshotGUID;
-    engine::Log::Info(std::to_string(state.serverSnapAcceptedVersion) + " " + std::to_string(sentNumber) + " " +
-                      std::to_string(server->snapshotId) + " server GUID " + server->snapshotGUID);
+    engine::Log::Info(std::to_string(state.serverSnapAcceptedVersion) + " " + std::to_string(sentNumber) +
+                      " " + std::to_string(server->snapshotId) + " server GUID " + server->snapshotGUID);
 
     const bool download = dynamic_cast<Backend::GetCloudSyncDataRequest*>(sent.get()) != nullptr;
     std::string refused;
@@ -215,8 +215,8 @@ void QZSnapshotCloudSync::HandleSyncRequestResult(ServerRequest& request) {
         StartPendingSync();
         return;
     }
-    engine::Log::Info(std::to_string(state.serverSnapAcceptedVersion) + " " + std::to_string(sentNumber) + " " +
-                      std::to_string(server->snapshotId));
+    engine::Log::Info(std::to_string(state.serverSnapAcceptedVersion) + " " + std::to_string(sentNumber) +
+                      " " + std::to_string(server->snapshotId));
     StartPendingSync();
     if (isInConflict() && !isSynchronizationInProgress()) onConflict.Invoke(*conflict);
 }

@@ -8,8 +8,8 @@
 #include "tests/support/RecordEncodingTable.h"
 
 using testsupport::kMinusOne;
-using testsupport::RegisteredRow;
 using testsupport::Reencoded;
+using testsupport::RegisteredRow;
 using testsupport::With;
 using CloudSyncFile = CloudSyncData::CloudSyncFile;
 
@@ -22,10 +22,8 @@ TEST(CloudSyncRecordsTest, FieldsAreWrittenAsEachRecordsStyleSays) {
                           f.data = "";
                       }),
                       "0A 01 70 10 00 1A 00 22 00"),
-        RegisteredRow("a payload leaves out number 0 and an empty GUID", With<CloudSyncData>([](auto& d) {
-                          d.files.resize(1);
-                      }),
-                      "0A 02 10 00"),
+        RegisteredRow("a payload leaves out number 0 and an empty GUID",
+                      With<CloudSyncData>([](auto& d) { d.files.resize(1); }), "0A 02 10 00"),
         RegisteredRow("a payload's number and GUID", With<CloudSyncData>([](auto& d) {
                           d.snapshotId = -1;
                           d.snapshotGUID = "G";
@@ -37,14 +35,10 @@ TEST(CloudSyncRecordsTest, FieldsAreWrittenAsEachRecordsStyleSays) {
                           s.serverSnapAcceptedVersion = -1;
                       }),
                       "08 " + kMinusOne + " 18 " + kMinusOne + " 28 " + kMinusOne),
-        RegisteredRow("an accepted snapshot 0", With<SnapshotSyncInfo>([](auto& s) {
-                          s.serverAcceptedGuid = "";
-                      }),
-                      "32 00"),
-        RegisteredRow("an empty bookkeeping list writes nothing", With<CloudSyncInfo>([](auto& i) {
-                          i.files.emplace();
-                      }),
-                      "", false),
+        RegisteredRow("an accepted snapshot 0",
+                      With<SnapshotSyncInfo>([](auto& s) { s.serverAcceptedGuid = ""; }), "32 00"),
+        RegisteredRow("an empty bookkeeping list writes nothing",
+                      With<CloudSyncInfo>([](auto& i) { i.files.emplace(); }), "", false),
         RegisteredRow("a file entry", With<CloudSyncInfo>([](auto& i) {
                           i.files.emplace().push_back(With<CloudSyncInfo::CloudSyncFileInfo>([](auto& e) {
                               e.filename = "a";
@@ -73,7 +67,8 @@ TEST(CloudSyncRecordsTest, NetworkRecordsKeepUnknownFieldsAndSaveRecordsDropThem
 
 TEST(CloudSyncRecordsTest, GetFileFindsTheFirstExactKeyOrNone) {
     CloudSyncData data;
-    for (const char* key : {"a", "A", "a"}) data.files.push_back(With<CloudSyncFile>([&](auto& f) { f.key = key; }));
+    for (const char* key : {"a", "A", "a"})
+        data.files.push_back(With<CloudSyncFile>([&](auto& f) { f.key = key; }));
     data.files.emplace_back();  // no key
     EXPECT_EQ(ProtoModelExtensions::GetFile(&data, "a"), &data.files[0]);
     EXPECT_EQ(ProtoModelExtensions::GetFile(&data, "A"), &data.files[1]);

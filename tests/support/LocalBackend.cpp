@@ -360,6 +360,11 @@ std::optional<std::string> LocalBackend::PlayerIdOf(const std::string& installId
     return found->second;
 }
 
+void LocalBackend::Unscript(const std::string& call) {
+    std::lock_guard guard(state_->lock);
+    state_->scripts.erase(std::string(kBasePath) + call);
+}
+
 void LocalBackend::SetCloud(CloudCopy copy) {
     std::lock_guard guard(state_->lock);
     state_->cloud = std::move(copy);

@@ -81,6 +81,8 @@ public:
 
     // Every later request of `call` (a path under the base, "users/getId") gets `answer`.
     void Script(const std::string& call, Answer answer);
+    // The server answers `call` by itself again.
+    void Unscript(const std::string& call);
 
     // The cloud copy that the cloud-save calls answer with, and change.
     void SetCloud(CloudCopy copy);
