@@ -299,17 +299,21 @@ engine::Routine QZSnapshotCloudSync::TimedSync() {
 }
 
 void QZSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingServerVersion() {
-    if (isResolved) return;
-    QZSnapshotCloudSync* sync = LiveSync();
-    const CloudSyncData* server = conflictRequest ? conflictRequest->response() : nullptr;
-    if (sync && server) sync->ResolveConflictTakeTheirs(*server);
-    isResolved = true;
+    Resolve([](QZSnapshotCloudSync& sync, const CloudSyncData& server) {
+        sync.ResolveConflictTakeTheirs(server);
+    });
 }
 
 void QZSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingLocalVersion() {
+    Resolve(
+        [](QZSnapshotCloudSync& sync, const CloudSyncData& server) { sync.ResolveConflictTakeMine(server); });
+}
+
+void QZSnapshotCloudSync::CloudSyncConflict::Resolve(
+    const std::function<void(QZSnapshotCloudSync&, const CloudSyncData&)>& take) {
     if (isResolved) return;
     QZSnapshotCloudSync* sync = LiveSync();
     const CloudSyncData* server = conflictRequest ? conflictRequest->response() : nullptr;
-    if (sync && server) sync->ResolveConflictTakeMine(*server);
+    if (sync && server) take(*sync, *server);
     isResolved = true;
 }

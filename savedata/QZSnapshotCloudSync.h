@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ public:
         void ResolveConflictUsingServerVersion();
         void ResolveConflictUsingLocalVersion();
         void CancelConflict() { isResolved = true; }
+
+    private:
+        void Resolve(const std::function<void(QZSnapshotCloudSync&, const CloudSyncData&)>& take);
     };
     struct PendingSynchronizeNowRequests {
         OnComplete onComplete;
