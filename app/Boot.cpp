@@ -3,14 +3,16 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/MatchScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFormat.h"
 #include "match/MatchSettingsSources.h"
 #include "match/SinglePlayerBocceConfig.h"
+#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/Tournament.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
 #include "ui/UIDialog.h"
@@ -31,14 +33,21 @@ void InstallHooks() {
         const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();
         return presets ? static_cast<int>(presets->bocce.size()) : 0;
     };
+    // League and tournament matches take the player and the opponent from their owners.
+    MatchSettingsSources::leagueHumanPlayer = [] { return LeagueController::instance().HumanPlayer(); };
+    MatchSettingsSources::tournamentNextOpponent =
+        [](Tournament& tournament) -> std::optional<LeagueMemberDAO> {
+        const LeagueMemberDAO* opponent = tournament.NextOpponent();
+        if (!opponent) return std::nullopt;
+        return *opponent;
+    };
 }
 
 bool Boot() {
     InstallHooks();
     // Everything reads the configuration; without it stop here, with one clear message.
     if (!ConfigBase::LoadForStartup()) return false;
-    // Until the menu screens exist the menu scene is an empty placeholder.
-    engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
+    RegisterScenes();
     return engine::SceneManager::LoadScene("NewMenuScene");
 }
 

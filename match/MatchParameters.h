@@ -65,7 +65,9 @@ public:
     static std::shared_ptr<MatchParameters> CreateDefault();
 
     void SetLeague(const LeagueMemberDAO& opponent);
-    void SetTournament(Tournament* tournament);
+    // False, with nothing changed but the log, when the tournament has no next opponent: such a match
+    // is not to be played.
+    bool SetTournament(Tournament* tournament);
     void SetMultiplayer(const MultiplayerParams& mp);
 
     void OnStartMatch(MatchController& controller);

@@ -11,12 +11,9 @@ public:
     virtual float YDPI() const { return 80; }
 };
 
-// Reads the display metrics of the current activity on Android; elsewhere keeps 80.
+// The display metrics of the current activity: the density the device reports (80 while it reports none).
 class DisplayMetricsAndroid : public QZScreenMetrics {
 public:
-    float XDPI() const override { return xdpi; }
-    float YDPI() const override { return ydpi; }
-
-    float xdpi = 80;
-    float ydpi = 80;
+    float XDPI() const override;
+    float YDPI() const override;
 };

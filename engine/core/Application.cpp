@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -97,16 +98,36 @@ void Application::SetVersion(std::string version) {
     gVersion = std::move(version);
 }
 
+namespace {
+// Between frames a notification runs as a frame's callbacks do: destroys, scene loads and quits asked for
+// by a listener wait until every listener has heard it, so no component goes while its callback runs.
+template <class F>
+void Notify(F&& f) {
+    auto& w = EngineWorld::Get();
+    if (w.inFrame) {
+        ForEachActive(f);
+        return;
+    }
+    w.inFrame = true;
+    ForEachActive(f);
+    w.FlushDestroyQueue();
+    w.inFrame = false;
+    if (w.hasPendingScene) {
+        w.hasPendingScene = false;
+        SceneManager::LoadScene(w.pendingScene);
+    }
+    if (gQuitRequested) Application::Quit();
+}
+}  // namespace
+
 void Application::NotifyPause(bool paused) {
     auto& w = EngineWorld::Get();
-    ForEachActive(
-        [&](Component* c) { w.Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+    Notify([&](Component* c) { w.Call(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
 }
 
 void Application::NotifyFocus(bool focused) {
     auto& w = EngineWorld::Get();
-    ForEachActive(
-        [&](Component* c) { w.Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
+    Notify([&](Component* c) { w.Call(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); }); });
 }
 
 namespace {

@@ -40,6 +40,7 @@ public:
     static void SetVersion(std::string version);
 
     // Pause, resume and focus, as the platform reports them; components hear them through their callbacks.
+    // Destroys, scene loads and quits that listeners ask for take effect once every listener has heard it.
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
 

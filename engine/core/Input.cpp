@@ -13,6 +13,7 @@ struct InputState {
     std::array<bool, kButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     Vector2 mouse;
     std::vector<Touch> touches;
+    int pointerTouch = -1;  // the finger holding mouse button 0, or -1
 };
 
 struct Pending {
@@ -136,6 +137,32 @@ void Input::BeginFrame() {
     if (p.hasMouse) gState.mouse = p.mouse;
     // Injected touches last one frame unless injected again.
     gState.touches = p.hasTouches ? std::move(p.touches) : std::vector<Touch>{};
+    TouchesToPointer();
+}
+
+// As on a phone, the first finger down is also the primary pointer: mouse button 0 is held while it
+// touches and the mouse position follows it. A finger that ends, or is no longer reported, lets go.
+void Input::TouchesToPointer() {
+    auto ended = [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    };
+    const Touch* pointer = nullptr;
+    for (const Touch& t : gState.touches)
+        if (gState.pointerTouch >= 0 ? t.fingerId == gState.pointerTouch : !ended(t)) {
+            pointer = &t;
+            break;
+        }
+    if (pointer) gState.mouse = pointer->position;
+    bool holds = pointer && !ended(*pointer);
+    if (holds && gState.pointerTouch < 0) {
+        if (!gState.mouseHeld[0]) gState.mouseDown[0] = true;
+        gState.mouseHeld[0] = true;
+        gState.pointerTouch = pointer->fingerId;
+    } else if (!holds && gState.pointerTouch >= 0) {
+        if (gState.mouseHeld[0]) gState.mouseUp[0] = true;
+        gState.mouseHeld[0] = false;
+        gState.pointerTouch = -1;
+    }
 }
 
 }  // namespace engine

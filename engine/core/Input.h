@@ -78,7 +78,8 @@ struct Touch {
 };
 
 // Keys, mouse button 0 (and others) and touches. The program or a test injects events; they take effect
-// at the start of the next frame, and "down"/"up" hold for exactly that frame.
+// at the start of the next frame, and "down"/"up" hold for exactly that frame. The first finger that
+// touches also drives the pointer: mouse button 0 is held until it ends and the mouse position follows it.
 class Input {
 public:
     static bool GetKey(KeyCode key);
@@ -108,6 +109,7 @@ public:
 private:
     friend class Engine;
     static void BeginFrame();
+    static void TouchesToPointer();
 };
 
 }  // namespace engine

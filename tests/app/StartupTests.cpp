@@ -8,7 +8,9 @@
 #include "engine/ui/Label.h"
 #include "foundation/QZFormat.h"
 #include "match/MatchParameters.h"
+#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/TournamentController.h"
 #include "savedata/ProtoIO.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
@@ -77,6 +79,30 @@ TEST_F(StartupTest, RateRecordsThatThePlayerRatedAndSaves) {
     dialog->OnOk();
     EXPECT_TRUE(QZPlayerSettings::instance().Model().playerRatedApp);
     EXPECT_TRUE(Stored().playerRatedApp);
+}
+
+TEST_F(StartupTest, LeagueAndTournamentMatchesTakeTheirPlayersFromTheirOwners) {
+    LeagueController& league = LeagueController::instance();
+    league.CreateLeagueWithFlag(7, "lucia");
+    league.model.participants->front().name = "Lucia";  // the league's own entry, not the profile's
+    MatchController::MatchParameters leagueMatch;
+    leagueMatch.SetLeague(*league.NextOpponent());
+    EXPECT_EQ(leagueMatch.player1Name, "Lucia");
+    EXPECT_EQ(leagueMatch.player2Name, LeagueController::leaguePlayers[0].name);
+    EXPECT_EQ(leagueMatch.player2Flag, 4);
+
+    Tournament& cup =
+        TournamentController::instance().TournamentForType(TournamentController::Tournaments::Olympics);
+    MatchController::MatchParameters cupMatch;
+    EXPECT_FALSE(cupMatch.SetTournament(&cup));  // no bracket yet: no opponent, no match
+    EXPECT_EQ(cupMatch.gameMode, MatchController::GameMode::GameModePassToPlay);
+    cup.CreateTournament();
+    ASSERT_TRUE(cupMatch.SetTournament(&cup));
+    EXPECT_EQ(cupMatch.tournament, &cup);
+    EXPECT_EQ(cupMatch.player2Name, cup.Participants()[1].name.value_or(""));
+    EXPECT_EQ(cupMatch.player2Flag, 0);
+    EXPECT_EQ(cupMatch.difficulty, 1);
+    EXPECT_EQ(cupMatch.player1Flag, 7);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace balltest {
 
 constexpr float kFrame = 1.0f / 60;
 
-// Stands in for the match controller: remembers what the balls report.
+// Stands in for the match controller: remembers what the balls report, and plays no match itself.
 class RecordingController : public MatchController {
 public:
     std::vector<BallBase*> thrown;
@@ -33,6 +33,11 @@ public:
     }
     void BallStoppedNotify() override { ++stops; }
     void BallDrownedNotify(BallBase& ball) override { drowned.push_back(&ball); }
+
+protected:
+    void Awake() override {}
+    void Start() override {}
+    void FixedUpdate() override {}
 };
 
 // A fresh world with a controller and one arena.

@@ -12,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "foundation/QZFileIO.h"
 #include "foundation/QZLocalFileIO.h"
+#include "profile/LeagueController.h"
 #include "profile/PlayedGamesManager.h"
 #include "profile/PlayerInventory.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/QZStoryAchivementsController.h"
+#include "profile/TournamentController.h"
 #include "savedata/ProtoIO.h"
 #include "tests/profile/ProfileFixture.h"
 
@@ -49,6 +52,33 @@ const Owner kOwners[] = {
     {PlayedGamesManager::Filename, [] { PlayedGamesManager::instance(); },
      [] { PlayedGamesManager::instance().OnGamePlayed("rival", 2); },
      [] { return PlayedGamesManager::instance().IsGamePlayed("rival"); }, Decodes<PlayedGamesTracker>},
+    {LeagueController::Filename, [] { LeagueController::instance(); },
+     [] { LeagueController::instance().CreateLeagueWithFlag(3, "Ann"); },
+     [] { return LeagueController::instance().isLeagueInProgress(); }, Decodes<LeagueDAO>},
+    {"tournament-0.bytes", [] { TournamentController::instance(); },
+     [] {
+         TournamentController::instance()
+             .TournamentForType(TournamentController::Tournaments::Friendly)
+             .CreateTournament();
+     },
+     [] {
+         return TournamentController::instance()
+             .TournamentForType(TournamentController::Tournaments::Friendly)
+             .IsTournamentCreated();
+     },
+     Decodes<TournamentDAO>},
+    {TournamentController::ScoresFilename, [] { TournamentController::instance(); },
+     [] {
+         TournamentController& controller = TournamentController::instance();
+         controller.scoreForTournament(0)->gold += 1;
+         controller.Save();
+     },
+     [] { return TournamentController::instance().scoreForTournament(0)->gold == 1; },
+     Decodes<TournamentScoreDAO>},
+    {QZStoryAchivementsController::Filename, [] { QZStoryAchivementsController::instance(); },
+     [] { QZStoryAchivementsController::instance()->achivements.at(0).ReportAll(); },
+     [] { return QZStoryAchivementsController::instance()->achivements.at(0).isReported(); },
+     Decodes<AchivementsDAO>},
 };
 
 // The local storage, except that reading one file fails as a broken disk would.

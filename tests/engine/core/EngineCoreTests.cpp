@@ -264,6 +264,32 @@ TEST_F(EngineCore, SceneLoadInsideAFrameWaitsForTheFrameEnd) {
     EXPECT_EQ(SceneObject::Find("loader"), nullptr);
 }
 
+// A scene load asked for while the platform reports a pause between frames waits until every listener has
+// heard it, so no listener is destroyed in the middle of its callback.
+class PauseLoader : public Component {
+protected:
+    void OnApplicationPause(bool) override { SceneManager::LoadScene("B"); }
+};
+class PauseListener : public Component {
+public:
+    int* heard = nullptr;
+
+protected:
+    void OnApplicationPause(bool) override { ++*heard; }
+};
+
+TEST_F(EngineCore, SceneLoadAskedForDuringAPauseNoticeWaitsForEveryListener) {
+    SceneManager::Register("B", [] { SceneObject::Create("fromB"); });
+    int heard = 0;
+    SceneObject::Create("loader")->AddComponent<PauseLoader>();
+    SceneObject::Create("listener")->AddComponent<PauseListener>()->heard = &heard;
+    Application::NotifyPause(true);
+    EXPECT_EQ(heard, 1);
+    EXPECT_NE(SceneObject::Find("fromB"), nullptr);
+    EXPECT_EQ(SceneObject::Find("loader"), nullptr);
+    EXPECT_FALSE(Engine::InFrame());
+}
+
 TEST_F(EngineCore, HierarchyLookupsAndTransforms) {
     auto* root = SceneObject::Create("root");
     auto* child = SceneObject::Create("child", root);

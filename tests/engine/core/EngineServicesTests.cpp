@@ -127,4 +127,27 @@ TEST(Input, KeyDownHoldsForExactlyOneFrame) {
     Engine::Reset();
 }
 
+// The first finger is also the pointer: it holds mouse button 0 and moves the mouse until it ends or is
+// no longer reported; a second finger changes nothing.
+TEST(Input, TheFirstFingerDrivesThePointer) {
+    Engine::Reset();
+    auto frame = [](std::vector<Touch> touches) {
+        Input::SetTouches(std::move(touches));
+        Engine::Step(0.01f);
+        return std::vector<bool>{Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                                 Input::GetMouseButtonUp(0)};
+    };
+    using V = std::vector<bool>;
+    EXPECT_EQ(frame({Touch{4, {10, 20}, {}, TouchPhase::Began, 1}}), (V{true, true, false}));
+    EXPECT_EQ(
+        frame({Touch{4, {30, 40}, {}, TouchPhase::Moved, 1}, Touch{5, {1, 1}, {}, TouchPhase::Began, 1}}),
+        (V{false, true, false}));
+    EXPECT_EQ(Input::MousePosition(), Vector2(30, 40));
+    EXPECT_EQ(frame({Touch{4, {31, 41}, {}, TouchPhase::Ended, 1}}), (V{false, false, true}));
+    EXPECT_EQ(Input::MousePosition(), Vector2(31, 41));
+    EXPECT_EQ(frame({Touch{6, {5, 5}, {}, TouchPhase::Began, 1}}), (V{true, true, false}));
+    EXPECT_EQ(frame({}), (V{false, false, true})) << "a finger no longer reported has let go";
+    Engine::Reset();
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+#include "online/MultiplayerMatchController.h"
+
+#include "match/MatchParameters.h"
+#include "match/MatchUI.h"
+#include "match/PlayerBase.h"
+#include "online/DisconnectHandler.h"
+
+void MultiplayerMatchController::Awake() {
+    canReceiveGameMessages = true;
+    MatchController::Awake();
+}
+
+void MultiplayerMatchController::OnEnable() {
+    gameDone = false;
+    quitMultiplayer = false;
+}
+
+void MultiplayerMatchController::SetUpHUD() {
+    MatchUI* hud = ui.get();
+    const PlayerBase* first = player1();
+    const PlayerBase* second = player2();
+    if (!hud || !first || !second) return;
+    hud->Init(*this, first->PlayerColor(), second->PlayerColor(), InitParameters()->numPointsToWin);
+}
+
+void MultiplayerMatchController::OnApplicationPause(bool paused) {
+    if (DisconnectHandler* handler = disconnectHandler.get()) {
+        if (paused)
+            handler->StopServer();
+        else
+            handler->ReconnectToServer();
+        return;
+    }
+    // Abandoned without a result, whichever way the application went.
+    PlayerWantsToExit();
+}
