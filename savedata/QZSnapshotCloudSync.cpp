@@ -218,7 +218,10 @@ void QZSnapshotCloudSync::HandleSyncRequestResult(ServerRequest& request) {
     engine::Log::Info(std::to_string(state.serverSnapAcceptedVersion) + " " + std::to_string(sentNumber) +
                       " " + std::to_string(server->snapshotId));
     StartPendingSync();
-    if (isInConflict() && !isSynchronizationInProgress()) onConflict.Invoke(*conflict);
+    if (isInConflict() && !isSynchronizationInProgress()) {
+        std::shared_ptr<CloudSyncConflict> open = conflict;  // a handler may start a request that replaces it
+        onConflict.Invoke(*open);
+    }
 }
 
 void QZSnapshotCloudSync::SetConflictedState(std::shared_ptr<CloudSyncRequest> request) {

@@ -139,6 +139,27 @@ TEST_F(PerFileSyncTest, AnotherDevicesChangeIsRecordedAsAConflictAndAHostileAnsw
     }
 }
 
+TEST_F(PerFileSyncTest, PastTenSyncsInAMinuteTheNextWaitsForTheMinuteToEnd) {
+    Start(Types::QZCloudSync);
+    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
+    config->cloudSyncTimeDelay = 1;
+    ConfigBase::SetInstanceForTests(std::move(config));
+    Sync();  // made now: its start schedules the first sync
+    std::vector<int> sentAt;
+    for (int second = 0; second < 60; ++second) {
+        if (second % 2 == 0) {
+            ASSERT_TRUE(ProtoIO::SaveToFileCloudSync("a.bytes", CloudSyncData{}));
+        }
+        log.Clear();
+        engine::Clock::Advance(std::chrono::seconds(1));
+        engine::Engine::Step(1.0f);
+        if (log.Contains("Sending sync")) sentAt.push_back(second + 1);
+    }
+    // Nine waited 1 s; the tenth was scheduled at 18 s and waits for the minute; writes during that wait
+    // schedule nothing.
+    EXPECT_EQ(sentAt, (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 60}));
+}
+
 TEST_F(PerFileSyncTest, TheResolverIsTheAssetOfAResolverTypeOrNone) {
     testsupport::TempDataDir assets;
     std::filesystem::create_directories(assets.Path() / "QZServerAssets");
