@@ -8,6 +8,7 @@
 #include "savedata/CareerStageRecords.h"
 #include "savedata/CarrerDAO.h"
 #include "savedata/CloudSyncData.h"
+#include "savedata/CloudSyncInfo.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
 #include "savedata/LeagueMemberDAO.h"
@@ -16,6 +17,7 @@
 #include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoRecord.h"
+#include "savedata/SnapshotSyncInfo.h"
 #include "savedata/TournamentDAO.h"
 #include "savedata/TournamentScoreDAO.h"
 
@@ -57,8 +59,10 @@ using CareerRecords =
                     CareerScoreDAO_VariantStages_StageOption, CareerProgressDAO, CareerProgressDAO_Stage,
                     CareerProgressDAO_SubStage, PlayerProgressScoreDAO, CareerProgressDAO_SubStage_Score>;
 
-// The cloud-save payload, whose file record the backend's friend profiles nest too.
-using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
+// The cloud-save payload, whose file record the backend's friend profiles nest too, and the two syncs'
+// bookkeeping.
+using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile, CloudSyncInfo,
+                                         CloudSyncInfo_CloudSyncFileInfo, SnapshotSyncInfo>;
 
 }  // namespace savedata_types
 
