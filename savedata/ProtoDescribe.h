@@ -131,6 +131,7 @@ template <class T>
 Registry::Entry MakeEntry() {
     Registry::Entry e;
     e.type = &typeid(T);
+    e.typeSlot = TypeSlot<T>();
     e.describe = &Describe<T>;
     if constexpr (std::is_enum_v<T>) {
         static_assert(RegisteredEnum<T>, "register enumerations declared with PROTO_ENUM");
@@ -140,9 +141,7 @@ Registry::Entry MakeEntry() {
             return EncodeEnumTo(*static_cast<const T*>(v), out);
         };
         e.read = [](void* v, std::string_view bytes) {
-            if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
-            In in(reinterpret_cast<const uint8_t*>(bytes.data()), int(bytes.size()));
-            auto value = DecodeEnum<T>(in);
+            auto value = DecodeEnum<T>(bytes);
             if (value) *static_cast<T*>(v) = *value;
             return value.has_value();
         };
