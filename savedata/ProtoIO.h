@@ -27,7 +27,7 @@ public:
             if (!fileIO.FileExists(filename)) return false;
             std::string bytes;
             if (!ReadWholeStream(fileIO, filename, bytes)) return false;
-            model = S().template Decode<R>(bytes);
+            DecodeTo<R, S>(bytes, model);
         } catch (const std::exception&) {
             model.reset();
         }
@@ -80,7 +80,7 @@ public:
 
     template <proto::Record R, class S = ProtoSerializer>
     static bool LoadFromByteStream(std::string_view encoded, std::optional<R>& model) {
-        model = S().template Decode<R>(encoded);
+        DecodeTo<R, S>(encoded, model);
         return model.has_value();
     }
     template <proto::Record R, class S = ProtoSerializer>
@@ -133,6 +133,17 @@ public:
     }
 
 private:
+    template <proto::Record R, class S>
+    static void DecodeTo(std::string_view bytes, std::optional<R>& model) {
+        if constexpr (requires(S s) { s.DecodeInto(*model, bytes); }) {
+            // Straight into the caller's new record, rather than into one that is then moved there.
+            model.emplace();
+            if (!S().DecodeInto(*model, bytes)) model.reset();
+        } else {
+            model = S().template Decode<R>(bytes);
+        }
+    }
+
     static QZFileIO& CloudSyncFileIO();
     static bool ReadWholeStream(QZFileIO& fileIO, const std::string& filename, std::string& bytes);
     static bool WriteWhole(QZFileIO& fileIO, const std::string& filename, const std::string& bytes);
