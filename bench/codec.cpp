@@ -6,13 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/records/BenchRecords.h"
 #include "bench/records/FillRecord.h"
+#include "bench/support/MedianReporter.h"
 #include "bench_records_names.h"
 #include "savedata/LeagueMemberDAO.h"
 #include "savedata/PlayedGamesTracker.h"
@@ -104,7 +103,12 @@ void AddRow(const std::string& label, const R& record) {
 }
 
 LeagueMemberDAO Member() {
-    return {.name = "Giulia Rossi", .isHuman = true, .flag = 12, .wins = 3, .points = 9, .difficulty = 2,
+    return {.name = "Giulia Rossi",
+            .isHuman = true,
+            .flag = 12,
+            .wins = 3,
+            .points = 9,
+            .difficulty = 2,
             .prevRank = 4};
 }
 
@@ -129,23 +133,9 @@ void AddRows() {
     AddRow<benchrec::Player, pb::benchrec_Player, BenchSerializer>("synthetic", benchrec::MakePlayer());
 }
 
-// Prints what the console reporter prints and keeps each benchmark's median.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> medians;
-};
-
-void PrintRatios(const std::map<std::string, double>& medians) {
+void PrintRatios(const benchsupport::MedianReporter& reporter) {
     auto ratio = [&](const std::string& op, const std::string& label, const char* way) {
-        auto ours = medians.find(op + "/" + label + "/" + way);
-        auto theirs = medians.find(op + "/" + label + "/protobuf");
-        return ours == medians.end() || theirs == medians.end() ? 0.0 : ours->second / theirs->second;
+        return reporter.Ratio(op + "/" + label + "/" + way, op + "/" + label + "/protobuf");
     };
     std::printf("\nours / protobuf (median time; below 1 is faster)\n");
     std::printf("%-28s %8s %8s %8s %8s\n", "record (bytes)", "enc game", "direct", "dec game", "direct");
@@ -160,19 +150,14 @@ void PrintRatios(const std::map<std::string, double>& medians) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Defaults that the command line can override.
-    std::vector<char*> args = {argv[0]};
-    std::string defaults[] = {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
-                              "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"};
-    for (auto& d : defaults) args.push_back(d.data());
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!benchsupport::Initialize(argc, argv,
+                                  {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                   "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"}))
+        return 1;
     AddRows();
-    RatioReporter reporter;
+    benchsupport::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter.medians);
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
