@@ -166,8 +166,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nengine / bare Bullet (median time of %d steps; 1 is no cost over Bullet)\n", kSteps);
     for (int balls : kBallCounts) {
-        std::string arg = "/" + std::to_string(balls);
-        std::printf("%5d balls  %6.2f\n", balls, reporter.Ratio("BM_Engine" + arg, "BM_Bullet" + arg));
+        std::string arg = std::to_string(balls);
+        std::printf("%5d balls  %6.2f\n", balls, reporter.Ratio("BM_Engine/" + arg, "BM_Bullet/" + arg));
     }
     benchmark::Shutdown();
     return 0;

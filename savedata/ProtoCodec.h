@@ -176,7 +176,7 @@ constexpr bool EachField(FieldList<Fs...>, Fn&& fn) {
 // is needed; nothing is measured twice or moved. The finished bytes are copied out once.
 class Sink {
 public:
-    Sink() {
+    [[gnu::noinline]] Sink() {
         Spare& spare = SpareBuffer();
         if (spare.data) {
             begin_ = spare.data;
@@ -188,7 +188,7 @@ public:
         }
         p_ = end_;
     }
-    ~Sink() {
+    [[gnu::noinline]] ~Sink() {
         Spare& spare = SpareBuffer();
         if (!spare.data && size_t(end_ - begin_) <= kKeptSize) {
             spare.data = begin_;
@@ -242,15 +242,20 @@ private:
     uint8_t* p_;
 };
 
-// The small steps of writing and reading are forced inline: with the field number a constant there,
-// every field header is worked out at compile time.
+// The small steps of writing and reading are forced inline in optimised builds: with the field number a
+// constant there, every field header is worked out at compile time. Sanitizer builds keep them out of
+// line, which keeps the instrumented code of the records (and the build's memory) small.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
 #define PROTO_INLINE_ [[gnu::always_inline]] inline
+#else
+#define PROTO_INLINE_ [[gnu::noinline]] inline
+#endif
 
 PROTO_INLINE_ int VarintSize(uint64_t v) {
     return (70 - std::countl_zero(v | 1)) / 7;
 }
 // Writes the varint of v so that it ends at p; gives its first byte.
-PROTO_INLINE_ uint8_t* PutVarint(uint8_t* p, uint64_t v) {
+[[gnu::noinline]] inline uint8_t* PutLongVarint(uint8_t* p, uint64_t v) {
     p -= VarintSize(v);
     uint8_t* q = p;
     while (v >= 0x80) {
@@ -260,13 +265,32 @@ PROTO_INLINE_ uint8_t* PutVarint(uint8_t* p, uint64_t v) {
     *q = uint8_t(v);
     return p;
 }
+PROTO_INLINE_ uint8_t* PutVarint(uint8_t* p, uint64_t v) {
+    if (v < 0x80) {
+        *--p = uint8_t(v);
+        return p;
+    }
+    return PutLongVarint(p, v);
+}
+// A field header; with a constant number, inlined, it folds to constant stores.
 PROTO_INLINE_ uint8_t* PutTag(uint8_t* p, int number, uint32_t wire) {
-    return PutVarint(p, (uint64_t(uint32_t(number)) << 3) | wire);
+    uint32_t v = (uint32_t(number) << 3) | wire;
+    p -= VarintSize(v);
+    uint8_t* q = p;
+    while (v >= 0x80) {
+        *q++ = uint8_t(v | 0x80);
+        v >>= 7;
+    }
+    *q = uint8_t(v);
+    return p;
 }
 template <class U>
 PROTO_INLINE_ uint8_t* PutFixed(uint8_t* p, U bits) {
     p -= sizeof(U);
-    for (size_t i = 0; i < sizeof(U); ++i) p[i] = uint8_t(bits >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(p, &bits, sizeof(U));
+    else
+        for (size_t i = 0; i < sizeof(U); ++i) p[i] = uint8_t(bits >> (8 * i));
     return p;
 }
 
@@ -317,23 +341,22 @@ PROTO_INLINE_ bool WriteValue(int n, const T& v, Sink& out) {
     return true;
 }
 
-template <class T>
-PROTO_INLINE_ bool WriteList(int number, const std::vector<T>& list, Sink& out) {
-    if constexpr (std::is_arithmetic_v<T>) out.Room(kMaxScalarField * list.size());  // then no growing
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (!WriteValue(number, *it, out)) return false;
-    return true;
-}
-
 // Shared by every field of kind K, whatever its record: one instantiation per kind keeps the build fast.
 template <class K>
 PROTO_INLINE_ bool WriteKind(int number, const value_t<K>& v, Sink& out) {
     using T = KindTraits<K>;
     if constexpr (T::what == What::List) {
-        if constexpr (T::nullable)
-            return !v || WriteList(number, *v, out);
-        else
-            return WriteList(number, v, out);
+        const std::vector<typename T::element>* list;
+        if constexpr (T::nullable) {
+            if (!v) return true;
+            list = &*v;
+        } else {
+            list = &v;
+        }
+        if constexpr (std::is_arithmetic_v<typename T::element>) out.Room(kMaxScalarField * list->size());
+        for (size_t i = list->size(); i-- > 0;)
+            if (!WriteValue(number, (*list)[i], out)) return false;
+        return true;
     } else if constexpr (T::nullable) {  // NStr, NBytes, Msg: written whenever present
         return !v || WriteValue(number, *v, out);
     } else if constexpr (T::what == What::Text) {
@@ -346,36 +369,32 @@ PROTO_INLINE_ bool WriteKind(int number, const value_t<K>& v, Sink& out) {
     }
 }
 
-// Calls fn(FieldInfo{}) for each field, last to first, while it gives true. An assignment evaluates its
-// right operand before its left one, overloaded or not, so in the right fold `S1 = (S2 = (S3 = end))`
-// step 3 runs first.
-template <class F, class Fn>
-struct BackwardsStep {
-    Fn& fn;
-    bool& ok;
-    template <class Later>
-    BackwardsStep& operator=(const Later&) {
-        if (ok) ok = fn(F{});
+// Writes the fields of a record last to first. An assignment evaluates its right operand before its
+// left one, overloaded or not, so in the right fold `w.F1() = (w.F2() = (w.F3() = w))` field 3 goes first.
+template <class R>
+struct BackwardsWriter {
+    const R* r;
+    Sink* out;
+    bool ok = true;
+    template <class F>
+    BackwardsWriter& Field() {
+        if (ok) ok = WriteKind<typename F::kind>(F::number, r->*(F::member), *out);
         return *this;
     }
 };
-struct BackwardsEnd {};
 
-template <class... Fs, class Fn>
-constexpr bool EachFieldBackwards(FieldList<Fs...>, Fn&& fn) {
-    bool ok = true;
-    if constexpr (sizeof...(Fs) > 0) (BackwardsStep<Fs, Fn>{fn, ok} = ... = BackwardsEnd{});
-    return ok;
+template <class R, class... Fs>
+bool WriteBackwards(const R& r, Sink& out, FieldList<Fs...>) {
+    BackwardsWriter<R> w{&r, &out};
+    if constexpr (sizeof...(Fs) > 0) (w.template Field<Fs>() = ... = w);
+    return w.ok;
 }
 
 template <Record R>
 [[gnu::noinline]] bool WriteFields(const R& r, Sink& out) {
     static_assert(CheckRecord<R>());
     if constexpr (R::proto_style == Style::Schema) out.Prepend(r.extensionObject.bytes);  // after the fields
-    return EachFieldBackwards(R::proto_field_list(), [&](auto f) {
-        using F = decltype(f);
-        return WriteKind<typename F::kind>(F::number, r.*(F::member), out);
-    });
+    return WriteBackwards(r, out, R::proto_field_list());
 }
 
 // ---- Reading ------------------------------------------------------------------------------------------
@@ -458,7 +477,10 @@ template <class U>
 PROTO_INLINE_ bool ReadFixed(Reader& in, U& out) {
     if (in.Left() < sizeof(U)) return false;
     U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v |= U(in.p[i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&v, in.p, sizeof(U));
+    else
+        for (size_t i = 0; i < sizeof(U); ++i) v |= U(in.p[i]) << (8 * i);
     in.p += sizeof(U);
     out = v;
     return true;
@@ -472,7 +494,7 @@ PROTO_INLINE_ bool ReadLength(Reader& in, size_t& len) {
     return true;
 }
 
-PROTO_INLINE_ bool ReadInt32(Reader& in, uint32_t wire, int32_t& out) {
+[[gnu::noinline]] inline bool ReadInt32(Reader& in, uint32_t wire, int32_t& out) {
     switch (wire) {
         case kVarint: {
             uint64_t v;
@@ -509,7 +531,7 @@ PROTO_INLINE_ bool ReadInt32(Reader& in, uint32_t wire, int32_t& out) {
     }
 }
 
-PROTO_INLINE_ bool ReadInt64(Reader& in, uint32_t wire, int64_t& out) {
+[[gnu::noinline]] inline bool ReadInt64(Reader& in, uint32_t wire, int64_t& out) {
     switch (wire) {
         case kVarint: {
             uint64_t v;
@@ -534,7 +556,7 @@ PROTO_INLINE_ bool ReadInt64(Reader& in, uint32_t wire, int64_t& out) {
     }
 }
 
-PROTO_INLINE_ bool ReadBool(Reader& in, uint32_t wire, bool& out) {
+[[gnu::noinline]] inline bool ReadBool(Reader& in, uint32_t wire, bool& out) {
     uint64_t v;
     switch (wire) {
         case kVarint: {
@@ -563,7 +585,7 @@ PROTO_INLINE_ bool ReadBool(Reader& in, uint32_t wire, bool& out) {
 // largest float and the next power of two (the midpoint itself rounds to even, which is infinity).
 constexpr double kFloatRoundingLimit = double(FLT_MAX) + 0x1p103;
 
-PROTO_INLINE_ bool ReadFloat(Reader& in, uint32_t wire, float& out) {
+[[gnu::noinline]] inline bool ReadFloat(Reader& in, uint32_t wire, float& out) {
     if (wire == kFixed32) {
         uint32_t v;
         if (!ReadFixed(in, v)) return false;
@@ -586,7 +608,7 @@ PROTO_INLINE_ bool ReadFloat(Reader& in, uint32_t wire, float& out) {
     return false;
 }
 
-PROTO_INLINE_ bool ReadDouble(Reader& in, uint32_t wire, double& out) {
+[[gnu::noinline]] inline bool ReadDouble(Reader& in, uint32_t wire, double& out) {
     if (wire == kFixed64) {
         uint64_t v;
         if (!ReadFixed(in, v)) return false;
@@ -622,16 +644,18 @@ inline bool Reserve(Reader& in, std::string& s, size_t size) {
     return true;
 }
 
-// Room for `size` elements in v, charged to the budget.
+// A new element at the end of v, or null when growing the list would pass the budget. A full list
+// grows to twice its size, holding its old buffer and the new one at once.
 template <class T>
-inline bool Reserve(Reader& in, std::vector<T>& v, size_t size) {
-    if (size <= v.capacity()) return true;
-    size_t cap = std::max({size, 2 * v.capacity(), size_t(4)});
-    if (cap > std::numeric_limits<size_t>::max() / sizeof(T) || !in.Take(cap * sizeof(T))) return false;
-    size_t old = v.capacity() * sizeof(T);
-    v.reserve(cap);
-    in.Give(old);
-    return true;
+inline T* AddElement(Reader& in, std::vector<T>& v) {
+    size_t cap = v.capacity();
+    if (v.size() < cap) return &v.emplace_back();
+    size_t fresh = std::max<size_t>(1, 2 * cap);
+    if (fresh > std::numeric_limits<size_t>::max() / sizeof(T) || !in.Take(fresh * sizeof(T))) return nullptr;
+    v.emplace_back();
+    in.Give(cap * sizeof(T));
+    in.budget -= (int64_t(v.capacity()) - int64_t(fresh)) * int64_t(sizeof(T));  // what it really took
+    return &v.back();
 }
 
 inline bool Append(Reader& in, std::string& s, const void* bytes, size_t n) {
@@ -640,7 +664,7 @@ inline bool Append(Reader& in, std::string& s, const void* bytes, size_t n) {
     return true;
 }
 
-inline bool ReadBytes(Reader& in, uint32_t wire, std::string& out, bool append) {
+[[gnu::noinline]] inline bool ReadBytes(Reader& in, uint32_t wire, std::string& out, bool append) {
     size_t len;
     if (wire != kLength || !ReadLength(in, len)) return false;
     if (!append) out.clear();
@@ -759,25 +783,51 @@ bool ReadNested(R& r, Reader& in, uint32_t wire, int number) {
     return true;
 }
 
-// One scalar element of type T from the given wire type.
+// One scalar element of type T from the given wire type: the usual forms inline, the rest out of line
+// (inlining every form into every field makes the build much heavier).
 template <class T>
 PROTO_INLINE_ bool ReadScalar(Reader& in, uint32_t wire, T& out) {
-    if constexpr (std::is_same_v<T, int32_t>)
-        return ReadInt32(in, wire, out);
-    else if constexpr (std::is_same_v<T, int64_t>)
-        return ReadInt64(in, wire, out);
-    else if constexpr (std::is_same_v<T, bool>)
-        return ReadBool(in, wire, out);
-    else if constexpr (std::is_same_v<T, float>)
+    if constexpr (std::is_same_v<T, float>) {
+        uint32_t bits;
+        if (wire == kFixed32 && ReadFixed(in, bits)) {
+            out = std::bit_cast<float>(bits);
+            return true;
+        }
         return ReadFloat(in, wire, out);
-    else if constexpr (std::is_same_v<T, double>)
+    } else if constexpr (std::is_same_v<T, double>) {
+        uint64_t bits;
+        if (wire == kFixed64 && ReadFixed(in, bits)) {
+            out = std::bit_cast<double>(bits);
+            return true;
+        }
         return ReadDouble(in, wire, out);
-    else {
-        static_assert(std::is_enum_v<T>);
-        int32_t v;
-        if (!ReadInt32(in, wire, v)) return false;
-        out = static_cast<T>(v);
-        return IsMember(out);
+    } else {
+        if (wire == kVarint && in.p < in.end && *in.p < 0x80) {  // a one-byte varint
+            uint8_t b = *in.p++;
+            if constexpr (std::is_same_v<T, bool>) {
+                out = b == 1;
+                return b <= 1;
+            } else {
+                out = T(b);
+                if constexpr (std::is_enum_v<T>)
+                    return IsMember(out);
+                else
+                    return true;
+            }
+        }
+        if constexpr (std::is_same_v<T, int32_t>)
+            return ReadInt32(in, wire, out);
+        else if constexpr (std::is_same_v<T, int64_t>)
+            return ReadInt64(in, wire, out);
+        else if constexpr (std::is_same_v<T, bool>)
+            return ReadBool(in, wire, out);
+        else {
+            static_assert(std::is_enum_v<T>);
+            int32_t v;
+            if (!ReadInt32(in, wire, v)) return false;
+            out = static_cast<T>(v);
+            return IsMember(out);
+        }
     }
 }
 
@@ -791,47 +841,40 @@ constexpr uint32_t PackedWire() {
         return kVarint;
 }
 
-// The number of elements in a packed block of varints: one per byte that ends a varint.
-inline size_t CountVarints(const uint8_t* p, size_t len) {
-    size_t n = 0;
-    for (size_t i = 0; i < len; ++i) n += p[i] < 0x80;
-    return n;
-}
-
 template <class T>
 bool ReadListElement(Reader& in, uint32_t wire, int number, std::vector<T>& list) {
     if constexpr (Record<T>) {
-        if (!Reserve(in, list, list.size() + 1)) return false;
-        return ReadNested(list.emplace_back(), in, wire, number);
+        T* e = AddElement(in, list);
+        return e && ReadNested(*e, in, wire, number);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!Reserve(in, list, list.size() + 1)) return false;
-        return ReadBytes(in, wire, list.emplace_back(), false);
+        T* e = AddElement(in, list);
+        return e && ReadBytes(in, wire, *e, false);
     } else if (wire == kLength) {  // a packed block
         size_t len;
         if (!ReadLength(in, len)) return false;
-        constexpr uint32_t packed = PackedWire<T>();
-        size_t count = packed == kVarint ? CountVarints(in.p, len) : len / (packed == kFixed32 ? 4 : 8);
-        if (!Reserve(in, list, list.size() + count)) return false;
         const uint8_t* outer = in.end;
         in.end = in.p + len;
         while (in.p < in.end) {
             T e{};
-            if (!ReadScalar(in, packed, e)) return false;
-            list.push_back(e);
+            T* slot;
+            if (!ReadScalar(in, PackedWire<T>(), e) || !(slot = AddElement(in, list))) return false;
+            *slot = e;
         }
         in.end = outer;
         return true;
     } else {
         T e{};
-        if (!ReadScalar(in, wire, e) || !Reserve(in, list, list.size() + 1)) return false;
-        list.push_back(e);
+        T* slot;
+        if (!ReadScalar(in, wire, e) || !(slot = AddElement(in, list))) return false;
+        *slot = e;
         return true;
     }
 }
 
-// One element, and the ones of the same field that follow it at once (as the writer puts them).
+// One element, and the ones of the same field that follow it at once (as the writer puts them). Out of
+// line: one copy per element type serves every list of that type.
 template <class T>
-bool ReadListElements(Reader& in, uint32_t wire, int number, std::vector<T>& list) {
+[[gnu::noinline]] bool ReadListElements(Reader& in, uint32_t wire, int number, std::vector<T>& list) {
     uint32_t tag = (uint32_t(number) << 3) | wire;
     do {
         if (!ReadListElement(in, wire, number, list)) return false;
