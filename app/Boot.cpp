@@ -7,19 +7,46 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
+#include "foundation/QZFormat.h"
 #include "match/MatchSettingsSources.h"
+#include "match/SinglePlayerBocceConfig.h"
+#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/Tournament.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
+#include "ui/UIDialog.h"
 
 namespace app {
 
-bool Boot() {
-    // Everything reads the configuration; without it stop here, with one clear message.
-    if (!ConfigBase::LoadForStartup()) return false;
-    // The next match's settings start from the player's name and flag.
+void InstallHooks() {
+    QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
+    UIDialog::recordPlayerRated = [] {
+        QZPlayerSettings& profile = QZPlayerSettings::instance();
+        profile.Model().playerRatedApp = true;
+        profile.Save();
+    };
+    // The next match's settings start from the player's name and flag and draw the opponent's ball look.
     MatchSettingsSources::profileName = [] { return QZPlayerSettings::instance().Model().name; };
     MatchSettingsSources::profileFlag = [] { return QZPlayerSettings::instance().Model().flag; };
+    MatchSettingsSources::opponentBallPresets = [] {
+        const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();
+        return presets ? static_cast<int>(presets->bocce.size()) : 0;
+    };
+    // League and tournament matches take the player and the opponent from their owners.
+    MatchSettingsSources::leagueHumanPlayer = [] { return LeagueController::instance().HumanPlayer(); };
+    MatchSettingsSources::tournamentNextOpponent =
+        [](Tournament& tournament) -> std::optional<LeagueMemberDAO> {
+        const LeagueMemberDAO* opponent = tournament.NextOpponent();
+        if (!opponent) return std::nullopt;
+        return *opponent;
+    };
+}
+
+bool Boot() {
+    InstallHooks();
+    // Everything reads the configuration; without it stop here, with one clear message.
+    if (!ConfigBase::LoadForStartup()) return false;
     // Until the menu screens exist the menu scene is an empty placeholder.
     engine::SceneManager::Register("NewMenuScene", [] { engine::SceneObject::Create("MenuRoot"); });
     return engine::SceneManager::LoadScene("NewMenuScene");

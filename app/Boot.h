@@ -5,8 +5,13 @@
 
 namespace app {
 
-// Registers the game's scenes and loads the first one. Gives false, with the reason logged, when the
-// game can't start.
+// Fills every hook through which a lower folder reaches the profile or another owner above it, so that
+// nothing depends on which owner happened to be opened first. Boot calls it before anything else; tests
+// that need the game's own wiring call it too.
+void InstallHooks();
+
+// Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
+// logged, when the game can't start.
 bool Boot();
 
 constexpr int kUnknownCommand = -1;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Uri.h"
 #include "foundation/AssetReader.h"
 #include "foundation/DeploymentSecrets.h"
 
@@ -31,29 +32,11 @@ Cache& TheCache() {
     return *cache;
 }
 
-// Percent-encoding of a URL query value: everything but the unreserved characters of RFC 3986.
-std::string EscapeQueryValue(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 std::string PageUrl(const std::string& base, const std::string& playerName, const std::string& appName,
                     const std::string& pid) {
-    std::string url =
-        base + "?player_name=" + EscapeQueryValue(playerName) + "&game=" + EscapeQueryValue(appName);
-    if (!pid.empty()) url += "&player_id=" + EscapeQueryValue(pid);
+    std::string url = base + "?player_name=" + engine::net::Uri::EscapeDataString(playerName) +
+                      "&game=" + engine::net::Uri::EscapeDataString(appName);
+    if (!pid.empty()) url += "&player_id=" + engine::net::Uri::EscapeDataString(pid);
     return url;
 }
 

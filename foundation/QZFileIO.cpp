@@ -2,12 +2,32 @@
 
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "foundation/QZDebug.h"
 #include "foundation/QZLocalFileIO.h"
 
-QZFileIO& QZFileIO::instance() {
-    static std::unique_ptr<QZFileIO> instance_ = std::make_unique<QZLocalFileIO>();
+namespace {
+
+std::unique_ptr<QZFileIO>& InstanceSlot() {
+    static std::unique_ptr<QZFileIO>* instance_ = [] {
+        // Never destroyed, so nothing reaches a dead storage during exit.
+        auto* slot = new std::unique_ptr<QZFileIO>();
+        engine::Engine::AfterReset().Add([slot] { slot->reset(); });
+        return slot;
+    }();
     return *instance_;
+}
+
+}  // namespace
+
+QZFileIO& QZFileIO::instance() {
+    std::unique_ptr<QZFileIO>& slot = InstanceSlot();
+    if (!slot) slot = std::make_unique<QZLocalFileIO>();
+    return *slot;
+}
+
+void QZFileIO::SetInstanceForTests(std::unique_ptr<QZFileIO> storage) {
+    InstanceSlot() = std::move(storage);
 }
 
 void QZFileIO::Write(const std::string& /*path*/, const std::string& /*text*/) {}
@@ -37,4 +57,8 @@ std::unique_ptr<std::istream> QZFileIO::FileReadStream(const std::string& path) 
     auto bytes = Read(path);
     if (!bytes) throw Error("Nothing to read from " + path);
     return std::make_unique<std::istringstream>(std::string(bytes->begin(), bytes->end()));
+}
+
+void QZFileIO::Rename(const std::string& from, const std::string& to) {
+    throw Error("This storage can't rename " + from + " to " + to);
 }

@@ -25,6 +25,8 @@ public:
 
     // The default storage, a QZLocalFileIO made on first access.
     static QZFileIO& instance();
+    // Tests: uses `storage` as the default storage until the engine is reset (null: a new local one).
+    static void SetInstanceForTests(std::unique_ptr<QZFileIO> storage);
 
     virtual void Write(const std::string& path, const std::string& text);
     virtual void Write(const std::string& path, const std::vector<uint8_t>& bytes);
@@ -34,6 +36,10 @@ public:
     virtual engine::Clock::TimePoint LastWriteTimeUTC(const std::string& path);
     // A stream over what Read gives; the caller owns it. Throws Error when Read gives none.
     virtual std::unique_ptr<std::istream> FileReadStream(const std::string& path);
+    // Gives the file `from` the name `to` in one step, replacing a file `to`; throws Error when it can't
+    // (the base stores nothing, so it never can). Needs no free space, so a file that can't be copied
+    // can still be moved aside.
+    virtual void Rename(const std::string& from, const std::string& to);
 };
 
 // The storage of another platform, with only the base behaviour.

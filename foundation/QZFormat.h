@@ -40,7 +40,7 @@ public:
                                            const std::string& minutes, const std::string& seconds,
                                            bool useAnd);
 
-    // The player's name as the profile gives it ("You" when the player has none). The profile fills it in
-    // so that this folder does not depend on the profile's.
+    // The player's name as the profile gives it ("You" when the player has none). The program's start-up
+    // (app::InstallHooks) fills it in, so that this folder does not depend on the profile's.
     static std::function<std::string()> playerName;
 };

@@ -176,7 +176,11 @@ void QZLocalFileIO::WriteWhole(const std::string& filename, const char* data, si
         ::unlink(temp.c_str());
         throw Error("Can't write " + filename + " (replace): " + SystemError(error));
     }
-    // Makes the rename itself durable; the file is already complete either way.
+    SyncFolder(folder);
+}
+
+void QZLocalFileIO::SyncFolder(const std::string& folder) {
+    // Makes a rename durable; the files themselves are complete either way.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
@@ -222,4 +226,12 @@ std::unique_ptr<std::istream> QZLocalFileIO::FileReadStream(const std::string& p
     auto in = std::make_unique<std::ifstream>(full, std::ios::binary);
     if (!in->is_open()) throw Error("Can't open " + path + ": " + SystemError(errno));
     return in;
+}
+
+void QZLocalFileIO::Rename(const std::string& from, const std::string& to) {
+    std::string source = FullPath(from);
+    std::string target = FullPath(to);
+    if (::rename(source.c_str(), target.c_str()) != 0)
+        throw Error("Can't rename " + from + " to " + to + ": " + SystemError(errno));
+    SyncFolder(GetInternalPath());
 }

@@ -24,7 +24,10 @@ public:
     bool FileExists(const std::string& path) override;
     engine::Clock::TimePoint LastWriteTimeUTC(const std::string& path) override;
     std::unique_ptr<std::istream> FileReadStream(const std::string& path) override;
+    // rename(2) within the data folder: atomic, and it fails rather than replace a folder.
+    void Rename(const std::string& from, const std::string& to) override;
 
 private:
     static void WriteWhole(const std::string& filename, const char* data, size_t size);
+    static void SyncFolder(const std::string& folder);
 };

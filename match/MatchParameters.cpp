@@ -62,20 +62,20 @@ void MatchParameters::SetLeague(const LeagueMemberDAO& opponent) {
     difficulty = opponent.difficulty;
 }
 
-void MatchParameters::SetTournament(Tournament* t) {
-    tournament = t;
-    gameMode = GameMode::GameModeTournament;
+bool MatchParameters::SetTournament(Tournament* t) {
     std::optional<LeagueMemberDAO> opponent;
     if (t && MatchSettingsSources::tournamentNextOpponent)
         opponent = MatchSettingsSources::tournamentNextOpponent(*t);
     if (!opponent) {
-        // Without a next opponent the computer defaults stay.
-        engine::Log::Warning("Tournament match without a next opponent");
-        return;
+        engine::Log::Error("Tournament match without a next opponent: not started");
+        return false;
     }
+    tournament = t;
+    gameMode = GameMode::GameModeTournament;
     player2Name = opponent->name.value_or("");
     player2Flag = opponent->flag;
     difficulty = opponent->difficulty;
+    return true;
 }
 
 void MatchParameters::SetMultiplayer(const MultiplayerParams& mp) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/ArenaType.h"
+#include "match/BoccePlayerDefinition.h"
 #include "match/MatchController.h"
 #include "match/SinglePlayerBocceConfig.h"
 
@@ -54,6 +55,9 @@ public:
     // Not owned.
     MatchEventsDelegate* eventsDelegate = nullptr;
     int SinglePlayerOpponentBocce = 0;
+    // The skill of a career opponent, replacing the difficulty tables; not owned (the skill asset keeps
+    // its skills for the process).
+    const BoccePlayerDefinition::SkillDefinition* aiSkill = nullptr;
 
     // Reads the profile's name and flag and draws the opponent's ball look.
     MatchParameters();
@@ -61,7 +65,9 @@ public:
     static std::shared_ptr<MatchParameters> CreateDefault();
 
     void SetLeague(const LeagueMemberDAO& opponent);
-    void SetTournament(Tournament* tournament);
+    // False, with nothing changed but the log, when the tournament has no next opponent: such a match
+    // is not to be played.
+    bool SetTournament(Tournament* tournament);
     void SetMultiplayer(const MultiplayerParams& mp);
 
     void OnStartMatch(MatchController& controller);

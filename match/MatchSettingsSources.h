@@ -7,8 +7,9 @@
 
 class Tournament;
 
-// What the match settings read of the profile, the single-player modes and the online rooms. Each owner
-// fills its entry when it is set up; an entry left empty gives what a fresh install would.
+// What the match settings read of the profile, the single-player modes and the online rooms. The
+// program's start-up (app::InstallHooks) fills the entries of the owners that exist; an entry left empty
+// gives what a fresh install would.
 struct MatchSettingsSources {
     struct RoomRules {
         int scoreToWin = 0;

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "foundation/QZDebug.h"
+#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/QZStoryAchivementBase.h"
+#include "profile/Tournament.h"
 
 void Analytics::ReportArcadeGameEnd(const std::string& difficulty) {
     NewDesignEvent("GameEnd:Arcade:" + difficulty);
@@ -11,6 +14,23 @@ void Analytics::ReportArcadeGameEnd(const std::string& difficulty) {
 
 void Analytics::ReportMultiplayerMatchEnd(const std::string& roomName) {
     NewDesignEvent("GameEnd:OnlineMultiplayer:" + roomName);
+}
+
+void Analytics::ReportTournamentGameEnd(const Tournament* tournament) {
+    if (!tournament || !tournament->isTournamentComplete()) return;
+    NewDesignEvent("GameEnd:Tournament:" + std::to_string(tournament->TournamentType()) + ":" +
+                   std::to_string(tournament->humanRanking()));
+}
+
+void Analytics::ReportLeagueFinish(int rank, const LeagueController& league) {
+    NewDesignEvent("User:Share:League:P" + std::to_string(rank));
+    NewDesignEvent("User:Share:League:GamesPlayed:" +
+                   std::to_string(QZPlayerSettings::instance().TotalGamesPlayed()));
+    NewDesignEvent("User:Share:League:DaysToComplete" + std::to_string(league.DaysSinceLeagueStart()));
+}
+
+void Analytics::ReportStoryAchivementComplete(const QZStoryAchivementBase& mission) {
+    NewDesignEvent("Story:Complete:" + std::to_string(mission.index));
 }
 
 void Analytics::PlayerReachedNewLevel() {

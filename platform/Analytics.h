@@ -6,6 +6,10 @@
 #include "foundation/BehaviourSingleton.h"
 #include "profile/BoccePropertyType.h"
 
+class LeagueController;
+class QZStoryAchivementBase;
+class Tournament;
+
 // Turns game events into design-event names and hands them to the sinks. The sinks record nothing in this
 // build; an analytics service attaches at onDesignEvent.
 class Analytics : public BehaviourSingleton<Analytics> {
@@ -15,6 +19,11 @@ public:
     void ReportArcadeGameEnd(const std::string& difficulty);
     void ReportPassAndPlayGameEnd() {}
     void ReportMultiplayerMatchEnd(const std::string& roomName);
+    // Only for a tournament that is over: its type and the player's place.
+    void ReportTournamentGameEnd(const Tournament* tournament);
+    // The player's 0-based place in the finished league.
+    void ReportLeagueFinish(int rank, const LeagueController& league);
+    void ReportStoryAchivementComplete(const QZStoryAchivementBase& mission);
     void PlayerReachedNewLevel();
     void ReportMessageSent(const std::string& message, bool rematch);
     void ReportBuyBoccePart(BoccePropertyType type, int lookId);

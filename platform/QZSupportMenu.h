@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Bridge to the support-menu plugin: where the application keeps its files, network state, store and web
 // links. Off Android every operation takes the base path.
@@ -14,6 +15,8 @@ public:
 
     // Made on first access; always the Android bridge, which falls back to the base off Android.
     static QZSupportMenu& instance();
+    // Tests: another bridge until the engine is reset (null: back to the usual one).
+    static void SetInstanceForTests(std::unique_ptr<QZSupportMenu> menu);
 
     // The folder in which the application keeps its files; asked again at every call.
     virtual std::string GetInternalPath();
@@ -23,6 +26,16 @@ public:
     virtual void showRateApp(const std::string& rateProvider);
     // The platform's network-available test.
     virtual bool isNetworkConnected();
+
+    // Opens the store page of the application `packageName` in the store `provider`. The name comes from
+    // server data, so anything but a package name ("com.example.game") is refused with a log.
+    void OpenStoreUrl(const std::string& packageName, const std::string& provider);
+    // Two or more dot-separated segments, each a letter followed by letters, digits or underscores.
+    static bool IsPackageName(std::string_view text);
+
+protected:
+    // The store page of a checked package name: the plugin's on Android, nothing elsewhere.
+    virtual void OpenStorePage(const std::string& /*packageName*/, const std::string& /*provider*/) {}
 };
 
 class QZSupportMenuAndroid : public QZSupportMenu {

@@ -2,27 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "savedata/ProtoIO.h"
-#include "savedata/SaveFileBackup.h"
-
-OwnedItems::OwnedItems(std::string filename) : filename(std::move(filename)) {
+OwnedItems::OwnedItems(std::string filename) : file(std::move(filename)) {
     ReloadModel();
 }
 
 void OwnedItems::ReloadModel() {
-    std::optional<OwnedItemsDAO> loaded;
-    if (ProtoIO::LoadFromFile(filename, loaded)) {
-        ownedItems = std::move(*loaded);
-    } else {
-        SaveFileBackup::KeepUndecodable(filename);
-        ownedItems = OwnedItemsDAO{};
-        if (!ProtoIO::SaveToFile(filename, ownedItems))
-            engine::Log::Error("Could not write a new " + filename);
-    }
+    std::optional<OwnedItemsDAO> loaded = file.Load<OwnedItemsDAO>();
+    ownedItems = loaded ? std::move(*loaded) : OwnedItemsDAO{};
+    if (!loaded) file.SaveFresh(ownedItems);
     if (!ownedItems.ownedItems) {
         ownedItems.ownedItems = std::vector<OwnedItemDAO>{};
-        if (!ProtoIO::SaveToFile(filename, ownedItems)) engine::Log::Error("Could not write " + filename);
+        file.SaveFresh(ownedItems);
     }
 }
 
@@ -41,5 +31,5 @@ bool OwnedItems::isOwned(const std::string& name) const {
 }
 
 void OwnedItems::Save() {
-    if (!ProtoIO::SaveToFileCloudSync(filename, ownedItems)) engine::Log::Error("Could not save " + filename);
+    file.Save(ownedItems);
 }

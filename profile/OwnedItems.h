@@ -2,6 +2,7 @@
 #include <string>
 
 #include "savedata/OwnedItemsDAO.h"
+#include "savedata/SaveFile.h"
 
 // A set of owned item names kept in one save file. Names compare exactly; a name once added stays.
 class OwnedItems {
@@ -10,7 +11,7 @@ public:
 
     explicit OwnedItems(std::string filename);
 
-    const std::string& OwnedItemsFilename() const { return filename; }
+    const std::string& OwnedItemsFilename() const { return file.Filename(); }
     void ReloadModel();
     // Saves only when the name was not owned yet.
     void addToOwned(const std::string& name);
@@ -20,5 +21,5 @@ public:
     OwnedItemsDAO ownedItems;
 
 private:
-    std::string filename;
+    SaveFile file;
 };

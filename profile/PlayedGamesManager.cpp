@@ -1,25 +1,15 @@
 #include "profile/PlayedGamesManager.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "savedata/ProtoIO.h"
-#include "savedata/SaveFileBackup.h"
 
 void PlayedGamesManager::Init() {
-    std::optional<PlayedGamesTracker> loaded;
-    if (ProtoIO::LoadFromFile(Filename, loaded)) {
-        model = std::move(*loaded);
-        return;
-    }
-    SaveFileBackup::KeepUndecodable(Filename);
-    model = PlayedGamesTracker{};
-    if (!ProtoIO::SaveToFile(Filename, model))
-        engine::Log::Error(std::string("Could not write a new ") + Filename);
+    std::optional<PlayedGamesTracker> loaded = file.Load<PlayedGamesTracker>();
+    model = loaded ? std::move(*loaded) : PlayedGamesTracker{};
+    if (!loaded) file.SaveFresh(model);
 }
 
 void PlayedGamesManager::Save() {
-    if (!ProtoIO::SaveToFileCloudSync(Filename, model))
-        engine::Log::Error(std::string("Could not save ") + Filename);
+    file.Save(model);
 }
 
 bool PlayedGamesManager::IsTimeOk(TimeSpan maxTimeBeforePlayed, const PlayedGame& game) {

@@ -4,6 +4,7 @@
 #include "foundation/Singleton.h"
 #include "profile/TickTime.h"
 #include "savedata/PlayedGamesTracker.h"
+#include "savedata/SaveFile.h"
 
 // The opponents of recent online games ("mp.bytes"), so that the same opponent within a day does not
 // count again towards the leaderboards.
@@ -31,4 +32,7 @@ public:
     void OnGamePlayed(const std::string& opponentId, int room);
 
     PlayedGamesTracker model;
+
+private:
+    SaveFile file{Filename};
 };

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "profile/BoccePropertyType.h"
+#include "profile/BocceShopConfig.h"
 #include "profile/OwnedItems.h"
 
-// The game's inventory over "playerInventory.bytes": ball-part looks and tournaments as item names.
+// The game's inventory over "playerInventory.bytes": catalogue balls, ball-part looks and tournaments as
+// item names.
 class PlayerInventory {
 public:
     static constexpr const char* InventoryFilename = "playerInventory.bytes";
@@ -21,6 +23,10 @@ public:
     static std::string keyForTournament(int tournamentType);
     void buyTournament(int tournamentType);
     bool isTournamentOwned(int) const { return true; }
+
+    // A catalogue ball is owned under its id; the coins are charged by the caller.
+    void buyItem(const BocceShopConfig::BocceConfig& bocce) { owned.addToOwned(bocce.id()); }
+    bool isOwned(const BocceShopConfig::BocceConfig& bocce) const { return owned.isOwned(bocce.id()); }
 
     static std::string keyForBoccePart(BoccePropertyType type, int lookId);
     // Always writes the file and reports the purchase, also for a look owned already.

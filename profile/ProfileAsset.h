@@ -7,13 +7,14 @@
 #include "engine/core/Log.h"
 #include "foundation/ConfigAsset.h"
 
-// The profile's read-only tables ("LevelSystem", "RankConversion", "DailyPrizesConfig"): loaded once on
-// first use and kept for the process. A missing or unreadable table is logged once and stays absent, so
-// callers fall back to their safe results instead of retrying every frame.
+// The profile's configuration assets ("LevelSystem", "RankConversion", "DailyPrizesConfig",
+// "StoryAchivements"): loaded once on first use, given their Validate step and kept for the process. A
+// missing or unreadable asset is logged once and stays absent, so callers fall back to their safe results
+// instead of retrying every frame.
 template <class T>
 class ProfileAsset {
 public:
-    static const T* Get() {
+    static T* Get() {
         auto& slot = State();
         if (!slot.tried) {
             slot.tried = true;

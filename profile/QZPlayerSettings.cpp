@@ -6,16 +6,15 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
+#include "foundation/GameConstants.h"
 #include "foundation/QZDebug.h"
-#include "foundation/QZFormat.h"
 #include "foundation/Singleton.h"
 #include "platform/Ads.h"
 #include "platform/QZNotificationCenter.h"
 #include "platform/QZSupportMenu.h"
+#include "profile/BocceShopConfig.h"
 #include "profile/LevelSystem.h"
 #include "profile/RankConversion.h"
-#include "savedata/ProtoIO.h"
-#include "savedata/SaveFileBackup.h"
 
 namespace {
 
@@ -46,7 +45,6 @@ QZPlayerSettings& QZPlayerSettings::instance() {
         slot.instance.reset(new QZPlayerSettings());
         QZPlayerSettings& profile = *slot.instance;
         profile.Init();
-        QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
         profile.walletManager_ =
             std::make_unique<WalletManager>(profile.model.get(), [&profile] { profile.Save(); });
     }
@@ -62,15 +60,12 @@ void QZPlayerSettings::Init() {
 }
 
 void QZPlayerSettings::ReloadModel() {
-    std::optional<PlayerModel> loaded;
-    if (ProtoIO::LoadFromFile(PlayerFilename, loaded)) {
+    if (std::optional<PlayerModel> loaded = playerFile.Load<PlayerModel>()) {
         model = std::make_unique<PlayerModel>(std::move(*loaded));
     } else {
-        SaveFileBackup::KeepUndecodable(PlayerFilename);
         model = std::make_unique<PlayerModel>();
         model->creationTime = engine::Clock::UtcNowTicks();
-        if (!ProtoIO::SaveToFile(PlayerFilename, *model))
-            engine::Log::Error(std::string("Could not write a new ") + PlayerFilename);
+        playerFile.SaveFresh(*model);
         Ads& ads = Ads::instance();
         ads.OnFirstStart(*model);
         if (ads.IsPromotedUser(*model)) {
@@ -78,15 +73,14 @@ void QZPlayerSettings::ReloadModel() {
             const int promotionCoins = config ? config->promotionCoins : 0;
             // The promotion's gift is not held to the coin cap.
             model->coins = Saturated(static_cast<int64_t>(model->coins) + promotionCoins);
-            Save();
+            if (playerFile.Writable()) Save();  // a file left as it is has said so once
         }
     }
     if (walletManager_) walletManager_->ReloadModel(model.get());
 }
 
 void QZPlayerSettings::Save() {
-    if (!ProtoIO::SaveToFileCloudSync(PlayerFilename, *model))
-        engine::Log::Error(std::string("Could not save ") + PlayerFilename);
+    playerFile.Save(*model);
 }
 
 void QZPlayerSettings::ResetData() {
@@ -120,6 +114,18 @@ void QZPlayerSettings::SetName(const std::string& name) {
 void QZPlayerSettings::PickFlag(int flag) {
     model->flag = flag;
     Save();
+}
+
+QZBoccePlayer::PlayerData QZPlayerSettings::boccePlayerProfile() {
+    QZBoccePlayer::PlayerData card;
+    card.Name = GetName();
+    card.AvatarName = model->selectedAvatar.value_or("");
+    card.Country = GameConstants::Instance().CountryForFlag(model->flag).countryName;
+    const BocceShopConfig* shop = BocceShopConfig::instance();
+    if (const BocceShopConfig::BocceConfig* ball = shop ? shop->GetUsedBocce() : nullptr)
+        card.BallName = ball->id();
+    card.Stars = Level();
+    return card;
 }
 
 void QZPlayerSettings::SetCanCloudSync(bool value) {

@@ -5,10 +5,12 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "online/QZBoccePlayer.h"
 #include "profile/BoccePropertyType.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/WalletManager.h"
 #include "savedata/PlayerModel.h"
+#include "savedata/SaveFile.h"
 
 class QZNotificationCenter;
 
@@ -43,6 +45,8 @@ public:
     std::string Name() const;
     void SetName(const std::string& name);
     void PickFlag(int flag);
+    // The player's card as the online screens show it, made afresh from the profile.
+    QZBoccePlayer::PlayerData boccePlayerProfile();
     bool useProfilePictureInMultiplayer() const { return false; }
     bool canCloudSync() const { return model->canCloudSync; }
     void SetCanCloudSync(bool value);
@@ -92,8 +96,8 @@ public:
     WalletManager::TimeSpan TimeTillDailyCoinsActive() { return walletManager_->TimeTillDailyCoinsActive(); }
     std::optional<DailyPrizesConfig::Prize> CurrentPrize() { return walletManager_->CurrentPrize(); }
     std::optional<DailyPrizesConfig::Prize> NextPrize() { return walletManager_->NextPrize(); }
-    void BuyItemCoins(int price) { walletManager_->BuyItem(price, CurrencyType::coins); }
-    void BuyItemDollars(int price) { walletManager_->BuyItem(price, CurrencyType::qzdollars); }
+    bool BuyItemCoins(int price) { return walletManager_->BuyItem(price, CurrencyType::coins); }
+    bool BuyItemDollars(int price) { return walletManager_->BuyItem(price, CurrencyType::qzdollars); }
     void ReceiveCoins(int amount) { walletManager_->ReceiveCurrency(CurrencyType::coins, amount); }
     void ReceiveQZDollars(int amount) { walletManager_->ReceiveCurrency(CurrencyType::qzdollars, amount); }
 
@@ -106,6 +110,7 @@ public:
 private:
     QZPlayerSettings();
 
+    SaveFile playerFile{PlayerFilename};
     std::unique_ptr<PlayerModel> model;
     std::unique_ptr<WalletManager> walletManager_;
     engine::Ref<QZNotificationCenter> notificationCenter;

@@ -49,39 +49,34 @@ int32_t* WalletManager::Balance(CurrencyType type) const {
     return nullptr;
 }
 
+int32_t WalletManager::Bounded(CurrencyType type, int64_t value) const {
+    // In this order, so that a cap below 0 (an authoring slip) gives 0.
+    return ToInt32(std::max<int64_t>(0, std::min<int64_t>(value, MaxCurrencyCount(type))));
+}
+
 void WalletManager::AddCurrency(CurrencyType type, int amount) {
-    if (int32_t* balance = Balance(type)) {
-        // In 64 bits, so a large amount near a cap cannot wrap round.
-        int64_t sum = static_cast<int64_t>(*balance) + amount;
-        sum = std::min<int64_t>(sum, MaxCurrencyCount(type));
-        *balance = ToInt32(sum);
+    // In 64 bits, so a large amount near a cap cannot wrap round.
+    if (int32_t* balance = Balance(type)) *balance = Bounded(type, static_cast<int64_t>(*balance) + amount);
+    DoOnSave();
+}
+
+bool WalletManager::Spend(CurrencyType type, int price) {
+    if (price < 0) {
+        // Spending it would pay the player, even past the cap.
+        engine::Log::Error("Refused a purchase at a negative price: " +
+                           SingleCurrencyPrice(price, type).ToPriceString());
+        return false;
     }
+    int32_t& balance = *Balance(type);
+    balance = Bounded(type, static_cast<int64_t>(balance) - price);
     DoOnSave();
+    return true;
 }
 
-void WalletManager::Spend(int32_t& balance, int price) {
-    balance = ToInt32(std::max<int64_t>(0, static_cast<int64_t>(balance) - price));
-}
-
-void WalletManager::BuyItem(int price, CurrencyType currencyType) {
-    if (currencyType == CurrencyType::diamonds) {
-        Spend(model->diamonds, price);
-        DoOnSave();
-    } else if (currencyType == CurrencyType::coins) {
-        BuyItemCoins(price);
-    } else {
-        BuyItemDollars(price);
-    }
-}
-
-void WalletManager::BuyItemCoins(int price) {
-    Spend(model->coins, price);
-    DoOnSave();
-}
-
-void WalletManager::BuyItemDollars(int price) {
-    Spend(model->orvaneDollars, price);
-    DoOnSave();
+bool WalletManager::BuyItem(int price, CurrencyType currencyType) {
+    if (currencyType == CurrencyType::diamonds) return Spend(CurrencyType::diamonds, price);
+    if (currencyType == CurrencyType::coins) return BuyItemCoins(price);
+    return BuyItemDollars(price);
 }
 
 int WalletManager::CurrencyCount(CurrencyType type) const {
@@ -107,7 +102,7 @@ bool WalletManager::CanBuyItemWithPrice(const SingleCurrencyPrice& price) const 
 }
 
 bool WalletManager::CanBuyItemWithPrice(int price, CurrencyType currencyType) const {
-    return CurrencyCount(currencyType) >= price;
+    return price >= 0 && CurrencyCount(currencyType) >= price;
 }
 
 int WalletManager::CoinsForLike() const {

@@ -26,17 +26,21 @@ public:
     void ReloadModel(PlayerModel* model) { this->model = model; }
     void DoOnSave();
 
+    // Every balance stays within 0 and its cap: a payment stops at the cap, a negative amount at 0.
     void AddCurrency(CurrencyType type, int amount);
     void ReceiveCurrency(CurrencyType type, int amount) { AddCurrency(type, amount); }
-    void BuyItem(const SingleCurrencyPrice& price) { BuyItem(price.cost, price.currency); }
-    void BuyItem(int price, CurrencyType currencyType);
-    void BuyItemCoins(int price);
-    void BuyItemDollars(int price);
+    // Spends the price, leaving 0 when it is above the balance. A price below 0 is refused with a logged
+    // error (false): nothing is spent, added or saved.
+    bool BuyItem(const SingleCurrencyPrice& price) { return BuyItem(price.cost, price.currency); }
+    bool BuyItem(int price, CurrencyType currencyType);
+    bool BuyItemCoins(int price) { return Spend(CurrencyType::coins, price); }
+    bool BuyItemDollars(int price) { return Spend(CurrencyType::qzdollars, price); }
 
     int CurrencyCount(CurrencyType type) const;
     int MaxCurrencyCount(CurrencyType type) const;
     bool CurrencyHasMax(CurrencyType) const { return true; }
     bool CanBuyItemWithPrice(const SingleCurrencyPrice& price) const;
+    // False for a price below 0, which can't be bought.
     bool CanBuyItemWithPrice(int price, CurrencyType currencyType) const;
     bool CanBuyItemWithPrice(int priceCoins) const {
         return CanBuyItemWithPrice(priceCoins, CurrencyType::coins);
@@ -69,5 +73,7 @@ public:
 
 private:
     int32_t* Balance(CurrencyType type) const;
-    void Spend(int32_t& balance, int price);
+    // The value within 0 and the type's cap.
+    int32_t Bounded(CurrencyType type, int64_t value) const;
+    bool Spend(CurrencyType type, int price);
 };

@@ -11,11 +11,19 @@ QZFileIO& ProtoIO::CloudSyncFileIO() {
     return QZFileIOCloudSync::instance().GetDefaultFileIO();
 }
 
-bool ProtoIO::ReadWholeStream(QZFileIO& fileIO, const std::string& filename, std::string& bytes) {
-    std::unique_ptr<std::istream> stream = fileIO.FileReadStream(filename);
-    if (!stream || !*stream) return false;
-    bytes.assign(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>());
-    return !stream->bad();
+ProtoIO::LoadResult ProtoIO::ReadWholeFile(QZFileIO& fileIO, const std::string& filename,
+                                           std::string& bytes) {
+    try {
+        if (!fileIO.FileExists(filename)) return {LoadStatus::Missing, {}};
+        std::unique_ptr<std::istream> stream = fileIO.FileReadStream(filename);
+        if (!stream || !*stream) return {LoadStatus::Unreadable, "it could not be opened"};
+        bytes.assign(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>());
+        if (stream->bad()) return {LoadStatus::Unreadable, "it could not be read to its end"};
+        return {LoadStatus::Loaded, {}};
+    } catch (const std::exception& e) {
+        // The local storage throws for a file it can't open; a stream throws for a failed read.
+        return {LoadStatus::Unreadable, e.what()};
+    }
 }
 
 bool ProtoIO::WriteWhole(QZFileIO& fileIO, const std::string& filename, const std::string& bytes) {

@@ -18,20 +18,36 @@
 // encodes without the registry).
 class ProtoIO {
 public:
+    // What a file load found. Only an undecodable file is known to hold bad bytes: an unreadable one may
+    // hold a good record that could not be reached.
+    enum class LoadStatus { Loaded, Missing, Unreadable, Undecodable };
+    struct LoadResult {
+        LoadStatus status = LoadStatus::Missing;
+        // Why an unreadable file could not be read.
+        std::string error;
+    };
+
     ProtoIO() = default;
 
+    // The load with what it found; a record only with Loaded.
     template <proto::Record R, class S = ProtoSerializer>
-    static bool LoadFromFile(const std::string& filename, QZFileIO& fileIO, std::optional<R>& model) {
+    static LoadResult LoadFromFileWithStatus(const std::string& filename, QZFileIO& fileIO,
+                                             std::optional<R>& model) {
         model.reset();
+        std::string bytes;
+        LoadResult result = ReadWholeFile(fileIO, filename, bytes);
+        if (result.status != LoadStatus::Loaded) return result;
         try {
-            if (!fileIO.FileExists(filename)) return false;
-            std::string bytes;
-            if (!ReadWholeStream(fileIO, filename, bytes)) return false;
             DecodeTo<R, S>(bytes, model);
         } catch (const std::exception&) {
             model.reset();
         }
-        return model.has_value();
+        if (!model) result.status = LoadStatus::Undecodable;
+        return result;
+    }
+    template <proto::Record R, class S = ProtoSerializer>
+    static bool LoadFromFile(const std::string& filename, QZFileIO& fileIO, std::optional<R>& model) {
+        return LoadFromFileWithStatus<R, S>(filename, fileIO, model).status == LoadStatus::Loaded;
     }
     template <proto::Record R, class S = ProtoSerializer>
     static bool LoadFromFile(const std::string& filename, std::optional<R>& model) {
@@ -145,7 +161,8 @@ private:
     }
 
     static QZFileIO& CloudSyncFileIO();
-    static bool ReadWholeStream(QZFileIO& fileIO, const std::string& filename, std::string& bytes);
+    // Loaded when the file was read to its end; never throws.
+    static LoadResult ReadWholeFile(QZFileIO& fileIO, const std::string& filename, std::string& bytes);
     static bool WriteWhole(QZFileIO& fileIO, const std::string& filename, const std::string& bytes);
     static std::optional<std::string> DecodeBase64(const std::string& text);
     static std::string EncodeBase64(const std::string& bytes);

@@ -64,7 +64,10 @@ edits a central list. List every record and every enumeration that is encoded on
         using type = proto::TypeList<CardData, CardData_Card, LootCratesModel_LootboxSpeedType>;
     };
 
-A folder's list may be put together from family lists with proto::Concat<ListA, ListB, ...>.
+A folder's list may be put together from family lists with proto::Concat<ListA, ListB, ...>. A folder
+with more records than one compile should make spreads them over numbered parts, FolderTypes<F, 1>,
+FolderTypes<F, 2> ..., each built in a translation unit of its own; the parts the registry reads are
+declared in savedata/ProtoRegistrySlices.h and each has its file in savedata/registry/.
 
 Kinds (write them without proto::, the record aliases them):
 - both styles: I32 I64 Bool F32 F64 (written when not 0 / false; -0.0 is not written, NaN is), NStr
@@ -292,7 +295,8 @@ constexpr std::tuple<Fs...> MakeFields(int, Fs... fields) {
 template <class... Lists>
 using Concat = typename detail::ConcatImpl<Lists...>::type;
 
-// The game's folders; each may specialise FolderTypes in its own <folder>/ProtoTypes.h.
+// The game's folders; each may specialise FolderTypes in its own <folder>/ProtoTypes.h (part 0, or
+// further parts when its list is large).
 enum class Folder {
     foundation,
     ui,
@@ -307,7 +311,7 @@ enum class Folder {
     models
 };
 
-template <Folder F>
+template <Folder F, int Part = 0>
 struct FolderTypes {
     using type = TypeList<>;
 };

@@ -8,8 +8,8 @@
 
 namespace proto {
 
-// The entries of one folder's <folder>/ProtoTypes.h list; defined by its slice.
-template <Folder F>
+// The entries of one folder's <folder>/ProtoTypes.h list (or of one part of it); defined by its slice.
+template <Folder F, int Part = 0>
 std::vector<Registry::Entry> FolderEntries();
 template <>
 std::vector<Registry::Entry> FolderEntries<Folder::foundation>();
@@ -34,11 +34,24 @@ std::vector<Registry::Entry> FolderEntries<Folder::physics>();
 template <>
 std::vector<Registry::Entry> FolderEntries<Folder::models>();
 
+// The further parts of large folders' lists, each in its own slice (savedata/registry/<folder>_<part>.cpp).
+template <>
+std::vector<Registry::Entry> FolderEntries<Folder::models, 1>();
+template <>
+std::vector<Registry::Entry> FolderEntries<Folder::models, 2>();
+template <>
+std::vector<Registry::Entry> FolderEntries<Folder::models, 3>();
+template <>
+std::vector<Registry::Entry> FolderEntries<Folder::models, 4>();
+template <>
+std::vector<Registry::Entry> FolderEntries<Folder::models, 5>();
+
 }  // namespace proto
 
 // Defines a folder's slice; its file includes the folder's list first, when the folder has one.
-#define PROTO_REGISTRY_SLICE(FOLDER)                                                        \
-    template <>                                                                             \
-    std::vector<::proto::Registry::Entry> proto::FolderEntries<proto::Folder::FOLDER>() {   \
-        return ::proto::MakeEntries(::proto::FolderTypes<::proto::Folder::FOLDER>::type{}); \
+#define PROTO_REGISTRY_SLICE(FOLDER) PROTO_REGISTRY_SLICE_PART(FOLDER, 0)
+#define PROTO_REGISTRY_SLICE_PART(FOLDER, PART)                                                   \
+    template <>                                                                                   \
+    std::vector<::proto::Registry::Entry> proto::FolderEntries<proto::Folder::FOLDER, PART>() {   \
+        return ::proto::MakeEntries(::proto::FolderTypes<::proto::Folder::FOLDER, PART>::type{}); \
     }

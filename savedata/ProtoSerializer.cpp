@@ -16,9 +16,15 @@ std::vector<proto::Registry::Entry> AllEntries() {
 
 const proto::Registry& ProtoSerializer::GameRegistry() {
     using F = proto::Folder;
-    static const proto::Registry registry(
-        AllEntries<F::foundation, F::ui, F::savedata, F::profile, F::match, F::online, F::backend, F::screens,
-                   F::platform, F::physics, F::models>());
+    static const proto::Registry registry = [] {
+        auto all = AllEntries<F::foundation, F::ui, F::savedata, F::profile, F::match, F::online, F::backend,
+                              F::screens, F::platform, F::physics, F::models>();
+        for (auto part : {proto::FolderEntries<F::models, 1>(), proto::FolderEntries<F::models, 2>(),
+                          proto::FolderEntries<F::models, 3>(), proto::FolderEntries<F::models, 4>(),
+                          proto::FolderEntries<F::models, 5>()})
+            all.insert(all.end(), part.begin(), part.end());
+        return proto::Registry(std::move(all));
+    }();
     return registry;
 }
 

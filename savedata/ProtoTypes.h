@@ -2,7 +2,10 @@
 // Records and enumerations of the save data, registered with the record serializer. Each family keeps its
 // own list; add a family by adding its list to the Concat below.
 #include "savedata/AchivementsDAO.h"
+#include "savedata/CareerDAO.h"
 #include "savedata/CareerStageRecords.h"
+#include "savedata/CarrerDAO.h"
+#include "savedata/CloudSyncData.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
 #include "savedata/LeagueMemberDAO.h"
@@ -37,8 +40,15 @@ using InventoryAndMissionRecords =
     proto::TypeList<OwnedItemsDAO, OwnedItemDAO, UsedItemDAO, PlayedGamesTracker,
                     PlayedGamesTracker_PlayedGame, AchivementsDAO, AchivementDAO>;
 
+// The older career forms, kept for the record set and the merge rules.
+using OlderCareerRecords =
+    proto::TypeList<CarrerDAO, CarrerStageDAO, CareerDAO, CareerGroupDAO, CareerGroupStageDAO, GameScoreDAO>;
+
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
+
+// The cloud-save payload, whose file record the backend's friend profiles nest too.
+using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
 
 }  // namespace savedata_types
 
@@ -46,5 +56,6 @@ template <>
 struct proto::FolderTypes<proto::Folder::savedata> {
     using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
                                savedata_types::LeagueAndTournamentRecords,
-                               savedata_types::InventoryAndMissionRecords, savedata_types::CareerLeafRecords>;
+                               savedata_types::InventoryAndMissionRecords, savedata_types::OlderCareerRecords,
+                               savedata_types::CareerLeafRecords, savedata_types::CloudSyncRecords>;
 };

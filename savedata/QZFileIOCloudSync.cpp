@@ -3,14 +3,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
+#include "savedata/QZWhisperSyncFileIOSync.h"
 
 namespace {
 
 using Types = ConfigBase::QZFileIOCloudSyncTypes;
 
-// The component of each configured type. The Whispersync, per-file and snapshot variants keep their
-// files local through the base until they are built.
-QZFileIOCloudSync* AddVariant(engine::SceneObject& object, Types /*type*/) {
+// The component of each configured type. The per-file and snapshot variants keep their files local
+// through the base until they are built.
+QZFileIOCloudSync* AddVariant(engine::SceneObject& object, Types type) {
+    if (type == Types::WhisperSync) return object.AddComponent<QZWhisperSyncFileIOSync>();
     return object.AddComponent<QZFileIOCloudSync>();
 }
 

@@ -19,4 +19,10 @@ std::optional<std::vector<uint8_t>> QZPlainStorageLayer::Read(const std::string&
     return QZFileIO::instance().Read(path);
 }
 
-bool QZPlainStorageLayer::FileExists(const std::string& path) { return QZFileIO::instance().FileExists(path); }
+bool QZPlainStorageLayer::FileExists(const std::string& path) {
+    return QZFileIO::instance().FileExists(path);
+}
+
+void QZPlainStorageLayer::Rename(const std::string& from, const std::string& to) {
+    QZFileIO::instance().Rename(from, to);
+}

@@ -13,6 +13,8 @@ public:
     // None, without asking the plain storage to read, when the file does not exist.
     std::optional<std::vector<uint8_t>> Read(const std::string& path) override;
     bool FileExists(const std::string& path) override;
+    // Only moves the bytes: it is not a write of new content, so the variant is not told.
+    void Rename(const std::string& from, const std::string& to) override;
 
 protected:
     // After the plain storage has written the file.

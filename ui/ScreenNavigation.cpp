@@ -49,8 +49,13 @@ void ScreenNavigation::LoadMultiplayerMatch(MatchParameters::MultiplayerParams m
 void ScreenNavigation::LoadTournamentMatch(Tournament* tournament) {
     Load([tournament] {
         auto p = MatchParameters::CreateDefault();
-        p->SetTournament(tournament);
-        StoreAndLoadMatch(p);
+        if (p->SetTournament(tournament)) {
+            StoreAndLoadMatch(p);
+            return;
+        }
+        // No match to play: the menu comes back from under the cover.
+        NavigationManager* nav = NavigationManager::instance.get();
+        if (nav && nav->loading) nav->loading->FadeFromTo(1, 0, nullptr, true);
     });
 }
 

@@ -26,7 +26,8 @@ public:
     void LoadMatch(std::shared_ptr<MatchController::MatchParameters> p);
     // `mp` is copied at the call.
     void LoadMultiplayerMatch(MatchController::MatchParameters::MultiplayerParams mp);
-    // Not owned; the tournament's next opponent is taken when the cover is up.
+    // Not owned; the tournament's next opponent is taken when the cover is up. Without one no match
+    // starts and the cover lifts again.
     void LoadTournamentMatch(Tournament* tournament);
     void LoadLeagueMatch(const LeagueMemberDAO& opponent);
 

@@ -34,8 +34,8 @@ public:
 
     static const std::array<std::string, 4> rateTexts;
 
-    // Sets the profile's playerRatedApp and saves the profile. The profile fills it in, so that this
-    // folder does not depend on the profile's.
+    // Sets the profile's playerRatedApp and saves the profile. The program's start-up (app::InstallHooks)
+    // fills it in, so that this folder does not depend on the profile's.
     static std::function<void()> recordPlayerRated;
 
     UIDialog();

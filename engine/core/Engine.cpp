@@ -351,6 +351,7 @@ void EngineWorld::CompactRoutines() {
 namespace {
 Delegate<void()> gFrameStarted;
 Delegate<void(float)> gPhysicsStep;
+Delegate<void()> gFrameEnded;
 
 template <class F>
 void ForEachBehaviour(F&& f) {
@@ -369,6 +370,9 @@ Delegate<void()>& Engine::FrameStarted() {
 }
 Delegate<void(float)>& Engine::PhysicsStep() {
     return gPhysicsStep;
+}
+Delegate<void()>& Engine::FrameEnded() {
+    return gFrameEnded;
 }
 bool Engine::InFrame() {
     return EngineWorld::Get().inFrame;
@@ -427,6 +431,7 @@ void Engine::Step(float frameTime) {
     }
     std::erase_if(w.behaviours, [](const Ref<Component>& r) { return !r; });
     w.inFrame = false;
+    gFrameEnded.Invoke();
     if (Application::QuitRequested()) Application::Quit();
 }
 

@@ -19,7 +19,8 @@ namespace engine {
 //   5. routines whose wait is over (next frame, scaled or real-time seconds);
 //   6. LateUpdate;
 //   7. routines waiting for the end of the frame;
-//   8. deferred destroys, then a requested scene load, then a requested quit.
+//   8. deferred destroys, then a requested scene load;
+//   9. FrameEnded (the frame is over: the display takes its picture), then a requested quit.
 class Engine {
 public:
     static void Step(float frameTime);
@@ -31,6 +32,8 @@ public:
     static Delegate<void()>& FrameStarted();
     // Handlers run once per fixed step, after FixedUpdate, with the fixed step (the physics world).
     static Delegate<void(float)>& PhysicsStep();
+    // Handlers run once per frame after everything else of it, before a requested quit takes effect.
+    static Delegate<void()>& FrameEnded();
 
     // Destroys every object (persistent ones too, with their callbacks) and resets time, input, gravity,
     // the screen settings and the quit state. Scene registrations stay.

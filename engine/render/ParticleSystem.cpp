@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,7 +24,26 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
+void ParticleSystem::SetMaxParticles(int count) {
+    maxParticles_ = std::max(count, 0);
+    if (particles_.size() > static_cast<size_t>(maxParticles_))
+        particles_.resize(static_cast<size_t>(maxParticles_));
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+    size_t count = std::min(buffer.size(), particles_.size());
+    std::copy_n(particles_.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int count) {
+    size_t kept = std::min(
+        {static_cast<size_t>(std::max(count, 0)), buffer.size(), static_cast<size_t>(maxParticles_)});
+    particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
 void ParticleSystem::Clear() {
+    particles_.clear();
     particlesLeft_ = emitting_;
     sinceEmissionEnd_ = 0;
 }

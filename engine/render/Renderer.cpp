@@ -75,4 +75,21 @@ void Renderer::SetMaterial(const Material& material) {
     ownsMaterial_ = true;
 }
 
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(count > 0 ? count : 0));
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return {};
+    return positions_[static_cast<size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0 || index >= positionCount()) {
+        Log::Error("LineRenderer: position index out of bounds");
+        return;
+    }
+    positions_[static_cast<size_t>(index)] = position;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -92,6 +93,28 @@ private:
     float time_ = 5;
     bool emitting_ = true;
     int clearCount_ = 0;
+};
+
+// A line through a list of points, in world space unless told otherwise.
+class LineRenderer final : public Renderer {
+public:
+    LineRenderer() = default;
+    LineRenderer(const LineRenderer& other) = default;
+
+    bool useWorldSpace = true;
+
+    int positionCount() const { return static_cast<int>(positions_.size()); }
+    // Never negative; new points start at the origin.
+    void SetPositionCount(int count);
+    // The origin for an index outside the line.
+    Vector3 GetPosition(int index) const;
+    // An index outside the line is refused (logged).
+    void SetPosition(int index, Vector3 position);
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<LineRenderer>(*this); }
+
+private:
+    std::vector<Vector3> positions_ = std::vector<Vector3>(2);
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #include "engine/ui/InputCamera.h"
 
-#include <optional>
+#include <list>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/HitArea.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ struct CameraState {
     Ref<SceneObject> hovered;
     Ref<SceneObject> selected;
     InputCamera::MouseOrTouch* current = nullptr;
-    std::optional<InputCamera::MouseOrTouch> active;
+    // The touches that are down, in the order they went down; the last one is the active touch. A list,
+    // so that a touch stays in place while notifications press or release others.
+    std::list<InputCamera::MouseOrTouch> down;
     Delegate<void(SceneObject*, bool)> onPress;
     Delegate<void(SceneObject*)> onClick;
     Delegate<void(SceneObject*, Vector2)> onDrag;
@@ -75,7 +78,20 @@ InputCamera::MouseOrTouch* InputCamera::currentTouch() {
     return State().current;
 }
 const InputCamera::MouseOrTouch* InputCamera::activeTouch() {
-    return State().active ? &*State().active : nullptr;
+    return State().down.empty() ? nullptr : &State().down.back();
+}
+
+InputCamera* InputCamera::mainCamera() {
+    for (auto* camera : SceneObject::FindObjectsOfType<InputCamera>())
+        if (camera->isActiveAndEnabled()) return camera;
+    return nullptr;
+}
+
+Vector3 InputCamera::ScreenToWorldPoint(Vector3 screenPoint) const {
+    float unitsPerPixel = 2 * orthographicSize / static_cast<float>(Screen::height());
+    Vector3 local{(screenPoint.x - Screen::width() * 0.5f) * unitsPerPixel,
+                  (screenPoint.y - Screen::height() * 0.5f) * unitsPerPixel, screenPoint.z};
+    return transform().TransformPoint(local);
 }
 
 Delegate<void(SceneObject*, bool)>& InputCamera::onPress() {
@@ -105,24 +121,39 @@ void InputCamera::Notify(SceneObject* object, const std::function<void(TouchHand
     }
 }
 
-bool InputCamera::Press(SceneObject* object, Vector2 position) {
+namespace {
+std::list<InputCamera::MouseOrTouch>::iterator FindDown(int touchId) {
+    auto& down = State().down;
+    for (auto it = down.begin(); it != down.end(); ++it)
+        if (it->touchId == touchId) return it;
+    return down.end();
+}
+}  // namespace
+
+bool InputCamera::Press(SceneObject* object, Vector2 position, int touchId) {
     if (!TakesTouches(object)) return false;
     auto& s = State();
-    s.active = MouseOrTouch{};
-    s.active->touchId = 0;
-    s.active->pos = position;
-    s.active->pressed = object;
-    s.active->current = object;
-    CurrentTouchScope scope(&*s.active);
+    if (auto old = FindDown(touchId); old != s.down.end()) s.down.erase(old);
+    MouseOrTouch& touch = s.down.emplace_back();
+    touch.touchId = touchId;
+    touch.pos = position;
+    touch.pressed = object;
+    touch.current = object;
+    CurrentTouchScope scope(&touch);
     s.onPress.Invoke(object, true);
     Notify(object, [](TouchHandler& h) { h.OnPress(true); });
     return true;
 }
 
 void InputCamera::Drag(SceneObject* over, Vector2 delta) {
+    if (const auto* active = activeTouch()) Drag(active->touchId, over, delta);
+}
+
+void InputCamera::Drag(int touchId, SceneObject* over, Vector2 delta) {
     auto& s = State();
-    if (!s.active) return;
-    MouseOrTouch touch = *s.active;
+    auto it = FindDown(touchId);
+    if (it == s.down.end()) return;
+    MouseOrTouch& touch = *it;
     touch.delta = delta;
     touch.totalDelta += delta;
     touch.pos += delta;
@@ -131,9 +162,8 @@ void InputCamera::Drag(SceneObject* over, Vector2 delta) {
     SceneObject* target = TakesTouches(over) ? over : nullptr;
     Ref<SceneObject> previous = touch.current;
     touch.current = target;
-    *s.active = touch;
-    CurrentTouchScope scope(&*s.active);
-    SceneObject* dragged = s.active->dragged.get();
+    CurrentTouchScope scope(&touch);
+    SceneObject* dragged = touch.dragged.get();
     if (dragged) {
         s.onDrag.Invoke(dragged, delta);
         Notify(dragged, [delta](TouchHandler& h) { h.OnDrag(delta); });
@@ -145,10 +175,15 @@ void InputCamera::Drag(SceneObject* over, Vector2 delta) {
 }
 
 void InputCamera::Release() {
+    if (const auto* active = activeTouch()) Release(active->touchId);
+}
+
+void InputCamera::Release(int touchId) {
     auto& s = State();
-    if (!s.active) return;
-    MouseOrTouch touch = *s.active;
-    s.active.reset();
+    auto it = FindDown(touchId);
+    if (it == s.down.end()) return;
+    MouseOrTouch touch = *it;
+    s.down.erase(it);
     CurrentTouchScope scope(&touch);
     SceneObject* pressed = touch.pressed.get();
     if (!pressed) return;
@@ -160,9 +195,9 @@ void InputCamera::Release() {
     }
 }
 
-bool InputCamera::Tap(SceneObject* object, Vector2 position) {
-    if (!Press(object, position)) return false;
-    Release();
+bool InputCamera::Tap(SceneObject* object, Vector2 position, int touchId) {
+    if (!Press(object, position, touchId)) return false;
+    Release(touchId);
     return true;
 }
 
@@ -172,7 +207,7 @@ void InputCamera::Reset() {
     s.hovered.reset();
     s.selected.reset();
     s.current = nullptr;
-    s.active.reset();
+    s.down.clear();
     s.onPress.Clear();
     s.onClick.Clear();
     s.onDrag.Clear();

@@ -14,7 +14,12 @@ class SceneObject;
 // The camera of the 2D interface: which object the pointer is over, which one is selected, the touch that
 // is being handled, and the notifications it sends. Touches are injected by the program or by tests
 // (Tap, Press, Release, Drag); an object takes them only while it is active and has an enabled HitArea.
-class InputCamera : public Component {
+// Several fingers may be down at once, each under its own touch id; the calls without an id act on the
+// touch that went down last.
+//
+// As a component it is also the camera that shows the interface: an orthographic view centred on its
+// object, `orthographicSize` world units from the screen's centre to its top edge.
+class InputCamera : public Cloneable<InputCamera> {
 public:
     enum class ControlScheme { Mouse, Touch, Controller };
 
@@ -28,6 +33,13 @@ public:
         Ref<SceneObject> dragged;
         bool dragStarted = false;
     };
+
+    float orthographicSize = 1;
+
+    // The first active, enabled interface camera of the loaded scenes, or null.
+    static InputCamera* mainCamera();
+    // A screen point (pixels, z the distance in front of the camera) in world space.
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
     static ControlScheme currentScheme();
     static void SetCurrentScheme(ControlScheme scheme);
@@ -52,12 +64,15 @@ public:
     static bool TakesTouches(const SceneObject* object);
 
     // Press, release and click on the object. Gives false (and sends nothing) when it takes no touches.
-    static bool Tap(SceneObject* object, Vector2 position = {});
-    static bool Press(SceneObject* object, Vector2 position = {});
+    // A press with the id of a touch that is down replaces that touch.
+    static bool Tap(SceneObject* object, Vector2 position = {}, int touchId = 0);
+    static bool Press(SceneObject* object, Vector2 position = {}, int touchId = 0);
     // Moves the active touch over `over` (null: over nothing), sending drag, drag-over and drag-out.
     static void Drag(SceneObject* over, Vector2 delta);
+    static void Drag(int touchId, SceneObject* over, Vector2 delta);
     // Releases the active touch; a click follows when it is released over the object it was pressed on.
     static void Release();
+    static void Release(int touchId);
 
     // Calls `fn` on every enabled TouchHandler component of the object.
     static void Notify(SceneObject* object, const std::function<void(TouchHandler&)>& fn);

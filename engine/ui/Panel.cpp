@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -34,6 +35,15 @@ std::array<Vector3, 4> Panel::worldCorners() const {
     if (!gameObject()) return corners;
     for (auto& c : corners) c = transform().TransformPoint(c);
     return corners;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Vector2 Panel::GetViewSize() const {
+    if (clipping != Clipping::None) return {baseClipRegion.z, baseClipRegion.w};
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 }  // namespace engine

@@ -31,6 +31,10 @@ public:
     bool hasClipping() const { return clipping == Clipping::SoftClip || clipping == Clipping::TextureMask; }
     // Bottom left, top left, top right, bottom right of the clipping window.
     std::array<Vector3, 4> worldCorners() const;
+    // The size of what the panel shows: its clipping window, or the screen when it does not clip.
+    Vector2 GetViewSize() const;
+    float width() const { return GetViewSize().x; }
+    float height() const { return GetViewSize().y; }
 
 private:
     float alpha_ = 1;

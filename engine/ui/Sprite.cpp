@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Sprite::SetAtlas(std::string atlas) {
+void Sprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {
     if (atlas_ == atlas) return;
     atlas_ = std::move(atlas);
     MarkAsChanged();

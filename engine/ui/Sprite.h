@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -13,8 +14,11 @@ public:
     Sprite(const Sprite&) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Sprite>(*this); }
 
-    const std::string& atlas() const { return atlas_; }
-    void SetAtlas(std::string atlas);
+    // None when the sprite has no atlas.
+    const std::shared_ptr<const Atlas>& atlas() const { return atlas_; }
+    void SetAtlas(std::shared_ptr<const Atlas> atlas);
+    // The atlas's entry for the sprite name, or null.
+    const Atlas::SpriteData* spriteData() const { return atlas_ ? atlas_->GetSprite(spriteName_) : nullptr; }
     const std::string& spriteName() const { return spriteName_; }
     void SetSpriteName(std::string name);
     // 0 to 1; values outside are clamped.
@@ -22,7 +26,7 @@ public:
     void SetFillAmount(float fill);
 
 private:
-    std::string atlas_;
+    std::shared_ptr<const Atlas> atlas_;
     std::string spriteName_;
     float fillAmount_ = 1;
 };

@@ -13,7 +13,8 @@ Widget::Widget(const Widget& other)
       width_(other.width_),
       height_(other.height_),
       depth_(other.depth_),
-      pivot_(other.pivot_) {}
+      pivot_(other.pivot_),
+      drawRegion_(other.drawRegion_) {}
 
 void Widget::SetColor(Color color) {
     if (color_ == color) return;
@@ -40,8 +41,8 @@ void Widget::SetHeight(int height) {
 }
 
 void Widget::SetDimensions(int width, int height) {
-    width = std::max(width, 2);
-    height = std::max(height, 2);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
@@ -104,20 +105,70 @@ Panel* Widget::panel() const {
     return GetComponentInParent<Panel>();
 }
 
-Widget::Geometry Widget::FillGeometry() const {
+void WidgetBounds::Encapsulate(Vector3 point) {
+    if (empty) {
+        min = max = point;
+        empty = false;
+        return;
+    }
+    min = {std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)};
+    max = {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)};
+}
+
+WidgetBounds Widget::CalculateAbsoluteWidgetBounds(const SceneObject* root) {
+    WidgetBounds bounds;
+    if (!root || !root->IsAlive()) return bounds;
+    for (const Widget* w : root->GetComponentsInChildren<Widget>())
+        if (w->enabled())
+            for (const auto& corner : w->worldCorners()) bounds.Encapsulate(corner);
+    return bounds;
+}
+
+Widget::Geometry Widget::FillGeometry() {
     Geometry g;
     OnFill(g);
+    changed_ = false;
     return g;
 }
 
-void Widget::OnFill(Geometry& geometry) const {
+void Widget::OnFill(Geometry& geometry) {
     auto corners = localCorners();
     const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int i = 0; i < 4; ++i) {
         geometry.vertices.push_back(corners[i]);
         geometry.uvs.push_back(uvs[i]);
-        geometry.colors.push_back(color_);
+        geometry.colors.push_back(Color32::From(color_));
     }
+}
+
+void Widget::SetDrawRegion(Vector4 region) {
+    if (drawRegion_ == region) return;
+    drawRegion_ = region;
+    MarkAsChanged();
+}
+
+Vector4 Widget::DrawingDimensions(const Atlas::SpriteData* sprite) const {
+    Vector2 po = pivotOffset();
+    float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    float x0 = -po.x * w, y0 = -po.y * h;
+    float x1 = x0 + w, y1 = y0 + h;
+    if (sprite) {
+        int paddedW = sprite->width + sprite->paddingLeft + sprite->paddingRight;
+        int paddedH = sprite->height + sprite->paddingTop + sprite->paddingBottom;
+        if (paddedW != 0) {
+            float px = w / static_cast<float>(paddedW);
+            x0 += static_cast<float>(sprite->paddingLeft) * px;
+            x1 -= static_cast<float>(sprite->paddingRight + (paddedW % 2 != 0 ? 1 : 0)) * px;
+        }
+        if (paddedH != 0) {
+            float py = h / static_cast<float>(paddedH);
+            y0 += static_cast<float>(sprite->paddingBottom) * py;
+            y1 -= static_cast<float>(sprite->paddingTop + (paddedH % 2 != 0 ? 1 : 0)) * py;
+        }
+    }
+    const Vector4& r = drawRegion_;
+    return {Mathf::Lerp(x0, x1, r.x), Mathf::Lerp(y0, y1, r.y), Mathf::Lerp(x0, x1, r.z),
+            Mathf::Lerp(y0, y1, r.w)};
 }
 
 }  // namespace engine

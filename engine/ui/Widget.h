@@ -5,13 +5,28 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Color32.h"
 
 namespace engine {
 
 class Panel;
+class SceneObject;
+
+// A world-space box; empty (min = max = 0) when it encloses nothing.
+struct WidgetBounds {
+    Vector3 min;
+    Vector3 max;
+    bool empty = true;
+
+    Vector3 center() const { return (min + max) * 0.5f; }
+    Vector3 size() const { return max - min; }
+    void Encapsulate(Vector3 point);
+};
 
 // A rectangle of the 2D interface: colour (its alpha is the widget's alpha), size, draw depth and the
-// pivot around which it is laid out. Nothing is drawn yet; a renderer asks a widget for its geometry.
+// pivot around which it is laid out. Nothing is drawn yet; a renderer asks a widget for its geometry when
+// the widget is marked changed, and the widget fills vertex, texture-coordinate and colour lists.
 class Widget : public Component {
 public:
     enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -20,7 +35,7 @@ public:
     struct Geometry {
         std::vector<Vector3> vertices;
         std::vector<Vector2> uvs;
-        std::vector<Color> colors;
+        std::vector<Color32> colors;
     };
 
     Widget() = default;
@@ -34,6 +49,7 @@ public:
     // The alpha with that of the panel it is drawn in.
     float finalAlpha() const;
 
+    // Sizes are never negative.
     int width() const { return width_; }
     int height() const { return height_; }
     void SetWidth(int width);
@@ -53,14 +69,34 @@ public:
     // The nearest panel at or above the widget's object.
     Panel* panel() const;
 
+    // The box around the world corners of every active, enabled widget at or under `root`.
+    static WidgetBounds CalculateAbsoluteWidgetBounds(const SceneObject* root);
+
     // Counts the changes a renderer would have to pick up.
     unsigned changeCount() const { return changeCount_; }
-    void MarkAsChanged() { ++changeCount_; }
+    // Set by every change and at creation; filling the geometry clears it.
+    bool isChanged() const { return changed_; }
+    void MarkAsChanged() {
+        ++changeCount_;
+        changed_ = true;
+    }
     // The widget's quads; derived widgets add their own through OnFill.
-    Geometry FillGeometry() const;
+    Geometry FillGeometry();
+
+    // The part of the rectangle that is drawn, as fractions (x0, y0, x1, y1) from the bottom left; each
+    // is clamped to [0, 1] where it is used.
+    Vector4 drawRegion() const { return drawRegion_; }
+    void SetDrawRegion(Vector4 region);
+    // The drawn rectangle (x0, y0, x1, y1) in local space.
+    virtual Vector4 drawingDimensions() const { return DrawingDimensions(nullptr); }
+    // The atlas whose sheet the texture coordinates refer to (the widget's material), or none.
+    virtual const Atlas* material() const { return nullptr; }
 
 protected:
-    virtual void OnFill(Geometry& geometry) const;
+    virtual void OnFill(Geometry& geometry);
+    // The drawn rectangle of a sprite widget: the sprite's transparent paddings are left out, an odd
+    // padded size losing one pixel more at the right or top. Without a sprite, the whole region.
+    Vector4 DrawingDimensions(const Atlas::SpriteData* sprite) const;
 
 private:
     Color color_ = Color::white();
@@ -68,7 +104,9 @@ private:
     int height_ = 100;
     int depth_ = 0;
     Pivot pivot_ = Pivot::Center;
+    Vector4 drawRegion_{0, 0, 1, 1};
     unsigned changeCount_ = 0;
+    bool changed_ = true;
 };
 
 }  // namespace engine

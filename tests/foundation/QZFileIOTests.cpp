@@ -108,6 +108,28 @@ TEST_F(LocalFileIOTest, MissingFilesRaiseErrors) {
     EXPECT_EQ(FolderListing(data.Path()), std::vector<std::string>{"folder"});
 }
 
+// A rename moves the bytes in one step: an older target goes, a folder in the way or a missing source
+// fails and leaves everything as it was.
+TEST_F(LocalFileIOTest, RenameReplacesAnOlderFileButNotAFolder) {
+    io.Write("a.bytes", Bytes("new"));
+    io.Write("a.bytes.bad", Bytes("older"));
+    io.Rename("a.bytes", "a.bytes.bad");
+    EXPECT_EQ(FolderListing(data.Path()), std::vector<std::string>{"a.bytes.bad"});
+    EXPECT_EQ(data.ReadFile("a.bytes.bad"), "new");
+
+    io.Write("b.bytes", Bytes("kept"));
+    fs::create_directory(data.File("b.bytes.bad"));
+    EXPECT_THROW(io.Rename("b.bytes", "b.bytes.bad"), QZFileIO::Error);
+    EXPECT_EQ(data.ReadFile("b.bytes"), "kept");
+    EXPECT_TRUE(fs::is_directory(data.File("b.bytes.bad")));
+    EXPECT_THROW(io.Rename("none.bytes", "c.bytes"), QZFileIO::Error);
+    {
+        engine::Log::Capture quiet;
+        EXPECT_THROW(io.Rename("b.bytes", "../b.bytes"), QZFileIO::Error);
+    }
+    EXPECT_EQ(data.ReadFile("b.bytes"), "kept");
+}
+
 TEST_F(LocalFileIOTest, LastWriteTimeIsTheFileSystemsInUtc) {
     io.Write("a.bytes", Bytes("1"));
     auto now = std::chrono::system_clock::now();
@@ -210,6 +232,7 @@ TEST(BaseFileIOTest, StoresNothing) {
     EXPECT_FALSE(base.Read("player.bytes"));
     EXPECT_FALSE(base.ReadText("player.bytes"));
     EXPECT_THROW(base.FileReadStream("player.bytes"), QZFileIO::Error);
+    EXPECT_THROW(base.Rename("player.bytes", "player.bytes.bad"), QZFileIO::Error);
     EXPECT_LT(std::chrono::abs(base.LastWriteTimeUTC("x") - engine::Clock::UtcNow()),
               std::chrono::seconds(1));
     EXPECT_TRUE(capture.Contains("Read From Path: player.bytes"));

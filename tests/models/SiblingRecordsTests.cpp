@@ -16,11 +16,11 @@
 
 namespace {
 
-using testsupport::FromHex;
-using testsupport::ToHex;
 using testsupport::EncodingRow;
+using testsupport::FromHex;
 using testsupport::kMinusOne;
 using testsupport::Row;
+using testsupport::ToHex;
 using testsupport::With;
 
 TEST(SiblingRecords, EncodingsAreByteExact) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Boot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/QZFileIO.h"
@@ -99,6 +100,7 @@ TEST_F(PromotedPlayerTest, PromotionCoinsAreGivenAboveTheCapOnAFreshProfile) {
 }
 
 TEST_F(PlayerSettingsTest, TextsNameThePlayer) {
+    app::InstallHooks();
     QZPlayerSettings& profile = QZPlayerSettings::instance();
     EXPECT_EQ(QZFormat::FormatText(std::string("Well played, [name]!")), "Well played, You!");
     profile.SetName("lucia");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -63,18 +64,69 @@ TEST_F(WalletTest, SumsNearTheLimitsOfThirtyTwoBitsDoNotWrap) {
     model.coins = std::numeric_limits<int32_t>::max() - 5;
     wallet.AddCurrency(CurrencyType::coins, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(model.coins, std::numeric_limits<int32_t>::max());
-    model.coins = std::numeric_limits<int32_t>::min() + 5;
-    wallet.AddCurrency(CurrencyType::coins, -100);
-    EXPECT_EQ(model.coins, std::numeric_limits<int32_t>::min());
+    model.coins = 5;
+    wallet.AddCurrency(CurrencyType::coins, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(model.coins, 0);
     model.coins = 10;
-    wallet.BuyItem(std::numeric_limits<int32_t>::min(), CurrencyType::coins);
-    EXPECT_EQ(model.coins, std::numeric_limits<int32_t>::max());
+    wallet.BuyItem(std::numeric_limits<int32_t>::max(), CurrencyType::coins);
+    EXPECT_EQ(model.coins, 0);
 }
 
-TEST_F(WalletTest, NegativeAmountsLowerTheBalanceBelowZero) {
+TEST_F(WalletTest, BalancesStayAtZeroOrAbove) {
     model.coins = 5;
     wallet.AddCurrency(CurrencyType::coins, -20);
-    EXPECT_EQ(model.coins, -15);
+    EXPECT_EQ(model.coins, 0);
+    // A record stored below 0 comes up to 0 with the next change.
+    model.diamonds = -7;
+    wallet.AddCurrency(CurrencyType::diamonds, 3);
+    EXPECT_EQ(model.diamonds, 0);
+    model.orvaneDollars = -7;
+    EXPECT_TRUE(wallet.BuyItemDollars(1));
+    EXPECT_EQ(model.orvaneDollars, 0);
+}
+
+// A price below 0 would pay the player: it is refused whatever the balance and the way in.
+TEST_F(WalletTest, NegativePricesAreRefused) {
+    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
+    config->coinsCap = 100000000;
+    config->tokensCap = 100000;
+    ConfigBase::SetInstanceForTests(std::move(config));
+    const int32_t lowest = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        CurrencyType currency;
+        int32_t balance;
+        int price;
+    } cases[] = {
+        {"-50 with a full wallet", CurrencyType::coins, 100000000, -50},
+        {"-50 with 100 coins", CurrencyType::coins, 100, -50},
+        {"-1 with no coins", CurrencyType::coins, 0, -1},
+        {"the smallest integer with 5 diamonds", CurrencyType::diamonds, 5, lowest},
+        {"-50 with 100 premium", CurrencyType::qzdollars, 100, -50},
+    };
+    const std::function<bool(const Case&)> ways[] = {
+        [&](const Case& c) { return wallet.BuyItem(c.price, c.currency); },
+        [&](const Case& c) { return wallet.BuyItem(SingleCurrencyPrice(c.price, c.currency)); },
+    };
+    for (const Case& c : cases) {
+        for (const auto& buy : ways) {
+            SCOPED_TRACE(c.name);
+            model = PlayerModel{};
+            int32_t& balance = c.currency == CurrencyType::coins      ? model.coins
+                               : c.currency == CurrencyType::diamonds ? model.diamonds
+                                                                      : model.orvaneDollars;
+            balance = c.balance;
+            const PlayerModel before = model;
+            saves = 0;
+            engine::Log::Capture log;
+            EXPECT_FALSE(wallet.CanBuyItemWithPrice(c.price, c.currency));
+            EXPECT_FALSE(buy(c));
+            EXPECT_EQ(model, before);
+            EXPECT_EQ(saves, 0);
+            EXPECT_TRUE(log.ContainsSubstring("negative price"));
+            EXPECT_EQ(balance, c.balance);
+        }
+    }
 }
 
 TEST_F(WalletTest, SpendingStopsAtZero) {

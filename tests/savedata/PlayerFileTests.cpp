@@ -1,5 +1,5 @@
 // The player's save file end to end: a rich file from another title survives a load and a save byte for
-// byte (checked against protoc too), and a file that does not decode is kept aside before a fresh record
+// byte (checked against protoc too), and a file that does not decode is moved aside before a fresh record
 // replaces it.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "savedata/ProtoIO.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
-#include "savedata/SaveFileBackup.h"
+#include "savedata/SaveFile.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -228,15 +228,17 @@ TEST(PlayerFile, UndecodableFileFailsToLoadAndIsKeptBeforeAFreshRecord) {
         testsupport::TempDataDir dir;
         Store("player.bytes", bad.bytes);
 
-        // What the profile does: load, and on failure keep the bytes before writing a fresh record.
         engine::Log::Capture log;
         std::optional<PlayerModel> player;
-        ASSERT_FALSE(ProtoIO::LoadFromFile("player.bytes", player));
+        ASSERT_EQ(ProtoIO::LoadFromFileWithStatus("player.bytes", QZFileIO::instance(), player).status,
+                  ProtoIO::LoadStatus::Undecodable);
         EXPECT_FALSE(player);
-        EXPECT_TRUE(SaveFileBackup::KeepUndecodable("player.bytes"));
+        // What the profile does: load, and on failure keep the bytes before writing a fresh record.
+        SaveFile file("player.bytes");
+        EXPECT_FALSE(file.Load<PlayerModel>());
         PlayerModel fresh;
         fresh.creationTime = 638000000000000000;
-        ASSERT_TRUE(ProtoIO::SaveToFile("player.bytes", fresh));
+        ASSERT_TRUE(file.SaveFresh(fresh));
 
         EXPECT_EQ(ToHex(*ReadStored("player.bytes.bad")), ToHex(bad.bytes));
         ASSERT_TRUE(ProtoIO::LoadFromFile("player.bytes", player));
@@ -251,47 +253,67 @@ TEST(PlayerFile, MissingFileIsNotBackedUp) {
     testsupport::TempDataDir dir;
     engine::Log::Capture log;
     std::optional<PlayerModel> player;
-    EXPECT_FALSE(ProtoIO::LoadFromFile("player.bytes", player));
-    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes"));
+    EXPECT_EQ(ProtoIO::LoadFromFileWithStatus("player.bytes", QZFileIO::instance(), player).status,
+              ProtoIO::LoadStatus::Missing);
+    SaveFile file("player.bytes");
+    EXPECT_FALSE(file.Load<PlayerModel>());
+    EXPECT_TRUE(file.Writable());
     EXPECT_FALSE(QZFileIO::instance().FileExists("player.bytes.bad"));
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(SaveFileBackup, KeepsOneRotatingCopy) {
+TEST(SaveFile, KeepsOneRotatingCopy) {
     testsupport::TempDataDir dir;
+    SaveFile file("storyachivements.bytes");
     Store("storyachivements.bytes", FromHex("0A 05 08"));
-    ASSERT_FALSE(ProtoSerializer().Decode<AchivementsDAO>(*ReadStored("storyachivements.bytes")));
-    EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
+    EXPECT_FALSE(file.Load<AchivementsDAO>());
     Store("storyachivements.bytes", FromHex("0A 01 08"));
-    EXPECT_TRUE(SaveFileBackup::KeepUndecodable("storyachivements.bytes"));
+    EXPECT_FALSE(file.Load<AchivementsDAO>());
     // The later failure replaces the earlier copy.
     EXPECT_EQ(ToHex(*ReadStored("storyachivements.bytes.bad")), ToHex(FromHex("0A 01 08")));
+    EXPECT_FALSE(QZFileIO::instance().FileExists("storyachivements.bytes"));
+    EXPECT_TRUE(file.Writable());
 }
 
-TEST(SaveFileBackup, StorageFailuresAreLoggedNotThrown) {
+// Storages that fail in each way a load can meet: the failure is logged, never thrown, and the file is
+// then left alone.
+TEST(SaveFile, StorageFailuresAreLoggedNotThrown) {
     class Unreadable : public QZFileIO {
     public:
         bool FileExists(const std::string&) override { return true; }
         std::optional<std::vector<uint8_t>> Read(const std::string&) override { throw Error("disk gone"); }
     };
-    class Unwritable : public QZFileIO {
+    class Unmovable : public QZFileIO {
     public:
-        using QZFileIO::Write;
         bool FileExists(const std::string&) override { return true; }
         std::optional<std::vector<uint8_t>> Read(const std::string&) override {
             return std::vector<uint8_t>{1};
         }
-        void Write(const std::string&, const std::vector<uint8_t>&) override { throw Error("read-only"); }
+        void Rename(const std::string&, const std::string&) override { throw Error("read-only"); }
     };
-    engine::Log::Capture log;
-    Unreadable unreadable;
-    Unwritable unwritable;
-    QZFileIOWP nothingStored;
-    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes", unreadable));
-    EXPECT_TRUE(log.ContainsSubstring("disk gone"));
-    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes", unwritable));
-    EXPECT_TRUE(log.ContainsSubstring("read-only"));
-    EXPECT_FALSE(SaveFileBackup::KeepUndecodable("player.bytes", nothingStored));
+    struct Case {
+        std::unique_ptr<QZFileIO> storage;
+        const char* logged;
+    };
+    Case cases[] = {{std::make_unique<Unreadable>(), "disk gone"},
+                    {std::make_unique<Unmovable>(), "read-only"}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        QZFileIO::SetInstanceForTests(std::move(c.storage));
+        engine::Log::Capture log;
+        SaveFile file("player.bytes");
+        EXPECT_FALSE(file.Load<PlayerModel>());
+        EXPECT_FALSE(file.Writable());
+        EXPECT_TRUE(log.ContainsSubstring(c.logged));
+        EXPECT_FALSE(file.SaveFresh(PlayerModel{}));
+        EXPECT_FALSE(file.Save(PlayerModel{}));
+    }
+    // A storage that keeps nothing has no file to lose.
+    QZFileIO::SetInstanceForTests(std::make_unique<QZFileIOWP>());
+    SaveFile file("player.bytes");
+    EXPECT_FALSE(file.Load<PlayerModel>());
+    EXPECT_TRUE(file.Writable());
+    QZFileIO::SetInstanceForTests(nullptr);
 }
 
 }  // namespace

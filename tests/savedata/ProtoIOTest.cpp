@@ -96,6 +96,33 @@ TEST_F(ProtoIOTest, AFailedSaveLeavesTheFileAsItWas) {
     EXPECT_FALSE((ProtoIO::SaveToFile<Card, S>("../escape.bytes", Card{})));  // refused by the plain layer
 }
 
+// Only a file read whole that does not decode is undecodable; one that can't be read may be good.
+TEST_F(ProtoIOTest, LoadStatusTellsMissingUnreadableAndUndecodableApart) {
+    using Status = ProtoIO::LoadStatus;
+    dir.WriteFile("bad.bytes", FromHex("08"));
+    ASSERT_TRUE((ProtoIO::SaveToFile<Card, S>("card.bytes", Card{.level = 7})));
+    BrokenFileIO broken;
+    struct Case {
+        const char* file;
+        QZFileIO& storage;
+        Status status;
+        const char* error;
+    } cases[] = {
+        {"card.bytes", QZFileIO::instance(), Status::Loaded, ""},
+        {"missing.bytes", QZFileIO::instance(), Status::Missing, ""},
+        {"bad.bytes", QZFileIO::instance(), Status::Undecodable, ""},
+        {"card.bytes", broken, Status::Unreadable, "gone card.bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::optional<Card> card;
+        const ProtoIO::LoadResult result = ProtoIO::LoadFromFileWithStatus<Card, S>(c.file, c.storage, card);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(card.has_value(), c.status == Status::Loaded);
+    }
+}
+
 TEST_F(ProtoIOTest, BytesAndBase64) {
     std::optional<Card> card = Card{};
     EXPECT_TRUE((ProtoIO::LoadFromByteStream<Card, S>(FromHex("20 01"), card)));

@@ -17,10 +17,13 @@
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
 #include "tests/savedata/TestRecords.h"
+#include "tests/support/ProtoOracle.h"
 #include "tests/support/TestSupport.h"
 
 namespace gp = google::protobuf;
 using testsupport::FromHex;
+using testsupport::HasProtoc;
+using testsupport::NoUnknownFields;
 using testsupport::ToHex;
 using namespace testrec;
 
@@ -40,31 +43,9 @@ const proto::Registry& SchemaRegistry() {
     return r;
 }
 
-bool HasProtoc() {
-    return std::system("protoc --version > /dev/null 2>&1") == 0;
-}
-
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Fails when any message in the tree holds unknown fields.
-bool NoUnknownFields(const gp::Message& m) {
-    const gp::Reflection* r = m.GetReflection();
-    if (!r->GetUnknownFields(m).empty()) return false;
-    std::vector<const gp::FieldDescriptor*> fields;
-    r->ListFields(m, &fields);
-    for (const auto* f : fields) {
-        if (f->cpp_type() != gp::FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        if (f->is_repeated()) {
-            for (int i = 0; i < r->FieldSize(m, f); ++i)
-                if (!NoUnknownFields(r->GetRepeatedMessage(m, f, i))) return false;
-        } else if (!NoUnknownFields(r->GetMessage(m, f))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class ProtoSchema : public ::testing::Test {
@@ -245,34 +226,28 @@ TEST_F(ProtoSchema, ProtocDecodeShowsTheSameValues) {
               "touching: 5\ntouching: -1\namount: 0\nsuccess: false\n");
 }
 
-// Every type the game registers: protoc accepts the schema, and a new record of each type encodes to
-// bytes that protobuf reads without unknown fields and writes back unchanged.
+// Every type the game registers: protoc accepts the schema; a new record of each type encodes to bytes that
+// protobuf reads without unknown fields and writes back unchanged; and a message of each type with every
+// field set, as protobuf writes it, comes out of our decoder and encoder byte for byte.
 TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
-    if (!HasProtoc()) GTEST_SKIP() << "protoc is not installed";
-    const proto::Registry& registry = ProtoSerializer::GameRegistry();
-    testsupport::TempDataDir dir;
-    dir.WriteFile("game.proto", proto::WriteProtoSchema(registry, "bocce"));
-    std::string cmd =
-        "cd '" + dir.Path().string() + "' && protoc --descriptor_set_out=game.pb game.proto 2> err";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(dir.File("err"));
-    gp::FileDescriptorSet set;
-    ASSERT_TRUE(set.ParseFromString(dir.ReadFile("game.pb")));
-    gp::DescriptorPool pool;
-    for (const auto& file : set.file()) ASSERT_TRUE(pool.BuildFile(file));
-    gp::DynamicMessageFactory factory;
-    const auto names = proto::ProtoSchemaNames(registry);
-    for (const auto& e : registry.Entries()) {
+    std::string why;
+    const testsupport::ProtoOracle* oracle = testsupport::ProtoOracle::Game(&why);
+    if (!oracle && !HasProtoc()) GTEST_SKIP() << why;
+    ASSERT_TRUE(oracle) << why;
+    for (const auto& e : ProtoSerializer::GameRegistry().Entries()) {
         if (e.isEnum) continue;
         SCOPED_TRACE(std::string(e.fullName));
+        ASSERT_TRUE(oracle->New(e.fullName));
         std::any fresh = e.readAny({}, "");
         ASSERT_TRUE(fresh.has_value());
         std::string ours;
         ASSERT_TRUE(e.writeAny(fresh, ours));
-        const gp::Descriptor* d = pool.FindMessageTypeByName("bocce." + names.at(std::string(e.fullName)));
-        ASSERT_TRUE(d);
-        std::unique_ptr<gp::Message> m(factory.GetPrototype(d)->New());
-        ASSERT_TRUE(m->ParsePartialFromString(ours));
-        EXPECT_TRUE(NoUnknownFields(*m));
-        EXPECT_EQ(ToHex(m->SerializePartialAsString()), ToHex(ours));
+        bool clean = false;
+        EXPECT_EQ(ToHex(oracle->Reserialized(e.fullName, ours, &clean).value_or("unreadable")), ToHex(ours));
+        EXPECT_TRUE(clean);
+
+        const std::string full = oracle->Populated(e.fullName);
+        EXPECT_EQ(ToHex(testsupport::RegistryRoundTrip(e.fullName, full).value_or("undecodable")),
+                  ToHex(full));
     }
 }

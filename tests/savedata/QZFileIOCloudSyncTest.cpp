@@ -48,8 +48,9 @@ struct SnapshotOwner : QZSnapshotFileIO::Owner {
 
 }  // namespace
 
+// Type 0, the Whispersync store, is tested with its layer.
 TEST_F(CloudSyncTest, EveryTypeGivesALayerThatSavesToThePlainFiles) {
-    for (int type : {0, 1, 2, 3, 5, -1}) {
+    for (int type : {1, 2, 3, 5, -1}) {
         SCOPED_TRACE(type);
         engine::Engine::Reset();
         Configure(type);
@@ -105,8 +106,11 @@ TEST_F(CloudSyncTest, PerFileLayerStampsEveryWriteWithANewGuid) {
     EXPECT_EQ(io.ReadText("p.bytes"), "text");
 
     EXPECT_FALSE(io.Read("none.bytes"));
-    // A refused write stamps nothing.
+    // A refused write stamps nothing, nor does moving a file aside.
     EXPECT_THROW(io.Write("../x", std::string("t")), QZFileIO::Error);
+    io.Rename("p.bytes", "p.bytes.bad");
+    EXPECT_EQ(dir.ReadFile("p.bytes.bad"), "text");
+    EXPECT_FALSE(io.FileExists("p.bytes"));
     EXPECT_EQ(owner.stamps, 2);
 }
 

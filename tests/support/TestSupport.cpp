@@ -8,9 +8,16 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "foundation/ConfigBase.h"
 
 namespace testsupport {
 namespace fs = std::filesystem;
+
+void UseConfig(const std::function<void(ConfigBase&)>& set) {
+    auto config = std::make_unique<ConfigBase>();
+    set(*config);
+    ConfigBase::SetInstanceForTests(std::move(config));
+}
 
 TempDataDir::TempDataDir() {
     static std::atomic<int> counter{0};

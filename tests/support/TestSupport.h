@@ -1,7 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+class ConfigBase;
 
 namespace testsupport {
 
@@ -22,6 +25,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A fresh configuration with what `set` sets, as the game's configuration.
+void UseConfig(const std::function<void(ConfigBase&)>& set);
 
 // Bytes from a hexadecimal text such as "08 FF 01" (spaces ignored), and back.
 std::string FromHex(const std::string& hex);

@@ -39,19 +39,21 @@ public:
     LoadingLayer* loading = nullptr;
     engine::Sprite* cover = nullptr;
 
-    // `configure` runs on the manager before it wakes.
-    template <class F>
-    void Build(F&& configure) {
+    // `configure` runs on the manager (a NavigationManager or a kind of it) before it wakes.
+    template <class Manager = NavigationManager, class F>
+    Manager* Build(F&& configure) {
         root = engine::SceneObject::Create("UI Root");
         auto* loadingObject = engine::SceneObject::Create("Loading", root);
         cover = loadingObject->AddComponent<engine::Sprite>();
         loading = loadingObject->AddComponent<LoadingLayer>();
         auto* navObject = engine::SceneObject::Create("Navigation", root);
         navObject->SetActive(false);
-        nav = navObject->AddComponent<NavigationManager>();
+        auto* manager = navObject->AddComponent<Manager>();
+        nav = manager;
         nav->loading = loading;
-        configure(*nav);
+        configure(*manager);
         navObject->SetActive(true);
+        return manager;
     }
     void Build() {
         Build([](NavigationManager&) {});

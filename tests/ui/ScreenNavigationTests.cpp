@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "match/MatchParameters.h"
@@ -163,6 +164,25 @@ TEST_F(ScreenNavigationTest, LeagueAndTournamentMatchesTakeTheirOpponentWhenTheC
     EXPECT_EQ(cup->player1Flag, 3);
 }
 
+TEST_F(ScreenNavigationTest, ATournamentWithoutANextOpponentStartsNoMatch) {
+    MatchSettingsSources::tournamentNextOpponent = [](Tournament&) -> std::optional<LeagueMemberDAO> {
+        return std::nullopt;
+    };
+    alignas(8) char tournamentStorage[8] = {};
+    engine::Log::Capture log;
+    navigation->LoadTournamentMatch(reinterpret_cast<Tournament*>(tournamentStorage));
+    for (int i = 0; i < 10; ++i) Engine::Step(0.05f);
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(log.ContainsSubstring("without a next opponent"));
+    EXPECT_FLOAT_EQ(scene.cover->alpha(), 0);  // the menu is usable again
+    EXPECT_FALSE(scene.loading->gameObject()->activeSelf());
+    EXPECT_EQ(ScreenNavigation::instance.get(), navigation);
+
+    navigation->LoadTournamentMatch(nullptr);
+    for (int i = 0; i < 10; ++i) Engine::Step(0.05f);
+    EXPECT_TRUE(loads.empty());
+}
+
 TEST_F(ScreenNavigationTest, BackgroundIsShownAndHiddenThroughTheRegistry) {
     BackgroundContainer::Hide();  // none registered: nothing
     auto* o = SceneObject::Create("Background", scene.root);
@@ -225,10 +245,11 @@ TEST(MatchParametersTest, MultiplayerToAnUnknownRoomKeepsTheDefaultRules) {
     EXPECT_EQ(p->multiplayerParams.bocceInfo, mp.bocceInfo);
 
     auto cup = MatchParameters::CreateDefault();
-    cup->SetTournament(nullptr);  // no tournament: the computer defaults stay
+    EXPECT_FALSE(cup->SetTournament(nullptr));  // no tournament: refused, the record as it was
     EXPECT_EQ(cup->player2Name, "AI");
     EXPECT_EQ(cup->difficulty, 2);
-    EXPECT_EQ(cup->gameMode, MatchController::GameMode::GameModeTournament);
+    EXPECT_EQ(cup->gameMode, MatchController::GameMode::GameModePassToPlay);
+    EXPECT_EQ(cup->tournament, nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -311,6 +312,22 @@ TEST_F(EngineCore, InstantiateCopiesTheTree) {
     ASSERT_NE(copy->FindChild("inner"), nullptr);
     EXPECT_FALSE(copy->FindChild("inner")->activeSelf());
     EXPECT_NE(copy->GetComponent<Counter>(), tmpl->GetComponent<Counter>());
+}
+
+// A prefab's components wake only once its whole tree is built, and every Instantiate builds afresh.
+TEST_F(EngineCore, PrefabsWakeWithTheirTreeBuilt) {
+    const Prefab prefab("made", [](SceneObject& root) {
+        root.AddComponent<Recorder>("root");
+        SceneObject::Create("leaf", &root)->AddComponent<Recorder>("leaf");
+    });
+    SceneObject* first = prefab.Instantiate();
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"root:Awake", "root:OnEnable", "leaf:Awake", "leaf:OnEnable"}));
+    EXPECT_EQ(first->name(), "made");
+    EXPECT_TRUE(first->activeSelf());
+    SceneObject* second = prefab.Instantiate(first);
+    EXPECT_EQ(second->parent(), first);
+    EXPECT_NE(second->FindChild("leaf"), first->FindChild("leaf"));
 }
 
 class Thrower : public Component {

@@ -97,6 +97,35 @@ TEST_F(DataModels, ParticleSystemStaysAliveUntilItsParticlesHaveLived) {
     EXPECT_EQ(ps->playCount(), 3);
 }
 
+TEST_F(DataModels, ParticlesAndLinePointsStayWithinTheirBounds) {
+    auto* ps = SceneObject::Create("coins")->AddComponent<ParticleSystem>();
+    ps->SetMaxParticles(2);
+    std::vector<ParticleSystem::Particle> three(3);
+    three[1].remainingLifetime = 1;
+    ps->SetParticles(three, 3);
+    EXPECT_EQ(ps->particleCount(), 2);  // no more than the maximum
+    std::vector<ParticleSystem::Particle> one(1);
+    EXPECT_EQ(ps->GetParticles(one), 1);  // no more than fit
+    std::vector<ParticleSystem::Particle> room(5);
+    EXPECT_EQ(ps->GetParticles(room), 2);
+    EXPECT_EQ(room[1].remainingLifetime, 1);
+    ps->SetParticles(three, -1);
+    EXPECT_EQ(ps->particleCount(), 0);
+    ps->SetParticles(three, 2);
+    ps->Clear();
+    EXPECT_EQ(ps->particleCount(), 0);
+
+    auto* line = SceneObject::Create("rope")->AddComponent<LineRenderer>();
+    EXPECT_EQ(line->positionCount(), 2);
+    Log::Capture capture;
+    line->SetPosition(2, {1, 1, 1});
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(line->GetPosition(2), Vector3());
+    line->SetPositionCount(3);
+    line->SetPosition(2, {1, 1, 1});
+    EXPECT_EQ(line->GetPosition(2), Vector3(1, 1, 1));
+}
+
 TEST_F(DataModels, AudioSourceRecordsEveryPlay) {
     auto* source = SceneObject::Create("audio")->AddComponent<AudioSource>();
     auto clapping = AudioClip::Create("clapping", 2);

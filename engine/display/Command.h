@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct ParsedCommand;
+
+// One typed command. The words:
+//   tap N | N        tap button N of the top layer (as the screen numbers them, from 1)
+//   tap TEXT         tap the top layer's button labelled TEXT (case does not matter)
+//   back             the back key
+//   throw X Z        aim and throw at the court point X across, Z along (the map's figures)
+//   wait S           let S seconds of the game go by before the next command
+//   quit             end the program
+//   help             list the commands
+struct Command {
+    enum class Kind { Tap, Back, Throw, Wait, Quit, Help };
+
+    Kind kind = Kind::Help;
+    int number = 0;     // Tap by number (from 1), when there is no label
+    std::string label;  // Tap by label
+    float x = 0;        // Throw
+    float z = 0;
+    double seconds = 0;  // Wait
+
+    // The command on a line, or the one-line reason why the line is none.
+    static ParsedCommand Parse(std::string_view line);
+    static const char* Help();
+    // Whether a typed label names a button's caption: the same words, whatever their case.
+    static bool LabelMatches(std::string_view typed, std::string_view caption);
+
+    bool operator==(const Command&) const = default;
+};
+
+struct ParsedCommand {
+    std::optional<Command> command;
+    std::string error;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/display/CommandConsole.h"
+
+#include <exception>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/display/Display.h"
+#include "engine/ui/InputCamera.h"
+
+namespace engine {
+
+std::function<std::string(int, const DisplayButton&)> CommandConsole::tapButton;
+std::function<std::string(CourtPoint)> CommandConsole::throwAt;
+std::function<bool()> CommandConsole::busy;
+
+namespace {
+// The game's hooks must not throw into the loop; what they throw becomes the command's error.
+template <class F>
+std::string Guarded(const char* what, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Command ") + what + " failed: " + e.what());
+        return std::string(what) + " failed: " + e.what();
+    } catch (...) {
+        Log::Error(std::string("Command ") + what + " failed");
+        return std::string(what) + " failed";
+    }
+}
+
+std::string Named(int number, const DisplayButton& button) {
+    return "button " + std::to_string(number) + " (" + button.Caption() + ")";
+}
+}  // namespace
+
+void CommandConsole::ResetHooks() {
+    tapButton = nullptr;
+    throwAt = nullptr;
+    busy = nullptr;
+}
+
+CommandConsole::CommandConsole(std::unique_ptr<CommandSource> source) : source_(std::move(source)) {
+    static bool joined = [] {
+        Engine::AfterReset().Add([] { CommandConsole::ResetHooks(); });
+        return true;
+    }();
+    (void)joined;
+    // Inside the frame, as a touch would come: what a tap destroys or loads waits for the frame's end.
+    frameToken_ = Engine::FrameStarted().Add([this] { Poll(); });
+}
+
+CommandConsole::~CommandConsole() {
+    Engine::FrameStarted().Remove(frameToken_);
+}
+
+bool CommandConsole::Busy() const {
+    if (Time::UnscaledTime() + 1e-9 < waitUntil_) return true;
+    if (!busy) return false;
+    try {
+        return busy();
+    } catch (...) {
+        Log::Error("Command busy check failed");
+        return false;
+    }
+}
+
+void CommandConsole::Poll() {
+    if (!source_ || Busy()) return;
+    std::optional<std::string> line = source_->Next();
+    if (!line) {
+        if (source_->Finished()) Application::Quit();
+        return;
+    }
+    // The screen the command is typed against is shown before it.
+    Display::Current();
+    if (!source_->Interactive()) Display::Message("> " + *line);
+    std::string told = Run(*line);
+    // A person's screen drops the last note once a command went through.
+    if (!told.empty() || source_->Interactive()) Display::Message(told);
+}
+
+std::string CommandConsole::Run(std::string_view line) {
+    ParsedCommand parsed = Command::Parse(line);
+    if (!parsed.command) return parsed.error;
+    return Execute(*parsed.command);
+}
+
+std::string CommandConsole::Execute(const Command& command) {
+    switch (command.kind) {
+        case Command::Kind::Tap:
+            return Tap(command);
+        case Command::Kind::Back:
+            Input::TapKey(KeyCode::Escape);
+            return {};
+        case Command::Kind::Throw:
+            if (!throwAt) return "there is nothing to throw here";
+            return Guarded("throw", [&] { return throwAt(CourtPoint{command.x, command.z}); });
+        case Command::Kind::Wait:
+            waitUntil_ = Time::UnscaledTime() + command.seconds;
+            return {};
+        case Command::Kind::Quit:
+            Application::Quit();
+            return {};
+        case Command::Kind::Help:
+            return Command::Help();
+    }
+    return {};
+}
+
+std::string CommandConsole::Tap(const Command& command) {
+    const DisplayLayer* top = Display::Current().TopLayer();
+    if (!top || top->buttons.empty()) return "there is no button to tap here";
+    const auto& buttons = top->buttons;
+    int count = static_cast<int>(buttons.size());
+    int index = -1;
+    if (command.label.empty()) {
+        if (command.number < 1 || command.number > count)
+            return "there is no button " + std::to_string(command.number) + " here (1 to " +
+                   std::to_string(count) + ")";
+        index = command.number - 1;
+    } else {
+        // An enabled button of that label first; a disabled one only to say so.
+        for (int i = 0; i < count; ++i) {
+            if (!Command::LabelMatches(command.label, buttons[static_cast<size_t>(i)].Caption())) continue;
+            if (index < 0 ||
+                (!buttons[static_cast<size_t>(index)].enabled && buttons[static_cast<size_t>(i)].enabled))
+                index = i;
+        }
+        if (index < 0) return "there is no button \"" + command.label + "\" here";
+    }
+    // A copy: what the tap sets off may take a new snapshot.
+    const DisplayButton button = buttons[static_cast<size_t>(index)];
+    if (!button.enabled) return Named(index + 1, button) + " is disabled";
+    if (tapButton) return Guarded("tap", [&] { return tapButton(index, button); });
+    if (!button.object) return Named(index + 1, button) + " cannot be tapped from here";
+    if (!InputCamera::Tap(button.object.get())) return Named(index + 1, button) + " takes no touches";
+    return {};
+}
+
+}  // namespace engine

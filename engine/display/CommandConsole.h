@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/display/Command.h"
+#include "engine/display/CommandSource.h"
+#include "engine/display/DisplaySnapshot.h"
+
+namespace engine {
+
+// Carries out typed commands between frames, against the snapshot on show (Display::Current). The engine
+// does the back key, waiting and quitting itself; the game installs what only it can do. Each hook gives
+// an error for the person, or nothing when it did the job.
+class CommandConsole {
+public:
+    // Taps the top layer's button at `index` (from 0). Without it the button's object is tapped through
+    // the input camera.
+    static std::function<std::string(int index, const DisplayButton& button)> tapButton;
+    // Aims and throws at the court point (the human player's drag through the match camera).
+    static std::function<std::string(CourtPoint target)> throwAt;
+    // The game is still carrying out the last command (a throw being dragged); the next one waits for it.
+    static std::function<bool()> busy;
+    // Drops the hooks; also done by Engine::Reset.
+    static void ResetHooks();
+
+    // Takes commands from `source` at the start of every frame while it lives; without a source only Run
+    // carries out commands.
+    explicit CommandConsole(std::unique_ptr<CommandSource> source = nullptr);
+    ~CommandConsole();
+    CommandConsole(const CommandConsole&) = delete;
+    CommandConsole& operator=(const CommandConsole&) = delete;
+
+    // The frame's turn: takes at most one command from the source, unless a wait or the game's last
+    // command is still going. Once the source has ended and nothing is going on, the application quits.
+    void Poll();
+    // Carries out one line now. Gives what the person is to be told: an error (nothing was done), the help,
+    // or nothing.
+    std::string Run(std::string_view line);
+    // A wait or the game's last command is still going.
+    bool Busy() const;
+
+private:
+    std::string Execute(const Command& command);
+    std::string Tap(const Command& command);
+
+    std::unique_ptr<CommandSource> source_;
+    double waitUntil_ = 0;
+    uint64_t frameToken_ = 0;
+};
+
+}  // namespace engine

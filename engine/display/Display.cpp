@@ -1,0 +1,98 @@
+#include "engine/display/Display.h"
+
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct DisplayState {
+    std::unique_ptr<Display> display;
+    Display::Source source;
+    DisplaySnapshot current;
+    bool taken = false;  // `current` came from the source
+    bool drawn = false;  // the installed display has drawn `current`
+};
+
+DisplayState& State() {
+    static DisplayState state;
+    static bool joined = [] {
+        Engine::FrameEnded().Add([] { Display::Present(); });
+        Engine::AfterReset().Add([] { Display::Reset(); });
+        return true;
+    }();
+    (void)joined;
+    return state;
+}
+
+// Game code runs behind both calls; nothing it throws may reach the frame loop.
+template <class F>
+bool Guarded(const char* what, F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Display: ") + what + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Display: ") + what + " failed");
+    }
+    return false;
+}
+}  // namespace
+
+void Display::Install(std::unique_ptr<Display> display) {
+    auto& s = State();
+    s.display = std::move(display);
+    s.drawn = false;
+}
+
+Display* Display::Installed() {
+    return State().display.get();
+}
+
+void Display::SetSource(Source source) {
+    State().source = std::move(source);
+}
+
+const DisplaySnapshot& Display::Current() {
+    if (!State().taken) Present();
+    return State().current;
+}
+
+void Display::Present() {
+    auto& s = State();
+    if (!s.source) return;
+    DisplaySnapshot snapshot;
+    if (!Guarded("taking the snapshot", [&] { snapshot = s.source(); })) return;
+    if (s.taken && snapshot == s.current) {
+        if (s.drawn || !s.display) return;
+    } else {
+        s.current = std::move(snapshot);
+        s.taken = true;
+    }
+    s.drawn = false;
+    if (!s.display) return;
+    s.drawn = true;  // a display that fails is not asked again for the same picture
+    Guarded("drawing", [&] { s.display->Draw(s.current); });
+}
+
+void Display::Message(const std::string& text) {
+    if (Display* display = State().display.get()) {
+        Guarded("showing a message", [&] { display->ShowMessage(text); });
+    } else {
+        Log::Info(text);
+    }
+}
+
+void Display::Reset() {
+    auto& s = State();
+    s.display.reset();
+    s.source = nullptr;
+    s.current = DisplaySnapshot{};
+    s.taken = false;
+    s.drawn = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "match/BallBase.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "match/MatchController.h"
+#include "profile/BocceAssembler.h"
+#include "profile/BocceModelConfig.h"
+
+using engine::Vector3;
+
+namespace {
+constexpr float kTiny = 1e-5f;
+
+// The unit vector of v, or zero for a vector too short to have a direction.
+Vector3 DirectionOf(Vector3 v) {
+    float length = v.Magnitude();
+    return length <= kTiny ? Vector3::zero() : v / length;
+}
+}  // namespace
+
+float BallBase::LaunchSpeed(float frictionCoefficient, float gravity, float distance) {
+    return std::sqrt(2 * frictionCoefficient * gravity * distance);
+}
+
+void BallBase::Awake() {
+    Init();
+}
+
+void BallBase::Init() {
+    firstThrow = true;
+    match = MatchController::Instance();
+    myBody = GetComponent<engine::Rigidbody>();
+    myTransform = &transform();
+    marker = gameObject()->FindChild("Marker");
+}
+
+bool BallBase::isJack() const {
+    return gameObject()->CompareTag("Jack");
+}
+
+Vector3 BallBase::getBallPosition() const {
+    return transform().position();
+}
+
+void BallBase::ResetPositionTo(Vector3 position) {
+    if (engine::Rigidbody* body = myBody.get()) {
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+    }
+    transform().SetPosition(position);
+}
+
+void BallBase::ThrowBallToPosition(Vector3 target) {
+    // Only the horizontal distance counts: the target is taken to the ball's own height.
+    Vector3 position = getBallPosition();
+    target.y = position.y;
+    Vector3 offset = target - position;
+    float speed = LaunchSpeed(friction, engine::Physics::Gravity().Magnitude(), offset.Magnitude());
+    ThrowBall(DirectionOf(offset) * speed);
+}
+
+void BallBase::ThrowBall(Vector3 velocity) {
+    StartRoutine(Launch(velocity));
+}
+
+engine::Routine BallBase::Launch(Vector3 velocity) {
+    if (engine::Rigidbody* body = myBody.get()) {
+        body->SetIsKinematic(false);
+        body->SetUseGravity(true);
+    }
+    co_yield engine::NextFrame{};
+    co_yield engine::WaitForFixedUpdate{};
+    if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(velocity);
+    if (MatchController* controller = match.get()) controller->BallThrown(*this);
+    trackingBall = true;
+    hasDrowned = false;
+}
+
+bool BallBase::isBallStill() const {
+    const engine::Rigidbody* body = myBody.get();
+    return !body || body->velocity().Magnitude() <= minBallVelocity;
+}
+
+void BallBase::FixedUpdate() {
+    ApplyRollingFriction(engine::Time::FixedDeltaTime());
+    if (trackingBall && isBallStill()) {
+        trackingBall = false;
+        if (MatchController* controller = match.get()) controller->BallStoppedNotify();
+    }
+}
+
+void BallBase::ApplyRollingFriction(float step) {
+    engine::Rigidbody* body = myBody.get();
+    if (!body || body->isKinematic()) return;
+    Vector3 velocity = body->velocity();
+    float speed = velocity.Magnitude();
+    if (speed < minVelocity) {
+        body->SetVelocity(Vector3::zero());
+        return;
+    }
+    const float mass = body->mass();
+    const float force = friction * mass * engine::Physics::Gravity().Magnitude();
+    if (speed < force * (step / mass)) {
+        // One step of the force would send the ball back: it stops dead instead.
+        body->SetVelocity(Vector3::zero());
+        velocity = Vector3::zero();
+        speed = 0;
+    } else {
+        body->AddForce(DirectionOf(velocity) * -force);
+    }
+    if (!hitGround) return;
+    // The visible roll; the body is a sphere, so turning it changes nothing of its motion.
+    Vector3 axis = DirectionOf(Vector3::Cross(Vector3::up(), velocity));
+    float scale = myTransform->localScale().x;
+    if (axis == Vector3::zero() || scale == 0) return;
+    float degrees = speed * step * 180 / (scale * 2 * engine::Mathf::PI);
+    myTransform->SetRotation(engine::Quaternion::AngleAxis(degrees, axis) * myTransform->rotation());
+}
+
+void BallBase::OnCollisionEnter(const engine::Collision&) {
+    if (trackingBall) hitGround = true;
+}
+
+void BallBase::BallDrowned() {
+    if (!isJack()) hasDrowned = true;
+    if (engine::Rigidbody* body = myBody.get()) {
+        body->SetVelocity(Vector3::zero());
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+    }
+    gameObject()->SetActive(false);
+    trackingBall = false;
+    if (MatchController* controller = match.get()) controller->BallDrownedNotify(*this);
+}
+
+void BallBase::ResetBall(Vector3 position) {
+    gameObject()->SetActive(true);
+    if (engine::Rigidbody* body = myBody.get()) {
+        body->SetIsKinematic(false);
+        body->SetUseGravity(true);
+    }
+    transform().SetPosition(position);
+    if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(Vector3::zero());
+}
+
+void BallBase::RethrowBall() {
+    if (engine::Rigidbody* body = myBody.get()) {
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+    }
+}
+
+void BallBase::AssembleBall(int lookIndex, int partIndex) {
+    const BocceModelConfig* models = BocceModelConfig::instance();
+    const BocceModelConfig::BoccePart* part = models ? models->GetBoccePart(partIndex) : nullptr;
+    auto* assembler = GetComponent<BocceAssembler>();
+    if (part && assembler) part->ApplyLook(*assembler, lookIndex);
+}
+
+void BallBase::AssembleBallWithPlayerSettings() {
+    const BocceModelConfig* models = BocceModelConfig::instance();
+    auto* assembler = GetComponent<BocceAssembler>();
+    if (models && assembler) models->CreateBocce(*assembler);
+}
+
+void BallBase::SetBallColor(engine::Color color) {
+    if (engine::Renderer* renderer = modelRenderer.get()) renderer->material().SetColor(color);
+}
+
+bool BallBase::BallThrownOutOfBounds() const {
+    return getBallPosition().y < 0;
+}
+
+void BallBase::StartTrackingBall() {
+    trackingBall = true;
+    hasDrowned = false;
+}

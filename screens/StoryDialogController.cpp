@@ -1,0 +1,60 @@
+#include "screens/StoryDialogController.h"
+
+#include "engine/core/SceneObject.h"
+#include "foundation/QZ.h"
+#include "profile/AchivementDialogUI.h"
+#include "profile/QZStoryAchivementBase.h"
+#include "screens/Conversations.h"
+#include "ui/MainNavigationManager.h"
+
+void StoryDialogController::ShowWithAchivement(QZStoryAchivementBase* mission, bool report, bool push,
+                                               bool first) {
+    if (!mission) return;
+    mission->ReportAll();
+    std::optional<std::string> tree =
+        conversations ? conversations->GetDialogueTreeForAchivement(*mission) : std::nullopt;
+    if (!tree) return;
+    dialogue = std::move(tree);
+    achivement = mission;
+    reportAchivement = report;
+    firstView = first;
+    if (push)
+        if (NavigationManager* nav = NavigationManager::instance.get()) nav->Push(this, true);
+    QZ::ChangeText(title, mission->name);
+}
+
+void StoryDialogController::OnEnable() {
+    auto* menu = dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get());
+    if (menu && !menu->CheckIfStoryNeedsToContinue()) {
+        Close();
+        return;
+    }
+    // A mission without a scene shows nothing.
+    if (!dialogue) {
+        Close();
+        return;
+    }
+    playing_ = true;
+}
+
+void StoryDialogController::OnDisable() {
+    playing_ = false;
+    firstView = false;
+}
+
+void StoryDialogController::OnDone() {
+    playing_ = false;
+    if (reportAchivement && achivement && achivementUI) {
+        achivementUI->ShowAchivement(*achivement, [] {
+            if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+        });
+        return;
+    }
+    Close();
+}
+
+void StoryDialogController::Close() {
+    NavigationManager* nav = NavigationManager::instance.get();
+    // Only the screen on top closes itself; one shown by other means stays until it is hidden.
+    if (nav && nav->TopLayer() == gameObject()) nav->Pop(false, true);
+}

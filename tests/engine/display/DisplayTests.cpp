@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/display/Display.h"
+
+using namespace engine;
+
+namespace {
+
+class CountingDisplay : public Display {
+public:
+    explicit CountingDisplay(std::vector<std::string>& drawn) : drawn_(drawn) {}
+    void Draw(const DisplaySnapshot& snapshot) override { drawn_.push_back(snapshot.scene); }
+
+private:
+    std::vector<std::string>& drawn_;
+};
+
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
+};
+
+TEST_F(DisplayTest, DrawsAfterFramesInWhichTheSnapshotChanged) {
+    std::vector<std::string> drawn;
+    std::string scene = "A";
+    Display::SetSource([&] {
+        DisplaySnapshot s;
+        s.scene = scene;
+        return s;
+    });
+    Display::Install(std::make_unique<CountingDisplay>(drawn));
+    Engine::Run(3, 0.02f);
+    EXPECT_EQ(drawn, std::vector<std::string>{"A"});
+    scene = "B";
+    Engine::Run(3, 0.02f);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Display::Current().scene, "B");
+
+    // A display installed later draws what is on show, once.
+    std::vector<std::string> second;
+    Display::Install(std::make_unique<CountingDisplay>(second));
+    Engine::Run(2, 0.02f);
+    EXPECT_EQ(second, std::vector<std::string>{"B"});
+}
+
+TEST_F(DisplayTest, AFailingSourceIsLoggedAndTheFramesGoOn) {
+    std::vector<std::string> drawn;
+    bool fail = true;
+    Display::SetSource([&] {
+        if (fail) throw std::runtime_error("no stack");
+        DisplaySnapshot s;
+        s.scene = "Menu";
+        return s;
+    });
+    Display::Install(std::make_unique<CountingDisplay>(drawn));
+    Log::Capture log;
+    EXPECT_EQ(Engine::Run(2, 0.02f), 2);
+    EXPECT_TRUE(log.Contains("Display: taking the snapshot failed: no stack"));
+    EXPECT_TRUE(drawn.empty());
+    fail = false;
+    Engine::Step(0.02f);
+    EXPECT_EQ(drawn, std::vector<std::string>{"Menu"});
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/NativeTextBox.h"
+#include "platform/QZKeyboardInput.h"
+
+namespace {
+
+class QZKeyboardInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::Reset(); }
+    void TearDown() override { engine::Engine::Reset(); }
+};
+
+TEST_F(QZKeyboardInputTest, TheEnginesBoxAnswersThroughOnInput) {
+    ASSERT_TRUE(QZKeyboardInput::HasInputDialog());
+    QZKeyboardInput::OnInputFinished("nobody listens", true);  // no handler: nothing
+    std::vector<std::string> heard;
+    auto token = QZKeyboardInput::onInput.Add(
+        [&](const std::string& text, bool ok) { heard.push_back(text + (ok ? "+" : "-")); });
+    QZKeyboardInput::ShowInput("Input Dialog", "x");
+    EXPECT_EQ(engine::NativeTextBox::header(), "Input Dialog");
+    engine::NativeTextBox::Answer("typed", true);
+    QZKeyboardInput::onInput.Remove(token);
+    QZKeyboardInput::OnInputFinished("after", true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"typed+"}));
+}
+
+TEST_F(QZKeyboardInputTest, WithoutAHookShowInputDoesNothing) {
+    QZKeyboardInput::showInputHook() = nullptr;
+    EXPECT_FALSE(QZKeyboardInput::HasInputDialog());
+    QZKeyboardInput::ShowInput("Input Dialog", "x");
+    EXPECT_FALSE(engine::NativeTextBox::isOpen());
+    engine::Engine::Reset();
+    EXPECT_TRUE(QZKeyboardInput::HasInputDialog());  // the platform's hook again
+}
+
+}  // namespace

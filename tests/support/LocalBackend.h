@@ -1,0 +1,84 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+class TempDataDir;
+
+// The game's HTTP backend as the tests need it: a real server on 127.0.0.1 on a free port, serving the
+// calls under kBasePath. It checks every signed request exactly as the game signs it (the raw target up to
+// the last "&sig=", "ap" equal to the public key, Base64(SHA-256(signed part + body + private key)),
+// compared in constant time) and answers 403 on a mismatch; it hands out single-use nonces at
+// "client/nonce" and refuses a request whose "nonce" it did not hand out or that was used before (403);
+// it gives each install id its own player id for good at "users/getId" (400 without one) and logs a
+// social account in at "login/fb" (one account with its own player id per access token, 401 without
+// one); it records every request; and it answers each call with what the test scripted (which overrides
+// those it answers by itself; 404 for any other call).
+class LocalBackend {
+public:
+    static constexpr const char* kBasePath = "/api/";
+    static constexpr const char* kPublicKey = "test-public-key";
+    static constexpr const char* kPrivateKey = "test private/key+";
+
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/octet-stream";
+        // Waits this long before answering (cut short when the server stops).
+        std::chrono::milliseconds delay{0};
+        // Closes the connection after half of the body, with the whole length announced.
+        bool drop = false;
+        // Refuses the call (403) unless it is signed.
+        bool signatureRequired = true;
+    };
+
+    struct Recorded {
+        std::string method;
+        std::string target;  // as sent: path and query, still encoded
+        std::string path;    // the target's path, still encoded
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers;
+        int status = 0;      // what the server answered
+        std::string answer;  // and with which body
+
+        std::optional<std::string> Header(const std::string& name) const;
+        // A query value, decoded; none when the query has no such name.
+        std::optional<std::string> Query(const std::string& name) const;
+    };
+
+    explicit LocalBackend(std::string publicKey = kPublicKey, std::string privateKey = kPrivateKey);
+    ~LocalBackend();
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+
+    // "http://127.0.0.1:<port>/api/".
+    std::string BaseUrl() const;
+    // Writes the game's secrets for this server (address and keys) to the data folder's secrets file.
+    void WriteSecrets(const TempDataDir& dataDir) const;
+
+    // Every later request of `call` (a path under the base, "users/getId") gets `answer`.
+    void Script(const std::string& call, Answer answer);
+
+    // The player id given to an install id; none before it asked.
+    std::optional<std::string> PlayerIdOf(const std::string& installId) const;
+
+    std::vector<Recorded> Requests() const;
+    std::vector<Recorded> RequestsTo(const std::string& call) const;
+
+    // Fault bodies made from a good encoded record: cut inside its last field; its first field's wire type
+    // changed; a field of an undeclared number appended.
+    static std::string Truncated(const std::string& record);
+    static std::string WithWrongWireType(const std::string& record);
+    static std::string WithUnknownField(const std::string& record);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace testsupport
