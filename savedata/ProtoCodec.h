@@ -242,9 +242,9 @@ private:
     uint8_t* p_;
 };
 
-// The small steps of writing and reading are forced inline in optimised builds: with the field number a
-// constant there, every field header is worked out at compile time. Sanitizer builds keep them out of
-// line, which keeps the instrumented code of the records (and the build's memory) small.
+// The small steps of writing are forced inline in optimised builds: with the field number a constant
+// there, every field header is worked out at compile time. Sanitizer builds keep them out of line, which
+// keeps the instrumented code of the records (and the build's memory) small.
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
 #define PROTO_INLINE_ [[gnu::always_inline]] inline
 #else
@@ -437,7 +437,7 @@ struct Reader {
     }
     return false;
 }
-PROTO_INLINE_ bool ReadVarint(Reader& in, uint64_t& v, int& bytes) {
+inline bool ReadVarint(Reader& in, uint64_t& v, int& bytes) {
     const uint8_t* p = in.p;
     if (in.Left() >= 2) {
         if (p[0] < 0x80) {
@@ -455,13 +455,13 @@ PROTO_INLINE_ bool ReadVarint(Reader& in, uint64_t& v, int& bytes) {
     }
     return ReadLongVarint(in, v, bytes);
 }
-PROTO_INLINE_ bool ReadVarint(Reader& in, uint64_t& v) {
+inline bool ReadVarint(Reader& in, uint64_t& v) {
     int bytes;
     return ReadVarint(in, v, bytes);
 }
 
 // A field header: at most five bytes, and a value that fits 32 bits (field numbers end at 2^29 - 1).
-PROTO_INLINE_ bool ReadTag(Reader& in, uint32_t& tag) {
+inline bool ReadTag(Reader& in, uint32_t& tag) {
     if (in.p < in.end && *in.p < 0x80) {
         tag = *in.p++;
         return true;
@@ -474,7 +474,7 @@ PROTO_INLINE_ bool ReadTag(Reader& in, uint32_t& tag) {
 }
 
 template <class U>
-PROTO_INLINE_ bool ReadFixed(Reader& in, U& out) {
+inline bool ReadFixed(Reader& in, U& out) {
     if (in.Left() < sizeof(U)) return false;
     U v = 0;
     if constexpr (std::endian::native == std::endian::little)
@@ -487,7 +487,7 @@ PROTO_INLINE_ bool ReadFixed(Reader& in, U& out) {
 }
 
 // A length that fits in what is left of the block.
-PROTO_INLINE_ bool ReadLength(Reader& in, size_t& len) {
+inline bool ReadLength(Reader& in, size_t& len) {
     uint64_t v;
     if (!ReadVarint(in, v) || v > in.Left()) return false;
     len = size_t(v);
@@ -786,7 +786,7 @@ bool ReadNested(R& r, Reader& in, uint32_t wire, int number) {
 // One scalar element of type T from the given wire type: the usual forms inline, the rest out of line
 // (inlining every form into every field makes the build much heavier).
 template <class T>
-PROTO_INLINE_ bool ReadScalar(Reader& in, uint32_t wire, T& out) {
+inline bool ReadScalar(Reader& in, uint32_t wire, T& out) {
     if constexpr (std::is_same_v<T, float>) {
         uint32_t bits;
         if (wire == kFixed32 && ReadFixed(in, bits)) {
@@ -883,7 +883,7 @@ template <class T>
 }
 
 template <class K>
-PROTO_INLINE_ bool ReadKind(Reader& in, uint32_t wire, int number, value_t<K>& v) {
+inline bool ReadKind(Reader& in, uint32_t wire, int number, value_t<K>& v) {
     using T = KindTraits<K>;
     if constexpr (T::what == What::List) {
         if constexpr (T::nullable) {
