@@ -133,13 +133,12 @@ engine::DisplayHud HudOf(const MatchController& match) {
         player.score = match.playerScores[static_cast<size_t>(tag)];
         if (const PlayerBase* owner = match.Player(tag)) player.color = owner->PlayerColor();
     }
-    hud.turn = settings->activePlayerTag;
-    if (const MatchUI* ui = match.ui.get()) {
-        const SceneObject* panel = ui->messagePanel.get();
-        const engine::Label* label = ui->messageLabel.get();
-        bool shown = panel && panel->activeInHierarchy() && panel->transform().localScale().x > 0;
-        if (shown && label) hud.text = label->text();
-    }
+    // Nobody's turn before the first frame: the start text says who begins.
+    hud.turn = match.framesCount > 0 ? settings->activePlayerTag : -1;
+    // The centre text while it shows (its panel is scaled to nothing between texts).
+    if (const MatchUI* ui = match.ui.get())
+        if (const engine::Label* label = ui->messageLabel.get(); label && Shows(*label))
+            hud.text = label->text();
     return hud;
 }
 
