@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "app/MatchCommands.h"
+#include "app/MenuScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -116,9 +118,12 @@ void BuildMatchScene() {
 }
 
 void RegisterScenes() {
-    // Until the menu screens exist the menu scene is an empty placeholder.
-    engine::SceneManager::Register(ScreenNavigation::MenuScene, [] { SceneObject::Create("MenuRoot"); });
-    engine::SceneManager::Register(ScreenNavigation::MatchScene, BuildMatchScene);
+    engine::SceneManager::Register(ScreenNavigation::MenuScene, BuildMenuScene);
+    engine::SceneManager::Register(ScreenNavigation::MatchScene, [] {
+        BuildMatchScene();
+        // Typed throws become the human player's touches.
+        SceneObject::Create("MatchCommands")->AddComponent<MatchCommands>();
+    });
 }
 
 }  // namespace app
