@@ -204,4 +204,34 @@ TweenScale* TweenScale::Begin(SceneObject* object, float duration, Vector3 scale
     return tween;
 }
 
+// ---- size ---------------------------------------------------------------------------------------------
+
+namespace {
+int LerpWhole(int from, int to, float factor) {
+    return factor >= 1 ? to : static_cast<int>(std::lround(Mathf::LerpUnclamped(float(from), float(to), factor)));
+}
+}  // namespace
+
+int TweenWidth::value() const {
+    auto* w = GetComponent<Widget>();
+    return w ? w->width() : 0;
+}
+void TweenWidth::SetValue(int width) {
+    if (auto* w = GetComponent<Widget>()) w->SetWidth(width);
+}
+void TweenWidth::OnUpdate(float factor, bool) {
+    SetValue(LerpWhole(from, to, factor));
+}
+
+int TweenHeight::value() const {
+    auto* w = GetComponent<Widget>();
+    return w ? w->height() : 0;
+}
+void TweenHeight::SetValue(int height) {
+    if (auto* w = GetComponent<Widget>()) w->SetHeight(height);
+}
+void TweenHeight::OnUpdate(float factor, bool) {
+    SetValue(LerpWhole(from, to, factor));
+}
+
 }  // namespace engine

@@ -128,4 +128,35 @@ protected:
     void OnUpdate(float factor, bool isFinished) override;
 };
 
+// The width or the height of the object's widget, in whole widget units.
+class TweenWidth : public Tweener {
+public:
+    TweenWidth() = default;
+    TweenWidth(const TweenWidth& o) : Tweener(o), from(o.from), to(o.to) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenWidth>(*this); }
+
+    int from = 100;
+    int to = 100;
+    int value() const;
+    void SetValue(int width);
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+};
+
+class TweenHeight : public Tweener {
+public:
+    TweenHeight() = default;
+    TweenHeight(const TweenHeight& o) : Tweener(o), from(o.from), to(o.to) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenHeight>(*this); }
+
+    int from = 100;
+    int to = 100;
+    int value() const;
+    void SetValue(int height);
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+};
+
 }  // namespace engine

@@ -102,6 +102,8 @@ TEST_F(MatchFlowTest, TheApplicationGoingToTheBackgroundEndsTheMatchUnlessAHandl
         hud()->onPause.Invoke();  // the pause menu is open
         ASSERT_EQ(Time::TimeScale(), 0);
         Application::NotifyPause(paused);
+        // The menu loads behind the scene's fade cover.
+        EXPECT_TRUE(StepUntil([&] { return !InMatchScene(); }, 1));
         EXPECT_EQ(SceneManager::ActiveSceneName(), "NewMenuScene");
         EXPECT_EQ(Time::TimeScale(), 1);
         EXPECT_EQ(QZPlayerSettings::instance().Model().arcadeGamesPlayed, 0);
