@@ -151,9 +151,11 @@ UIPlayerScoreBoard* BuildScoreBoard(SceneObject* parent, const char* name) {
     }
     board->score = score;
     SceneObject* balls = SceneObject::Create("Balls", object);
-    for (int i = 0; i < 4; ++i) board->ballsList.emplace_back(AddBallIcon(balls, ("Ball" + std::to_string(i)).c_str()));
+    for (int i = 0; i < 4; ++i)
+        board->ballsList.emplace_back(AddBallIcon(balls, ("Ball" + std::to_string(i)).c_str()));
     board->balls = balls;
-    board->ballColors = {{0.5f, engine::Color::green()}, {0.8f, engine::Color::yellow()}, {1, engine::Color::red()}};
+    board->ballColors = {
+        {0.5f, engine::Color::green()}, {0.8f, engine::Color::yellow()}, {1, engine::Color::red()}};
     return board;
 }
 

@@ -84,7 +84,8 @@ void AIPlayer::SetDifficulty(const BoccePlayerDefinition::SkillDefinition* skill
     float dw = skill->dislodgeWidthPrecision.Random();
     float dl = skill->dislodgeLengthPrecision.Random();
     const float length = FieldLength();
-    jackDistance = {-kJackAcross, kJackAcross, skill->jackDistance.min * length, skill->jackDistance.max * length};
+    jackDistance = {-kJackAcross, kJackAcross, skill->jackDistance.min * length,
+                    skill->jackDistance.max * length};
     dislodgePreference = skill->dislodgePreference.Random();
     dislodgeSpeed = {skill->dislodgeSpeed.min, skill->dislodgeSpeed.max};
     dislodgePrecision = Rectangular::Symmetric(dw, dl);

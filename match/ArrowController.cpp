@@ -79,7 +79,8 @@ float ArrowController::YawTowards(Vector3 from, Vector3 to) {
 void ArrowController::PointTo(Vector3 point) {
     pointingTo = point;
     transform().SetRotation(engine::Quaternion::Euler(0, YawTowards(origin, point), 0));
-    float length = engine::Mathf::Clamp(Horizontal(point - origin).Magnitude(), minDistance, realMaxDistance());
+    float length =
+        engine::Mathf::Clamp(Horizontal(point - origin).Magnitude(), minDistance, realMaxDistance());
     Shape(length);
     if (HitSlider* s = slider.get()) s->UpdateSlider(ShareOfLength(length));
 }

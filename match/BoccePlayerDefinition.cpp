@@ -16,7 +16,8 @@ namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -34,7 +35,8 @@ void ReadRange(const AssetReader& reader, std::string_view key, FloatRange& out)
     });
 }
 
-void ReadAdjustment(const AssetReader& reader, std::string_view key, BoccePlayerDefinition::AdjustmentVector2& out) {
+void ReadAdjustment(const AssetReader& reader, std::string_view key,
+                    BoccePlayerDefinition::AdjustmentVector2& out) {
     reader.ReadObject(key, [&out](const AssetReader& a) {
         a.ReadEnum("type", out.type, 3);
         a.Read("maxScoreDifference", out.maxScoreDifference);
@@ -43,7 +45,8 @@ void ReadAdjustment(const AssetReader& reader, std::string_view key, BoccePlayer
     });
 }
 
-void ReadParameter(const AssetReader& reader, std::string_view key, BoccePlayerDefinition::SkillParameterVector2& out) {
+void ReadParameter(const AssetReader& reader, std::string_view key,
+                   BoccePlayerDefinition::SkillParameterVector2& out) {
     reader.ReadObject(key, [&out](const AssetReader& p) {
         ReadVector2(p, "precision", out.precision);
         ReadVector2(p, "sigma2", out.sigma2);
@@ -61,19 +64,19 @@ float MirroredGauss(float mean, float sigma2, int coin) {
 }  // namespace
 
 void BoccePlayerDefinition::AdjustmentVector2::Adjust(Vector2& precision, Vector2& sigma2,
-                                                        int scoreDifference) const {
+                                                      int scoreDifference) const {
     if (type == AdjustType::DontAdjust) return;
     // With no difference to scale by, any lead or deficit takes the whole adjustment.
-    float t = maxScoreDifference == 0
-                  ? (scoreDifference != 0 ? 1.0f : 0.0f)
-                  : engine::Mathf::Clamp01(static_cast<float>(std::abs(scoreDifference)) /
-                                           static_cast<float>(maxScoreDifference));
+    float t = maxScoreDifference == 0 ? (scoreDifference != 0 ? 1.0f : 0.0f)
+                                      : engine::Mathf::Clamp01(static_cast<float>(std::abs(scoreDifference)) /
+                                                               static_cast<float>(maxScoreDifference));
     Vector2 precisionTarget = precisionAdjust;
     Vector2 sigma2Target = sigma2Adjust;
     if (type == AdjustType::Percent) {
         precisionTarget = {std::max(0.01f, 1 + precisionAdjust.x) * precision.x,
                            std::max(0.01f, 1 + precisionAdjust.y) * precision.y};
-        sigma2Target = {std::max(0.01f, 1 + sigma2Adjust.x) * sigma2.x, std::max(0.01f, 1 + sigma2Adjust.y) * sigma2.y};
+        sigma2Target = {std::max(0.01f, 1 + sigma2Adjust.x) * sigma2.x,
+                        std::max(0.01f, 1 + sigma2Adjust.y) * sigma2.y};
     }
     precision = precision + (precisionTarget - precision) * t;
     sigma2 = sigma2 + (sigma2Target - sigma2) * t;

@@ -58,7 +58,8 @@ void MatchUI::ForEachBoard(int player, Fn&& fn) const {
         if (UIPlayerScoreBoard* board = Board(pair, player)) fn(*board);
 }
 
-void MatchUI::Init(MatchController& controller, engine::Color player1, engine::Color player2, int pointsToWin) {
+void MatchUI::Init(MatchController& controller, engine::Color player1, engine::Color player2,
+                   int pointsToWin) {
     match = &controller;
     auto parameters = MatchController::InitParameters();
     const BocceShopConfig* shop = BocceShopConfig::instance();
@@ -90,7 +91,8 @@ void MatchUI::OnEnable() {
     if (!online) return;
     msgMenuOpen = false;
     if (playerStarLabel) playerStarLabel->SetText(std::to_string(QZPlayerSettings::instance().Level()));
-    if (opponentStarLabel) opponentStarLabel->SetText(std::to_string(parameters->multiplayerParams.opponentLevel));
+    if (opponentStarLabel)
+        opponentStarLabel->SetText(std::to_string(parameters->multiplayerParams.opponentLevel));
 }
 
 // ---- turns, balls and scores --------------------------------------------------------------------------
@@ -170,7 +172,8 @@ void MatchUI::showPauseMenu() {
     }
     onPause.Invoke();
     engine::Ref<MatchUI> self(this);
-    dialog->ShowYesNo("Paused", "Resume Game?", "Resume", "Menu\n(Forfeit Game)", UIDialog::Callback([self](bool yes) {
+    dialog->ShowYesNo("Paused", "Resume Game?", "Resume", "Menu\n(Forfeit Game)",
+                      UIDialog::Callback([self](bool yes) {
                           if (MatchUI* hud = self.get()) hud->OnPauseMenu(yes);
                       }));
 }

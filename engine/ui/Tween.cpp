@@ -208,7 +208,8 @@ TweenScale* TweenScale::Begin(SceneObject* object, float duration, Vector3 scale
 
 namespace {
 int LerpWhole(int from, int to, float factor) {
-    return factor >= 1 ? to : static_cast<int>(std::lround(Mathf::LerpUnclamped(float(from), float(to), factor)));
+    return factor >= 1 ? to
+                       : static_cast<int>(std::lround(Mathf::LerpUnclamped(float(from), float(to), factor)));
 }
 }  // namespace
 

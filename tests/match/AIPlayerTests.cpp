@@ -58,11 +58,31 @@ TEST_F(AIPlayerTest, EachDifficultyLoadsItsTable) {
     };
     const float L = Court::fieldLeght;
     const std::vector<Row> rows = {
-        {0, Box::Symmetric(1.25f, 3.55f), Box::Symmetric(0.5f, 1.3f), 0.4f, {0.2f, 0.8f}, {-0.3f, 0.3f, 0.1f * L, 0.25f * L}},
-        {1, Box::Symmetric(0.8f, 1.5f), Box::Symmetric(0.2f, 0.6f), 0.7f, {0.2f, 0.8f}, {-0.3f, 0.3f, 0.15f * L, 0.35f * L}},
-        {2, Box::Symmetric(0.5f, 0.9f), Box::Symmetric(0.2f, 0.4f), 0.75f, {0.2f, 0.6f}, {-0.3f, 0.3f, 0.2f * L, 0.38f * L}},
+        {0,
+         Box::Symmetric(1.25f, 3.55f),
+         Box::Symmetric(0.5f, 1.3f),
+         0.4f,
+         {0.2f, 0.8f},
+         {-0.3f, 0.3f, 0.1f * L, 0.25f * L}},
+        {1,
+         Box::Symmetric(0.8f, 1.5f),
+         Box::Symmetric(0.2f, 0.6f),
+         0.7f,
+         {0.2f, 0.8f},
+         {-0.3f, 0.3f, 0.15f * L, 0.35f * L}},
+        {2,
+         Box::Symmetric(0.5f, 0.9f),
+         Box::Symmetric(0.2f, 0.4f),
+         0.75f,
+         {0.2f, 0.6f},
+         {-0.3f, 0.3f, 0.2f * L, 0.38f * L}},
         // Any other level tightens the errors and keeps the rest as constructed.
-        {7, Box::Symmetric(0.2f, 0.5f), Box::Symmetric(0.1f, 0.3f), 0.5f, {0.4f, 0.5f}, Box::Symmetric(0.5f, 0.8f)},
+        {7,
+         Box::Symmetric(0.2f, 0.5f),
+         Box::Symmetric(0.1f, 0.3f),
+         0.5f,
+         {0.4f, 0.5f},
+         Box::Symmetric(0.5f, 0.8f)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.difficulty);
@@ -202,7 +222,8 @@ TEST(BoccePlayerDefinitionTest, AdjustmentsScaleWithTheScoreDifference) {
         {Def::AdjustType::Percent, 2, 1, {1, 2.5f}, {6, 3}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.type) << " max " << c.maxScoreDifference << " sd " << c.scoreDifference);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.type) << " max " << c.maxScoreDifference << " sd " << c.scoreDifference);
         Def::AdjustmentVector2 adjustment{c.type, c.maxScoreDifference, {0, 0.5f}, {1, -0.5f}};
         Vector2 precision{1, 2}, sigma2{4, 4};
         adjustment.Adjust(precision, sigma2, c.scoreDifference);
@@ -255,8 +276,8 @@ TEST(BoccePlayerDefinitionTest, SkillsAreFoundByNameIgnoringCaseElseTheFirst) {
     for (char& ch : shouted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_EQ(definition->GetPlayerSkill(shouted), &second);
     EXPECT_FALSE(log.ContainsSubstring("No skill for the player"));
-    for (std::optional<std::string_view> name : {std::optional<std::string_view>("nobody"),
-                                                 std::optional<std::string_view>()}) {
+    for (std::optional<std::string_view> name :
+         {std::optional<std::string_view>("nobody"), std::optional<std::string_view>()}) {
         EXPECT_EQ(definition->GetPlayerSkill(name), &definition->boccePlayerSkill.front());
     }
     EXPECT_TRUE(log.ContainsSubstring("No skill for the player"));
@@ -264,7 +285,8 @@ TEST(BoccePlayerDefinitionTest, SkillsAreFoundByNameIgnoringCaseElseTheFirst) {
     BoccePlayerDefinition unnamed;
     unnamed.boccePlayerSkill.resize(2);
     unnamed.boccePlayerSkill[1].name = "Ace";
-    EXPECT_EQ(unnamed.GetPlayerSkill(""), &unnamed.boccePlayerSkill[0]) << "a skill without a name never matches";
+    EXPECT_EQ(unnamed.GetPlayerSkill(""), &unnamed.boccePlayerSkill[0])
+        << "a skill without a name never matches";
     EXPECT_EQ(unnamed.GetPlayerSkill("ace"), &unnamed.boccePlayerSkill[1]);
     EXPECT_EQ(BoccePlayerDefinition().GetPlayerSkill("ace"), nullptr);
 }

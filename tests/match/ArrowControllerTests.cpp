@@ -71,8 +71,10 @@ TEST_F(ArrowTest, AtCreationItRestsHiddenAtItsShortestStraightAhead) {
     arrow->HideExtension(true);
     EXPECT_FALSE(line->gameObject()->activeSelf());
     arrow->SetColor({0, 0.1f, 0.8f, 0.5f});
-    EXPECT_EQ(arrow->head->gameObject()->GetComponent<Renderer>()->material().color(), Color(0, 0.1f, 0.8f, 0.5f));
-    EXPECT_EQ(arrow->body->gameObject()->GetComponent<Renderer>()->material().color(), Color(0, 0.1f, 0.8f, 0.5f));
+    EXPECT_EQ(arrow->head->gameObject()->GetComponent<Renderer>()->material().color(),
+              Color(0, 0.1f, 0.8f, 0.5f));
+    EXPECT_EQ(arrow->body->gameObject()->GetComponent<Renderer>()->material().color(),
+              Color(0, 0.1f, 0.8f, 0.5f));
 }
 
 // Yaw from +z (ahead +180, behind 0, the -x side negative) and the length clamped between shortest and

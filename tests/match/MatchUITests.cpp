@@ -149,8 +149,8 @@ TEST(DisconnectMessageTest, TheCountdownReadsWholeSecondsWithoutMinutes) {
         float seconds;
         const char* text;
     };
-    for (Case c : {Case{9.99f, "0:09"}, Case{10, "0:10"}, Case{-3, "0:00"}, Case{7.5f, "0:07"},
-                   Case{75, "0:75"}}) {
+    for (Case c :
+         {Case{9.99f, "0:09"}, Case{10, "0:10"}, Case{-3, "0:00"}, Case{7.5f, "0:07"}, Case{75, "0:75"}}) {
         EXPECT_EQ(DisconnectMessageController::TimerText(c.seconds), c.text) << c.seconds;
     }
 }
@@ -163,12 +163,11 @@ protected:
         Step();
         return *hud();
     }
-    static void Back() {
-        Input::TapKey(KeyCode::Escape);
-    }
+    static void Back() { Input::TapKey(KeyCode::Escape); }
     bool DialogOpen() const {
         NavigationManager* navigation = NavigationManager::instance.get();
-        return navigation && UIDialog::instance && navigation->TopLayer() == UIDialog::instance->dialogObject.get();
+        return navigation && UIDialog::instance &&
+               navigation->TopLayer() == UIDialog::instance->dialogObject.get();
     }
 };
 

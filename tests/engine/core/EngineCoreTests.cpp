@@ -337,11 +337,10 @@ TEST(Vector3SlerpTest, TurnsTheDirectionAndInterpolatesTheLength) {
         Vector3 expected;
     };
     const float half = std::sqrt(0.5f);
-    for (const Case& c : {Case{{1, 0, 0}, {0, 0, 3}, 0.5f, Vector3(half, 0, half) * 2},
-                          Case{{1, 0, 0}, {0, 0, 3}, 2, {0, 0, 3}},
-                          Case{{1, 0, 0}, {0, 0, 3}, -1, {1, 0, 0}},
-                          Case{{0, 0, 2}, {0, 0, 4}, 0.25f, {0, 0, 2.5f}},
-                          Case{{0, 0, 0}, {0, 0, 4}, 0.5f, {0, 0, 2}}}) {
+    for (const Case& c :
+         {Case{{1, 0, 0}, {0, 0, 3}, 0.5f, Vector3(half, 0, half) * 2},
+          Case{{1, 0, 0}, {0, 0, 3}, 2, {0, 0, 3}}, Case{{1, 0, 0}, {0, 0, 3}, -1, {1, 0, 0}},
+          Case{{0, 0, 2}, {0, 0, 4}, 0.25f, {0, 0, 2.5f}}, Case{{0, 0, 0}, {0, 0, 4}, 0.5f, {0, 0, 2}}}) {
         Vector3 v = Vector3::Slerp(c.from, c.to, c.t);
         EXPECT_NEAR((v - c.expected).Magnitude(), 0, 1e-5f) << c.t;
     }
