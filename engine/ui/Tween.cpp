@@ -206,33 +206,30 @@ TweenScale* TweenScale::Begin(SceneObject* object, float duration, Vector3 scale
 
 // ---- size ---------------------------------------------------------------------------------------------
 
-namespace {
-int LerpWhole(int from, int to, float factor) {
-    return factor >= 1 ? to
-                       : static_cast<int>(std::lround(Mathf::LerpUnclamped(float(from), float(to), factor)));
-}
-}  // namespace
-
-int TweenWidth::value() const {
+int TweenSize::value() const {
     auto* w = GetComponent<Widget>();
-    return w ? w->width() : 0;
+    return w ? Read(*w) : 0;
 }
-void TweenWidth::SetValue(int width) {
-    if (auto* w = GetComponent<Widget>()) w->SetWidth(width);
+void TweenSize::SetValue(int size) {
+    if (auto* w = GetComponent<Widget>()) Write(*w, size);
 }
-void TweenWidth::OnUpdate(float factor, bool) {
-    SetValue(LerpWhole(from, to, factor));
+void TweenSize::OnUpdate(float factor, bool) {
+    SetValue(factor >= 1
+                 ? to
+                 : static_cast<int>(std::lround(Mathf::LerpUnclamped(float(from), float(to), factor))));
 }
 
-int TweenHeight::value() const {
-    auto* w = GetComponent<Widget>();
-    return w ? w->height() : 0;
+int TweenWidth::Read(const Widget& widget) const {
+    return widget.width();
 }
-void TweenHeight::SetValue(int height) {
-    if (auto* w = GetComponent<Widget>()) w->SetHeight(height);
+void TweenWidth::Write(Widget& widget, int size) const {
+    widget.SetWidth(size);
 }
-void TweenHeight::OnUpdate(float factor, bool) {
-    SetValue(LerpWhole(from, to, factor));
+int TweenHeight::Read(const Widget& widget) const {
+    return widget.height();
+}
+void TweenHeight::Write(Widget& widget, int size) const {
+    widget.SetHeight(size);
 }
 
 }  // namespace engine

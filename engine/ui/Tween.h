@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Widget;
+
 // Moves a value of its object from `from` to `to` over `duration` seconds, on the real-time clock unless
 // told otherwise. A tween plays while its component is enabled; a finished one disables itself and then
 // calls onFinished.
@@ -129,34 +131,41 @@ protected:
 };
 
 // The width or the height of the object's widget, in whole widget units.
-class TweenWidth : public Tweener {
+class TweenSize : public Tweener {
 public:
-    TweenWidth() = default;
-    TweenWidth(const TweenWidth& o) : Tweener(o), from(o.from), to(o.to) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenWidth>(*this); }
-
     int from = 100;
     int to = 100;
     int value() const;
-    void SetValue(int width);
+    void SetValue(int size);
 
 protected:
+    TweenSize() = default;
+    TweenSize(const TweenSize& o) : Tweener(o), from(o.from), to(o.to) {}
     void OnUpdate(float factor, bool isFinished) override;
+    virtual int Read(const Widget& widget) const = 0;
+    virtual void Write(Widget& widget, int size) const = 0;
 };
 
-class TweenHeight : public Tweener {
+class TweenWidth : public TweenSize {
 public:
-    TweenHeight() = default;
-    TweenHeight(const TweenHeight& o) : Tweener(o), from(o.from), to(o.to) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenHeight>(*this); }
-
-    int from = 100;
-    int to = 100;
-    int value() const;
-    void SetValue(int height);
+    TweenWidth() = default;
+    TweenWidth(const TweenWidth&) = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenWidth>(*this); }
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    int Read(const Widget& widget) const override;
+    void Write(Widget& widget, int size) const override;
+};
+
+class TweenHeight : public TweenSize {
+public:
+    TweenHeight() = default;
+    TweenHeight(const TweenHeight&) = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenHeight>(*this); }
+
+protected:
+    int Read(const Widget& widget) const override;
+    void Write(Widget& widget, int size) const override;
 };
 
 }  // namespace engine
