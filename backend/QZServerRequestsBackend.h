@@ -39,6 +39,9 @@ public:
     class NonceRequest;
     class IdRequest;
     class FacebookLoginRequest;
+    class CloudSyncRequest;
+    class GetCloudSyncDataRequest;
+    class UpdateCloudSyncDataRequest;
 
     using OnComplete = std::function<void(ServerRequest&)>;
     using Request = std::shared_ptr<ServerRequest>;
@@ -118,6 +121,12 @@ public:
         return DoWithPidAndNonce(dataRequest, NonceFieldOf(dataRequest.get()), std::move(onComplete),
                                  PidAndNonceCall::CloudSync);
     }
+
+    // The cloud-save calls, through DoSyncCsData. GetCSData runs either one and gives the running routine's
+    // handle, for waiting on it (0 when it could not start: the callback has then come already).
+    engine::RoutineHandle GetCSData(std::shared_ptr<CloudSyncRequest> request, OnComplete onComplete);
+    void UpdateCSData(std::shared_ptr<UpdateCloudSyncDataRequest> request,
+                      OnComplete onComplete);  // "UpdateCSData"
 
     // Calls `action` once `request` has ended (its status is no longer NotSent), at once with null for no
     // request. Gives the waiting routine's handle (0 when none was started).

@@ -59,5 +59,12 @@ public:
         return slot.instance.get();
     }
 
+    // Tests: `asset` (its Init run) is the asset until the engine is reset.
+    static void SetInstanceForTests(std::unique_ptr<T> asset) {
+        auto& slot = singleton_detail::AssetState<T>();
+        slot.instance = std::move(asset);
+        if (slot.instance) static_cast<AssetSingleton&>(*slot.instance).Init();
+    }
+
     virtual void Init() {}
 };

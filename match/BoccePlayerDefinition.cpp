@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -116,7 +117,17 @@ void BoccePlayerDefinition::ReadJson(const AssetReader& reader) {
     });
 }
 
-const BoccePlayerDefinition::SkillDefinition* BoccePlayerDefinition::GetPlayerSkill(
+const BoccePlayerDefinition::SkillDefinition* BoccePlayerDefinition::GetPlayerSkill(const std::string& name) {
+    try {
+        const BoccePlayerDefinition* definition = instance();
+        return definition ? definition->FindSkill(name) : nullptr;
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("No skills for career opponents: ") + error.what());
+        return nullptr;
+    }
+}
+
+const BoccePlayerDefinition::SkillDefinition* BoccePlayerDefinition::FindSkill(
     std::optional<std::string_view> name) const {
     if (name)
         for (const auto& skill : boccePlayerSkill)

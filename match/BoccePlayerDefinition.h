@@ -65,5 +65,7 @@ public:
 
     // The first skill of that name, ignoring letter case; for no name or no match the first skill, with
     // the error "No skill for the player". Null only for an empty list.
-    const SkillDefinition* GetPlayerSkill(std::optional<std::string_view> name) const;
+    const SkillDefinition* FindSkill(std::optional<std::string_view> name) const;
+    // FindSkill in the built-in asset; null, with the error logged, when the asset cannot be read.
+    static const SkillDefinition* GetPlayerSkill(const std::string& name);
 };

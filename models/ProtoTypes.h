@@ -3,6 +3,7 @@
 // its own list; add a family by adding its list to one of the Concats below.
 #include "models/ANNComitee.h"
 #include "models/CardRecords.h"
+#include "models/CareerSideProgressRecords.h"
 #include "models/CityRecords.h"
 #include "models/CollectableItemsModel.h"
 #include "models/EventProgressRecords.h"
@@ -83,6 +84,13 @@ using UserChallengeRecords =
                     LeaderboardUpdateResponse, UpdateLeadResponse, UpdateLeadResponse_LeaderboardUpdate,
                     UpdateLeadResponse_LeaderboardUpdate_Ranking, UpdateLeadResponse_LeaderboardUpdate_Prize>;
 
+using CareerSideProgressRecords =
+    proto::TypeList<SideQuestsDAO, SideQuestsDAO_SideQuestData, SideQuestsDAO_StageData, OnlineChallengesDAO,
+                    OnlineChallengesDAO_StageData, TournamentCareerDAO, TournamentCareerDAO_GenericEventStats,
+                    TournamentCareerDAO_NamedEventPerformance, TournamentCareerDAO_ActiveSeasonInterval,
+                    TournamentCareerDAO_ActiveSeasonInterval_ActiveEvent, GameplayAchievementsDAO,
+                    GameplayAchievementDAO>;
+
 namespace pool = PoolGameTypeOnlineSerialization;
 using PoolGameRecords =
     proto::TypeList<pool::PoolGameState, pool::TurnGameState, pool::StartTurnParams, pool::HitBallParams,
@@ -162,7 +170,7 @@ struct proto::FolderTypes<proto::Folder::models, 3> {
 
 template <>
 struct proto::FolderTypes<proto::Folder::models, 4> {
-    using type = models_types::SnookerRoomRecords;
+    using type = proto::Concat<models_types::SnookerRoomRecords, models_types::CareerSideProgressRecords>;
 };
 
 template <>

@@ -237,3 +237,11 @@ std::optional<CareerDAO> ProtoModelExtensions::DefaultConflictResolution(
     const std::optional<CareerDAO>& local, QZCloudSyncServerCopy& sync, const std::string& fileKey) {
     return MergeList(local, sync, fileKey, &CareerDAO::groups, CareerGroupDAOMerger());
 }
+
+const CloudSyncData::CloudSyncFile* ProtoModelExtensions::GetFile(const CloudSyncData* data,
+                                                                  const std::string& key) {
+    if (!data) return nullptr;
+    for (const CloudSyncData::CloudSyncFile& file : data->files)
+        if (file.key == key) return &file;
+    return nullptr;
+}

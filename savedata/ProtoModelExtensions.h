@@ -4,6 +4,7 @@
 
 #include "savedata/CareerDAO.h"
 #include "savedata/CarrerDAO.h"
+#include "savedata/CloudSyncData.h"
 #include "savedata/OwnedItemsDAO.h"
 #include "savedata/QZCloudSyncServerCopy.h"
 #include "savedata/QZResolveConflict.h"
@@ -35,6 +36,9 @@ public:
         bool MyEquals(const CareerGroupDAO& a, const CareerGroupDAO& b) const override;
         CareerGroupDAO MyResolver(const CareerGroupDAO& a, const CareerGroupDAO& b) const override;
     };
+
+    // The first file of `data` whose key is exactly `key`; none when there is no data or no such file.
+    static const CloudSyncData::CloudSyncFile* GetFile(const CloudSyncData* data, const std::string& key);
 
     static std::optional<PlayerModel> DefaultConflictResolution(const std::optional<PlayerModel>& local,
                                                                 QZCloudSyncServerCopy& sync,

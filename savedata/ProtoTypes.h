@@ -3,9 +3,12 @@
 // own list; add a family by adding its list to the Concat below.
 #include "savedata/AchivementsDAO.h"
 #include "savedata/CareerDAO.h"
+#include "savedata/CareerProgressDAO.h"
+#include "savedata/CareerScoreDAO.h"
 #include "savedata/CareerStageRecords.h"
 #include "savedata/CarrerDAO.h"
 #include "savedata/CloudSyncData.h"
+#include "savedata/CloudSyncInfo.h"
 #include "savedata/InAppPurchaseDAO.h"
 #include "savedata/LeagueDAO.h"
 #include "savedata/LeagueMemberDAO.h"
@@ -14,6 +17,7 @@
 #include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoRecord.h"
+#include "savedata/SnapshotSyncInfo.h"
 #include "savedata/TournamentDAO.h"
 #include "savedata/TournamentScoreDAO.h"
 
@@ -47,15 +51,26 @@ using OlderCareerRecords =
 // The career record's leaf records that sibling-title records nest.
 using CareerLeafRecords = proto::TypeList<CareerScoreDAO_StageChallenge, CareerScoreDAO_StageStats>;
 
-// The cloud-save payload, whose file record the backend's friend profiles nest too.
-using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile>;
+// The career's two save files.
+using CareerRecords =
+    proto::TypeList<CareerScoreDAO, CareerScoreDAO_StageScore, CareerScoreDAO_SectionData,
+                    CareerScoreDAO_SectionRoomData, CareerScoreDAO_StageData, CareerScoreDAO_ProgressForName,
+                    CareerScoreDAO_VariantStages, CareerScoreDAO_VariantStages_Stage,
+                    CareerScoreDAO_VariantStages_StageOption, CareerProgressDAO, CareerProgressDAO_Stage,
+                    CareerProgressDAO_SubStage, PlayerProgressScoreDAO, CareerProgressDAO_SubStage_Score>;
+
+// The cloud-save payload, whose file record the backend's friend profiles nest too, and the two syncs'
+// bookkeeping.
+using CloudSyncRecords = proto::TypeList<CloudSyncData, CloudSyncData_CloudSyncFile, CloudSyncInfo,
+                                         CloudSyncInfo_CloudSyncFileInfo, SnapshotSyncInfo>;
 
 }  // namespace savedata_types
 
 template <>
 struct proto::FolderTypes<proto::Folder::savedata> {
-    using type = proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
-                               savedata_types::LeagueAndTournamentRecords,
-                               savedata_types::InventoryAndMissionRecords, savedata_types::OlderCareerRecords,
-                               savedata_types::CareerLeafRecords, savedata_types::CloudSyncRecords>;
+    using type =
+        proto::Concat<savedata_types::PlayerRecords, savedata_types::RoomAndPurchaseRecords,
+                      savedata_types::LeagueAndTournamentRecords, savedata_types::InventoryAndMissionRecords,
+                      savedata_types::OlderCareerRecords, savedata_types::CareerLeafRecords,
+                      savedata_types::CareerRecords, savedata_types::CloudSyncRecords>;
 };

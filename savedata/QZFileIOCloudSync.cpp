@@ -3,17 +3,26 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
+#include "savedata/QZCloudSyncFileIOSync.h"
+#include "savedata/QZSnapshotCloudSync.h"
 #include "savedata/QZWhisperSyncFileIOSync.h"
 
 namespace {
 
 using Types = ConfigBase::QZFileIOCloudSyncTypes;
 
-// The component of each configured type. The per-file and snapshot variants keep their files local
-// through the base until they are built.
+// The component of each configured type; the base keeps files local.
 QZFileIOCloudSync* AddVariant(engine::SceneObject& object, Types type) {
-    if (type == Types::WhisperSync) return object.AddComponent<QZWhisperSyncFileIOSync>();
-    return object.AddComponent<QZFileIOCloudSync>();
+    switch (type) {
+        case Types::WhisperSync:
+            return object.AddComponent<QZWhisperSyncFileIOSync>();
+        case Types::QZCloudSync:
+            return object.AddComponent<QZCloudSyncFileIOSync>();
+        case Types::QZSnapshotCloudSync:
+            return object.AddComponent<QZSnapshotCloudSync>();
+        default:
+            return object.AddComponent<QZFileIOCloudSync>();
+    }
 }
 
 }  // namespace
@@ -26,13 +35,13 @@ QZFileIOCloudSync& QZFileIOCloudSync::instance() {
     const ConfigBase* config = ConfigBase::TryInstance();
     Types type = config ? config->cloudSyncType : Types::WhisperSync;  // the configuration's own default
     QZFileIOCloudSync* component = AddVariant(*object, type);
+    live = component;  // held before Init, so that whatever Init reaches finds this one
     // Only the per-file and snapshot variants live for the whole process; the others are made again
     // after their scene is unloaded.
     if (type == Types::QZCloudSync || type == Types::QZSnapshotCloudSync) {
         component->Init();
         engine::SceneObject::DontDestroyOnLoad(object);
     }
-    live = component;
     return *component;
 }
 

@@ -52,21 +52,6 @@ int TruncatedSize(float value) {
     return static_cast<int>(std::fmax(-kLargest, std::fmin(value, kLargest)));
 }
 
-void ReadVector(const AssetReader& reader, std::string_view key, engine::Vector3& out) {
-    reader.ReadObject(key, [&out](const AssetReader& v) {
-        v.Read("x", out.x);
-        v.Read("y", out.y);
-        v.Read("z", out.z);
-    });
-}
-
-void ReadVector(const AssetReader& reader, std::string_view key, engine::Vector2& out) {
-    reader.ReadObject(key, [&out](const AssetReader& v) {
-        v.Read("x", out.x);
-        v.Read("y", out.y);
-    });
-}
-
 std::shared_ptr<const engine::Atlas> ReadAtlas(const AssetReader& reader) {
     auto atlas = std::make_shared<engine::Atlas>();
     reader.Read("name", atlas->name);
@@ -212,6 +197,21 @@ void UIStyle::ReadColor(const AssetReader& reader, std::string_view key, engine:
         c.Read("g", out.g);
         c.Read("b", out.b);
         c.Read("a", out.a);
+    });
+}
+
+void UIStyle::ReadVector(const AssetReader& reader, std::string_view key, engine::Vector3& out) {
+    reader.ReadObject(key, [&out](const AssetReader& v) {
+        v.Read("x", out.x);
+        v.Read("y", out.y);
+        v.Read("z", out.z);
+    });
+}
+
+void UIStyle::ReadVector(const AssetReader& reader, std::string_view key, engine::Vector2& out) {
+    reader.ReadObject(key, [&out](const AssetReader& v) {
+        v.Read("x", out.x);
+        v.Read("y", out.y);
     });
 }
 

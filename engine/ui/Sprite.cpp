@@ -21,4 +21,16 @@ void Sprite::SetFillAmount(float fill) {
     MarkAsChanged();
 }
 
+void Sprite::SetShear(Vector2 shear) {
+    if (shear_ == shear) return;
+    shear_ = shear;
+    MarkAsChanged();
+}
+
+void Sprite::SetTilingOffset(Vector2 offset) {
+    if (tilingOffset_ == offset) return;
+    tilingOffset_ = offset;
+    MarkAsChanged();
+}
+
 }  // namespace engine

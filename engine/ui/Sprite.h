@@ -24,11 +24,19 @@ public:
     // 0 to 1; values outside are clamped.
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float fill);
+    // Slants the quad: its top edge moves by shear.x and its right edge by shear.y.
+    Vector2 shear() const { return shear_; }
+    void SetShear(Vector2 shear);
+    // Shifts a tiled texture along the sprite, in tiles.
+    Vector2 tilingOffset() const { return tilingOffset_; }
+    void SetTilingOffset(Vector2 offset);
 
 private:
     std::shared_ptr<const Atlas> atlas_;
     std::string spriteName_;
     float fillAmount_ = 1;
+    Vector2 shear_;
+    Vector2 tilingOffset_;
 };
 
 }  // namespace engine

@@ -101,6 +101,19 @@ public:
     void SetNonce(const std::string& nonce) override { params.emplace_back("nonce", nonce); }
 };
 
+// The parameter names of a request target, in order.
+inline std::vector<std::string> ParamNames(const std::string& target) {
+    std::vector<std::string> names;
+    size_t at = target.find('?');
+    while (at != std::string::npos) {
+        size_t end = target.find('&', at + 1);
+        std::string pair = target.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+        names.push_back(pair.substr(0, pair.find('=')));
+        at = end;
+    }
+    return names;
+}
+
 // Caches that keep what they are given, for as long as the test runs.
 class MapCaches : public RequestCaches {
 public:

@@ -37,19 +37,6 @@ public:
     std::optional<std::string> nonce;
 };
 
-// The parameter names of a request target, in order.
-std::vector<std::string> ParamNames(const std::string& target) {
-    std::vector<std::string> names;
-    size_t at = target.find('?');
-    while (at != std::string::npos) {
-        size_t end = target.find('&', at + 1);
-        std::string pair = target.substr(at + 1, end == std::string::npos ? end : end - at - 1);
-        names.push_back(pair.substr(0, pair.find('=')));
-        at = end;
-    }
-    return names;
-}
-
 // What a caller of the id routine sees in its callback.
 struct IdAnswer {
     int calls = 0;

@@ -274,21 +274,21 @@ TEST(BoccePlayerDefinitionTest, SkillsAreFoundByNameIgnoringCaseElseTheFirst) {
     EXPECT_EQ(second.index, 1);
     std::string shouted = second.name;
     for (char& ch : shouted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(definition->GetPlayerSkill(shouted), &second);
+    EXPECT_EQ(definition->FindSkill(shouted), &second);
+    EXPECT_EQ(BoccePlayerDefinition::GetPlayerSkill(second.name), &second) << "the built-in asset's";
     EXPECT_FALSE(log.ContainsSubstring("No skill for the player"));
     for (std::optional<std::string_view> name :
          {std::optional<std::string_view>("nobody"), std::optional<std::string_view>()}) {
-        EXPECT_EQ(definition->GetPlayerSkill(name), &definition->boccePlayerSkill.front());
+        EXPECT_EQ(definition->FindSkill(name), &definition->boccePlayerSkill.front());
     }
     EXPECT_TRUE(log.ContainsSubstring("No skill for the player"));
 
     BoccePlayerDefinition unnamed;
     unnamed.boccePlayerSkill.resize(2);
     unnamed.boccePlayerSkill[1].name = "Ace";
-    EXPECT_EQ(unnamed.GetPlayerSkill(""), &unnamed.boccePlayerSkill[0])
-        << "a skill without a name never matches";
-    EXPECT_EQ(unnamed.GetPlayerSkill("ace"), &unnamed.boccePlayerSkill[1]);
-    EXPECT_EQ(BoccePlayerDefinition().GetPlayerSkill("ace"), nullptr);
+    EXPECT_EQ(unnamed.FindSkill(""), &unnamed.boccePlayerSkill[0]) << "a skill without a name never matches";
+    EXPECT_EQ(unnamed.FindSkill("ace"), &unnamed.boccePlayerSkill[1]);
+    EXPECT_EQ(BoccePlayerDefinition().FindSkill("ace"), nullptr);
 }
 
 // A career skill replaces the tables: the boxes are drawn from its ranges once, the jack band is its

@@ -97,7 +97,7 @@ TEST_F(MatchFlowTest, MatchesAgainstTheComputerAtEveryLevelRunToTheirEnd) {
         texts.clear();
         auto settings = MakeSettings(GameMode::GameModeArcade, 3);
         settings->difficulty = c.difficulty;
-        if (c.skill) settings->aiSkill = BoccePlayerDefinition::instance()->GetPlayerSkill(c.skill);
+        if (c.skill) settings->aiSkill = BoccePlayerDefinition::GetPlayerSkill(c.skill);
         Load(settings);
         const auto* computer = dynamic_cast<const AIPlayer*>(controller()->Player(1));
         ASSERT_TRUE(computer);

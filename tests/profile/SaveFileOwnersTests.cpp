@@ -14,6 +14,7 @@
 #include "foundation/QZLocalFileIO.h"
 #include "profile/LeagueController.h"
 #include "profile/PlayedGamesManager.h"
+#include "profile/PlayerCareer.h"
 #include "profile/PlayerInventory.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/QZStoryAchivementsController.h"
@@ -79,6 +80,12 @@ const Owner kOwners[] = {
      [] { QZStoryAchivementsController::instance()->achivements.at(0).ReportAll(); },
      [] { return QZStoryAchivementsController::instance()->achivements.at(0).isReported(); },
      Decodes<AchivementsDAO>},
+    {PlayerCareer::scoreFilename, [] { PlayerCareer::instance(); },
+     [] {
+         PlayerCareer::instance().GetStageScore("a").stars = 1;
+         PlayerCareer::instance().Save();
+     },
+     [] { return PlayerCareer::instance().TotalNumberOfStars() == 1; }, Decodes<CareerScoreDAO>},
 };
 
 // The local storage, except that reading one file fails as a broken disk would.

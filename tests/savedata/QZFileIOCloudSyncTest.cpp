@@ -56,8 +56,17 @@ TEST_F(CloudSyncTest, EveryTypeGivesALayerThatSavesToThePlainFiles) {
         Configure(type);
         QZFileIOCloudSync& sync = QZFileIOCloudSync::instance();
         EXPECT_EQ(sync.gameObject()->name(), "QZFileIOCloudSync");
-        EXPECT_EQ(&sync.GetDefaultFileIO(), &QZFileIO::instance());
-        EXPECT_EQ(sync.GetCloudFileIO(), &QZFileIO::instance());
+        // The per-file layer stamps every save; the snapshot layer only once the player allows cloud sync.
+        if (type == 1) {
+            EXPECT_NE(dynamic_cast<QZCloudSyncFileIO*>(&sync.GetDefaultFileIO()), nullptr);
+            EXPECT_EQ(sync.GetCloudFileIO(), nullptr);
+        } else if (type == 3) {
+            EXPECT_EQ(&sync.GetDefaultFileIO(), &QZFileIO::instance());
+            EXPECT_NE(dynamic_cast<QZSnapshotFileIO*>(sync.GetCloudFileIO()), nullptr);
+        } else {
+            EXPECT_EQ(&sync.GetDefaultFileIO(), &QZFileIO::instance());
+            EXPECT_EQ(sync.GetCloudFileIO(), &QZFileIO::instance());
+        }
         EXPECT_FALSE(sync.IsInConflict("player.bytes"));
         sync.synchronize();
         EXPECT_EQ(&QZFileIOCloudSync::instance(), &sync);

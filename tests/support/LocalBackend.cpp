@@ -40,10 +40,18 @@ std::string Sha256Base64(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string encoded(4 * ((length + 2) / 3), '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), digest, int(length));
-    encoded.resize(size_t(written));
-    return encoded;
+    return LocalBackend::Base64(std::string(reinterpret_cast<const char*>(digest), length));
+}
+
+std::optional<std::string> DecodeBase64(const std::string& text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string out(text.size() / 4 * 3, '\0');
+    int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    if (written < 0) return std::nullopt;
+    size_t padding = text.size() >= 2 ? size_t(text.end()[-1] == '=') + size_t(text.end()[-2] == '=') : 0;
+    out.resize(size_t(written) - padding);
+    return out;
 }
 
 std::optional<std::string> QueryValue(const std::string& target, const std::string& name) {
@@ -88,6 +96,57 @@ std::string TextField(int number, const std::string& text) {
     return out + text;
 }
 
+std::string Varint(uint64_t value) {
+    std::string out;
+    for (; value >= 0x80; value >>= 7) out += char((value & 0x7F) | 0x80);
+    return out + char(value);
+}
+
+// The fields of one encoded record, in order: number, wire type, and the varint or the bytes.
+struct WireField {
+    int number = 0;
+    int wireType = 0;
+    uint64_t varint = 0;
+    std::string bytes;
+};
+
+std::optional<uint64_t> ReadVarint(const std::string& in, size_t& at) {
+    uint64_t value = 0;
+    for (int shift = 0; shift < 64 && at < in.size(); shift += 7) {
+        uint8_t byte = uint8_t(in[at++]);
+        value |= uint64_t(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) return value;
+    }
+    return std::nullopt;
+}
+
+// Only the two wire types the cloud-sync records use.
+std::optional<std::vector<WireField>> ReadFields(const std::string& in) {
+    std::vector<WireField> fields;
+    size_t at = 0;
+    while (at < in.size()) {
+        auto tag = ReadVarint(in, at);
+        if (!tag || *tag >> 3 == 0) return std::nullopt;
+        WireField field;
+        field.number = int(*tag >> 3);
+        field.wireType = int(*tag & 7);
+        if (field.wireType == 0) {
+            auto value = ReadVarint(in, at);
+            if (!value) return std::nullopt;
+            field.varint = *value;
+        } else if (field.wireType == 2) {
+            auto length = ReadVarint(in, at);
+            if (!length || *length > in.size() - at) return std::nullopt;
+            field.bytes = in.substr(at, *length);
+            at += *length;
+        } else {
+            return std::nullopt;
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
 LocalBackend::Answer Text(int status, std::string body) {
     return LocalBackend::Answer{status, std::move(body), "text/plain", {}, false, false};
 }
@@ -109,16 +168,63 @@ struct LocalBackend::State {
     std::map<std::string, bool> nonces;  // issued; true once used
     std::map<std::string, std::string> pidsByInstall;
     std::map<std::string, std::pair<std::string, std::string>> accountsByToken;  // fbId, pid
+    CloudCopy cloud;
 
     std::string NewPid() { return "pid-" + RandomHex(8); }
 
-    // What the server answers by itself: nonces, player ids for install ids, and social logins (the
-    // access token stands for one social account with its own player id).
-    Answer BuiltIn(const std::string& call, const httplib::Request& req) {
+    bool KnownPid(const std::string& pid) const {
+        for (const auto& [install, given] : pidsByInstall)
+            if (given == pid) return true;
+        for (const auto& [token, account] : accountsByToken)
+            if (account.second == pid) return true;
+        return false;
+    }
+
+    // The cloud-save calls: signed, with a fresh nonce (taken here) and a player id this server gave out.
+    Answer CloudSave(const std::string& call, const httplib::Request& req) {
+        if (!SignatureValid(req)) return Text(403, "Bad signature");
+        if (!QueryValue(req.target, "nonce") || !NonceAccepted(req)) return Text(403, "Bad nonce");
+        auto pid = QueryValue(req.target, "pid");
+        if (!pid || !KnownPid(*pid)) return Text(401, "Unknown player");
+        if (call == "cs/update") {
+            auto body = DecodeBase64(req.body);
+            std::optional<CloudCopy> upload = body ? Decode(*body) : std::nullopt;
+            if (!upload) return Text(400, "Not a cloud-sync record");
+            if (auto number = QueryValue(req.target, "snapshotId")) {
+                int32_t sent = std::stoi(*number);
+                if (sent > cloud.snapshotId) {
+                    cloud.snapshotId = sent;
+                    cloud.snapshotGUID = QueryValue(req.target, "snapshotGUID").value_or("");
+                    cloud.files = upload->files;
+                }
+            } else {
+                for (const CloudFile& file : upload->files) {
+                    auto kept = std::find_if(cloud.files.begin(), cloud.files.end(),
+                                             [&](const CloudFile& f) { return f.key == file.key; });
+                    if (kept == cloud.files.end())
+                        cloud.files.push_back(file);
+                    else
+                        *kept = file;
+                }
+            }
+        }
+        Answer answer{200, Encode(cloud)};
+        answer.signatureRequired = false;  // checked above
+        return answer;
+    }
+
+    // What the server answers by itself: nonces, player ids for install ids, social logins (the access
+    // token stands for one social account with its own player id) and the cloud-save calls, which take
+    // their nonce themselves (`nonceTaken`).
+    Answer BuiltIn(const std::string& call, const httplib::Request& req, bool& nonceTaken) {
         if (call == "client/nonce") {
             std::string nonce = RandomHex(16);
             nonces[nonce] = false;
             return Text(200, nonce);
+        }
+        if (call == "cs/get" || call == "cs/update") {
+            nonceTaken = true;
+            return CloudSave(call, req);
         }
         if (call != "users/getId" && call != "login/fb") return Text(404, "No such call");
         if (!SignatureValid(req)) return Text(403, "Bad signature");
@@ -167,17 +273,18 @@ struct LocalBackend::State {
         for (const auto& [name, value] : req.headers) record.headers.emplace_back(name, value);
 
         Answer answer;
+        bool nonceTaken = false;
         std::unique_lock guard(lock);
         auto script = scripts.find(record.path);
         if (script != scripts.end())
             answer = script->second;
         else if (record.path.rfind(kBasePath, 0) == 0)
-            answer = BuiltIn(record.path.substr(std::string(kBasePath).size()), req);
+            answer = BuiltIn(record.path.substr(std::string(kBasePath).size()), req, nonceTaken);
         else
             answer = Text(404, "No such call");
         if (answer.signatureRequired && !SignatureValid(req))
             answer = Text(403, "Bad signature");
-        else if (!NonceAccepted(req))
+        else if (!nonceTaken && !NonceAccepted(req))
             answer = Text(403, "Bad nonce");
         record.status = answer.status;
         record.answer = answer.body;
@@ -251,6 +358,67 @@ std::optional<std::string> LocalBackend::PlayerIdOf(const std::string& installId
     auto found = state_->pidsByInstall.find(installId);
     if (found == state_->pidsByInstall.end()) return std::nullopt;
     return found->second;
+}
+
+void LocalBackend::Unscript(const std::string& call) {
+    std::lock_guard guard(state_->lock);
+    state_->scripts.erase(std::string(kBasePath) + call);
+}
+
+void LocalBackend::SetCloud(CloudCopy copy) {
+    std::lock_guard guard(state_->lock);
+    state_->cloud = std::move(copy);
+}
+
+LocalBackend::CloudCopy LocalBackend::Cloud() const {
+    std::lock_guard guard(state_->lock);
+    return state_->cloud;
+}
+
+std::string LocalBackend::Encode(const CloudCopy& copy) {
+    std::string out;
+    for (const CloudFile& file : copy.files) {
+        std::string entry = TextField(1, file.key) + char(2 << 3) + Varint(uint64_t(int64_t(file.revision))) +
+                            TextField(3, file.guid) + TextField(4, file.data);
+        out += TextField(1, entry);
+    }
+    if (copy.snapshotId != 0) out += char(2 << 3) + Varint(uint64_t(int64_t(copy.snapshotId)));
+    if (!copy.snapshotGUID.empty()) out += TextField(3, copy.snapshotGUID);
+    return out;
+}
+
+std::optional<LocalBackend::CloudCopy> LocalBackend::Decode(const std::string& bytes) {
+    auto fields = ReadFields(bytes);
+    if (!fields) return std::nullopt;
+    CloudCopy copy;
+    copy.snapshotId = 0;
+    for (const WireField& field : *fields) {
+        if (field.number == 1 && field.wireType == 2) {
+            auto inner = ReadFields(field.bytes);
+            if (!inner) return std::nullopt;
+            CloudFile file;
+            for (const WireField& f : *inner) {
+                if (f.number == 1) file.key = f.bytes;
+                if (f.number == 2) file.revision = int32_t(f.varint);
+                if (f.number == 3) file.guid = f.bytes;
+                if (f.number == 4) file.data = f.bytes;
+            }
+            copy.files.push_back(std::move(file));
+        } else if (field.number == 2 && field.wireType == 0) {
+            copy.snapshotId = int32_t(field.varint);
+        } else if (field.number == 3 && field.wireType == 2) {
+            copy.snapshotGUID = field.bytes;
+        }
+    }
+    return copy;
+}
+
+std::string LocalBackend::Base64(const std::string& bytes) {
+    std::string encoded(4 * ((bytes.size() + 2) / 3), '\0');
+    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    encoded.resize(size_t(written));
+    return encoded;
 }
 
 std::vector<LocalBackend::Recorded> LocalBackend::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,11 @@ class TempDataDir;
 // it gives each install id its own player id for good at "users/getId" (400 without one) and logs a
 // social account in at "login/fb" (one account with its own player id per access token, 401 without
 // one); it records every request; and it answers each call with what the test scripted (which overrides
-// those it answers by itself; 404 for any other call).
+// those it answers by itself; 404 for any other call). It keeps one cloud copy of the saved files for the
+// cloud-save calls "cs/get" and "cs/update", sent by a player id it gave out with a fresh nonce (401 and
+// 403 otherwise): both answer with the copy; a snapshot upload (one with "snapshotId") replaces the copy
+// when its number is above the copy's, a per-file upload puts its files in by key, and an upload whose
+// body is not the Base64 of a cloud-sync record is refused (400).
 class LocalBackend {
 public:
     static constexpr const char* kBasePath = "/api/";
@@ -51,6 +56,19 @@ public:
         std::optional<std::string> Query(const std::string& name) const;
     };
 
+    // The cloud copy, as the backend keeps it: each file's data is the Base64 text it was uploaded with.
+    struct CloudFile {
+        std::string key;
+        std::string guid;
+        int32_t revision = 0;
+        std::string data;
+    };
+    struct CloudCopy {
+        int32_t snapshotId = -1;  // -1: nothing was ever uploaded
+        std::string snapshotGUID;
+        std::vector<CloudFile> files;
+    };
+
     explicit LocalBackend(std::string publicKey = kPublicKey, std::string privateKey = kPrivateKey);
     ~LocalBackend();
     LocalBackend(const LocalBackend&) = delete;
@@ -63,6 +81,17 @@ public:
 
     // Every later request of `call` (a path under the base, "users/getId") gets `answer`.
     void Script(const std::string& call, Answer answer);
+    // The server answers `call` by itself again.
+    void Unscript(const std::string& call);
+
+    // The cloud copy that the cloud-save calls answer with, and change.
+    void SetCloud(CloudCopy copy);
+    CloudCopy Cloud() const;
+    // The copy encoded as the cloud-save calls answer.
+    static std::string Encode(const CloudCopy& copy);
+    // An encoded cloud-sync record read back; none when it is not one.
+    static std::optional<CloudCopy> Decode(const std::string& bytes);
+    static std::string Base64(const std::string& bytes);
 
     // The player id given to an install id; none before it asked.
     std::optional<std::string> PlayerIdOf(const std::string& installId) const;
