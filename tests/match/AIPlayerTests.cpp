@@ -12,6 +12,7 @@
 #include "match/BallBase.h"
 #include "match/BoccePlayerDefinition.h"
 #include "match/Court.h"
+#include "profile/PlayerCareerStages.h"
 #include "tests/match/MatchTestSupport.h"
 
 using namespace engine;
@@ -282,6 +283,24 @@ TEST(BoccePlayerDefinitionTest, SkillsAreFoundByNameIgnoringCaseElseTheFirst) {
         EXPECT_EQ(definition->FindSkill(name), &definition->boccePlayerSkill.front());
     }
     EXPECT_TRUE(log.ContainsSubstring("No skill for the player"));
+
+    // Every career opponent's skill is in the asset.
+    log.Clear();
+    const PlayerCareerStages* career = PlayerCareerStages::instance();
+    ASSERT_TRUE(career);
+    int named = 0;
+    for (const auto* list : {&career->stages, &career->optionalStages})
+        for (const auto& stage : *list) {
+            std::vector<std::string> skills{stage.gameParams.opponentSkill};
+            for (const auto& sub : stage.subStages) skills.push_back(sub.gameParams.opponentSkill);
+            for (const std::string& skill : skills) {
+                if (skill.empty()) continue;
+                ++named;
+                EXPECT_EQ(BoccePlayerDefinition::GetPlayerSkill(skill)->name, skill);
+            }
+        }
+    EXPECT_GT(named, 0);
+    EXPECT_FALSE(log.ContainsSubstring("No skill for the player"));
 
     BoccePlayerDefinition unnamed;
     unnamed.boccePlayerSkill.resize(2);
