@@ -226,12 +226,16 @@ void BuildResultScreen(SceneObject* parent, MatchUI* hud) {
 
     SceneObject* money = SceneObject::Create("Money", root);
     AddWidget<engine::Sprite>(money, "Coins");
+    AddLabel(root, "WinningsCaption", "Coins won");
     screen->winLabel = AddLabel(root, "Winnings");
     screen->levelTitle = AddLabel(root, "LevelName");
     screen->levelSubtitle = AddLabel(root, "Level");
     screen->levelSlider = AddWidget<engine::Sprite>(root, "LevelBar");
-    screen->playerStarMatch = AddLabel(root, "PlayerLevel");
+    // With the player's star, hidden in the classic match.
+    screen->playerStarMatch = AddLabel(screen->star1.get(), "MatchLevel");
+    // Its timelines are played by no showing, so it stays hidden.
     SceneObject* mission = SceneObject::Create("Mission", root);
+    mission->SetActive(false);
     screen->missionTitle = AddLabel(mission, "Name");
     screen->missionFill = AddWidget<engine::Sprite>(mission, "Bar");
     SceneObject* warning = SceneObject::Create("NotCounting", root);

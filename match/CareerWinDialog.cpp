@@ -137,32 +137,34 @@ engine::Routine CareerWinDialog::SlideIn() {
     shown->SetAlpha(1);
 }
 
+engine::Routine CareerWinDialog::Appearance(engine::Ref<engine::Widget> widget, float startScale,
+                                            float duration, bool unscaled, std::function<void(float)> step) {
+    if (!widget) co_return;
+    widget->gameObject()->SetActive(true);
+    for (float clock = 0; clock < duration;
+         clock += unscaled ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime()) {
+        const float t = Progress(clock, duration);
+        Appear(widget.get(), startScale + (1 - startScale) * t, t);
+        if (step) step(t);
+        co_yield nullptr;
+        if (!widget) co_return;
+    }
+    Appear(widget.get(), 1, 1);
+    if (step) step(1);
+}
+
 engine::Routine CareerWinDialog::ShowText(engine::Ref<engine::Label> label, float startScale,
                                           float duration) {
-    if (!label) co_return;
-    label->gameObject()->SetActive(true);
-    for (float clock = 0; clock < duration; clock += engine::Time::DeltaTime()) {
-        const float t = Progress(clock, duration);
-        Appear(label.get(), startScale + (1 - startScale) * t, t);
-        co_yield nullptr;
-        if (!label) co_return;
-    }
-    Appear(label.get(), 1, 1);
+    return Appearance(label, startScale, duration, false, nullptr);
 }
 
 engine::Routine CareerWinDialog::ShowPrize(engine::Ref<engine::Label> label, int amount, float startScale,
                                            float duration) {
-    if (!label) co_return;
-    label->gameObject()->SetActive(true);
-    for (float clock = 0; clock < duration; clock += engine::Time::DeltaTime()) {
-        const float t = Progress(clock, duration);
-        Appear(label.get(), startScale + (1 - startScale) * t, t);
-        label->SetText("+" + std::to_string(static_cast<int>(std::floor(t * static_cast<float>(amount)))));
-        co_yield nullptr;
-        if (!label) co_return;
-    }
-    Appear(label.get(), 1, 1);
-    label->SetText("+" + std::to_string(amount));
+    return Appearance(label, startScale, duration, false, [label, amount](float t) {
+        if (label)
+            label->SetText("+" +
+                           std::to_string(static_cast<int>(std::floor(t * static_cast<float>(amount)))));
+    });
 }
 
 engine::Routine CareerWinDialog::ShowStars(int activeStars) {
@@ -180,12 +182,5 @@ engine::Routine CareerWinDialog::ShowStars(int activeStars) {
 }
 
 engine::Routine CareerWinDialog::ShowStar(engine::Ref<engine::Widget> widget) {
-    if (!widget) co_return;
-    for (float clock = 0; clock < starAppearDuration; clock += engine::Time::UnscaledDeltaTime()) {
-        const float t = Progress(clock, starAppearDuration);
-        Appear(widget.get(), starStartScale + (1 - starStartScale) * t, t);
-        co_yield nullptr;
-        if (!widget) co_return;
-    }
-    Appear(widget.get(), 1, 1);
+    return Appearance(widget, starStartScale, starAppearDuration, true, nullptr);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ private:
     engine::Routine ShowPrize(engine::Ref<engine::Label> label, int amount, float startScale, float duration);
     engine::Routine ShowStars(int activeStars);
     engine::Routine ShowStar(engine::Ref<engine::Widget> widget);
+    // Shows the widget and grows it in from the start scale and alpha 0 to scale 1 and alpha 1, on game or
+    // unscaled time; `step` (when given) hears the progress each frame and 1 at the end.
+    engine::Routine Appearance(engine::Ref<engine::Widget> widget, float startScale, float duration,
+                               bool unscaled, std::function<void(float)> step);
 
     bool initialized_ = false;
     engine::RoutineHandle show_ = 0;

@@ -160,6 +160,10 @@ TEST_F(MatchEndTest, AMatchAgainstTheComputerShowsTheResultScreenThenTheMenu) {
     EXPECT_EQ(texts.back(), mine >= 3 ? "You Win!" : "You Lose!");
     EXPECT_TRUE(log.Contains("score report"));
     EXPECT_FALSE(log.Contains("Done"));
+    // The story's first mission heard of the game and shows on the screen.
+    EXPECT_TRUE(log.ContainsSubstring("Active Achivement "));
+    EXPECT_TRUE(log.ContainsSubstring("Prev progress "));
+    EXPECT_FALSE(ResultScreen()->missionTitle->text().empty());
 
     InputCamera::Tap(ContinuePrompt());
     EXPECT_TRUE(log.Contains("Done"));
