@@ -20,6 +20,7 @@
 #include "match/Court.h"
 #include "match/MatchUI.h"
 #include "online/MultiplayerMatchController.h"
+#include "screens/MenuStartupPrefabs.h"
 #include "screens/UIBocceBall.h"
 #include "ui/InputControl.h"
 #include "ui/ScreenNavigation.h"
@@ -116,8 +117,12 @@ void BuildMatchScene() {
 }
 
 void RegisterScenes() {
-    // Until the menu screens exist the menu scene is an empty placeholder.
-    engine::SceneManager::Register(ScreenNavigation::MenuScene, [] { SceneObject::Create("MenuRoot"); });
+    // Until the menu screens exist the menu scene is the start-up stack over an empty start screen.
+    engine::SceneManager::Register(ScreenNavigation::MenuScene, [] {
+        SceneObject* root = SceneObject::Create("MenuRoot");
+        SceneObject::Create("ScreenNavigation", root)->AddComponent<ScreenNavigation>();
+        BuildMenuNavigation(root, SceneObject::Create("Start", root));
+    });
     engine::SceneManager::Register(ScreenNavigation::MatchScene, BuildMatchScene);
 }
 
