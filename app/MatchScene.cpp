@@ -1,8 +1,12 @@
 #include "app/MatchScene.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "app/MatchCommands.h"
+#include "app/MenuScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
@@ -12,18 +16,25 @@
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Tween.h"
 #include "match/AreaMarkerController.h"
 #include "match/ArenaPrefabs.h"
 #include "match/ArrowController.h"
 #include "match/BallPrefabs.h"
 #include "match/CameraBehaviour.h"
 #include "match/Court.h"
+#include "match/DisconnectMessageController.h"
 #include "match/MatchUI.h"
+#include "match/UIPlayerScoreBoard.h"
 #include "online/MultiplayerMatchController.h"
-#include "screens/MenuStartupPrefabs.h"
 #include "screens/UIBocceBall.h"
 #include "ui/InputControl.h"
+#include "ui/LoadingLayer.h"
+#include "ui/MessageDisplay.h"
+#include "ui/NavigationManager.h"
+#include "ui/QZTapButton.h"
 #include "ui/ScreenNavigation.h"
+#include "ui/UIDialog.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -49,10 +60,25 @@ void BuildCamera() {
 }
 
 void BuildArrow() {
+    // Filled in before it wakes: waking hides the arrow, its extension line included.
     SceneObject* object = SceneObject::Create("Arrow");
-    SceneObject::Create("ArrowHead", object);
-    SceneObject::Create("ArrowBody", object);
-    object->AddComponent<ArrowController>();
+    object->SetActive(false);
+    // Waking moves it forward by half its body: its origin is then where a ball waits in hand.
+    constexpr float kBodyLength = 1;
+    object->transform().SetPosition({0, Court::aimPlaneHeight, Court::throwLineZ - kBodyLength / 2});
+    auto material = std::make_shared<engine::Material>("Arrow");
+    // The model runs along local +z: a body that stretches and a head at its end.
+    SceneObject* head = SceneObject::Create("ArrowHead", object);
+    head->transform().SetLocalScale({0.3f, 0.05f, 0.3f});
+    head->AddComponent<engine::Renderer>()->SetSharedMaterial(material);
+    SceneObject* body = SceneObject::Create("ArrowBody", object);
+    body->transform().SetLocalScale({0.1f, 0.05f, kBodyLength});
+    body->AddComponent<engine::Renderer>()->SetSharedMaterial(material);
+    auto* arrow = object->AddComponent<ArrowController>();
+    auto* line = SceneObject::Create("Extension", object)->AddComponent<engine::Sprite>();
+    line->SetDimensions(8, 0);
+    arrow->extensionSprite = line;
+    object->SetActive(true);
 }
 
 void BuildAreaMarker() {
@@ -64,8 +90,81 @@ void BuildAreaMarker() {
     object->AddComponent<AreaMarkerController>();
 }
 
+// ---- the HUD ------------------------------------------------------------------------------------------
+
+template <class W>
+W* AddWidget(SceneObject* parent, const char* name) {
+    return SceneObject::Create(name, parent)->AddComponent<W>();
+}
+
+UIBocceBall* AddBallIcon(SceneObject* parent, const char* name) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* icon = object->AddComponent<UIBocceBall>();
+    icon->background = AddWidget<engine::Sprite>(object, "Background");
+    icon->ball = AddWidget<engine::Sprite>(object, "Ball");
+    icon->pattern = AddWidget<engine::Sprite>(object, "Pattern");
+    return icon;
+}
+
+QZTapButton* AddButton(SceneObject* parent, const char* name, std::function<void()> onClick) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->AddComponent<engine::HitArea>();
+    auto* button = object->AddComponent<QZTapButton>();
+    button->onClick.push_back(std::move(onClick));
+    return button;
+}
+
+MessageDisplay* AddBubble(SceneObject* parent, const char* name) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->SetActive(false);
+    auto* bubble = object->AddComponent<MessageDisplay>();
+    bubble->bck = AddWidget<engine::Sprite>(object, "Background");
+    bubble->label = AddWidget<engine::Label>(object, "Label");
+    return bubble;
+}
+
+// Enough point slots for the largest target a match can have.
+constexpr int kPointSlots = 10;
+constexpr int kDotSize = 16;
+
+UIPlayerScoreBoard* BuildScoreBoard(SceneObject* parent, const char* name) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    auto* board = object->AddComponent<UIPlayerScoreBoard>();
+    board->bck = AddWidget<engine::Sprite>(object, "Background");
+    board->topLayer = AddWidget<engine::Sprite>(object, "TopLayer");
+    board->flag = AddWidget<engine::Sprite>(object, "Flag");
+    board->name = AddWidget<engine::Label>(object, "Name");
+    board->timer = AddWidget<engine::Label>(object, "Timer");
+    SceneObject* score = SceneObject::Create("Score", object);
+    for (int i = 0; i < kPointSlots; ++i) {
+        SceneObject* slot = SceneObject::Create("Slot" + std::to_string(i), score);
+        slot->AddComponent<engine::Sprite>();
+        auto* dot = AddWidget<engine::Sprite>(slot, "Dot");
+        dot->SetDimensions(kDotSize / 2, kDotSize / 2);
+        // The scored dot grows to full size.
+        auto* width = dot->gameObject()->AddComponent<engine::TweenWidth>();
+        auto* height = dot->gameObject()->AddComponent<engine::TweenHeight>();
+        for (auto* tween : {static_cast<engine::Tweener*>(width), static_cast<engine::Tweener*>(height)}) {
+            tween->duration = 0.3f;
+            tween->SetEnabled(false);
+        }
+        width->from = height->from = kDotSize / 2;
+        width->to = height->to = kDotSize;
+    }
+    board->score = score;
+    SceneObject* balls = SceneObject::Create("Balls", object);
+    for (int i = 0; i < 4; ++i)
+        board->ballsList.emplace_back(AddBallIcon(balls, ("Ball" + std::to_string(i)).c_str()));
+    board->balls = balls;
+    board->ballColors = {
+        {0.5f, engine::Color::green()}, {0.8f, engine::Color::yellow()}, {1, engine::Color::red()}};
+    return board;
+}
+
 MatchUI* BuildHUD() {
+    // Filled in before it is enabled: enabling applies the game mode's rule for the online widgets.
     SceneObject* root = SceneObject::Create("MatchUI");
+    root->SetActive(false);
     auto* hud = root->AddComponent<MatchUI>();
     // The whole screen is the surface the human aims on.
     SceneObject* input = SceneObject::Create("Input", root);
@@ -73,18 +172,94 @@ MatchUI* BuildHUD() {
     area->size = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()),
                   0};
     hud->input = input->AddComponent<InputControl>();
+
+    MatchUI::PlayerScoreBoards pair;
+    pair.scoreBoards = {BuildScoreBoard(root, "Player1Board"), BuildScoreBoard(root, "Player2Board")};
+    hud->scoreBoards.push_back(pair);
+
+    engine::Ref<MatchUI> self(hud);
+    hud->pauseButton = AddButton(root, "PauseButton", [self] {
+                           if (self) self->showPauseMenu();
+                       })->gameObject();
+
     SceneObject* panel = SceneObject::Create("MessagePanel", root);
     panel->transform().SetLocalScale({0, 0, 1});
     hud->messagePanel = panel;
-    hud->messageLabel = SceneObject::Create("MessageLabel", panel)->AddComponent<engine::Label>();
-    SceneObject* bottom = SceneObject::Create("BottomBall", root);
-    auto* icon = bottom->AddComponent<UIBocceBall>();
-    icon->background = SceneObject::Create("Background", bottom)->AddComponent<engine::Sprite>();
-    icon->ball = SceneObject::Create("Ball", bottom)->AddComponent<engine::Sprite>();
-    icon->pattern = SceneObject::Create("Pattern", bottom)->AddComponent<engine::Sprite>();
+    hud->messageBck = AddWidget<engine::Sprite>(panel, "Background");
+    hud->messageLabel = AddWidget<engine::Label>(panel, "MessageLabel");
+
+    SceneObject* bottom = AddBallIcon(root, "BottomBall")->gameObject();
     bottom->SetActive(false);
-    hud->bottomBocceBall = icon;
+    hud->bottomBocceBall = bottom->GetComponent<UIBocceBall>();
+
+    // The legacy online match's displays.
+    hud->opponentMessageButton = AddButton(root, "MessageButton", [self] {
+                                     if (self) self->OnMessagesOpen();
+                                 })->gameObject();
+    hud->playerStar = AddWidget<engine::Sprite>(root, "PlayerStar");
+    hud->playerStarLabel = AddWidget<engine::Label>(hud->playerStar->gameObject(), "Level");
+    hud->opponentStar = AddWidget<engine::Sprite>(root, "OpponentStar");
+    hud->opponentStarLabel = AddWidget<engine::Label>(hud->opponentStar->gameObject(), "Level");
+    hud->opponentDisplay = AddBubble(root, "OpponentMessage");
+    hud->playerDisplay = AddBubble(root, "PlayerMessage");
+    hud->rematchOpponentBubble = AddBubble(root, "RematchOpponentMessage");
+    hud->rematchPlayerBubble = AddBubble(root, "RematchPlayerMessage");
+    SceneObject* waiting = SceneObject::Create("WaitingForOpponent", root);
+    AddWidget<engine::Label>(waiting, "Label")->SetText("Waiting for opponent...");
+    waiting->SetActive(false);
+    hud->waitingForOpponentToStartMessage = waiting;
+    SceneObject* disconnect = SceneObject::Create("Disconnect", root);
+    auto* countdown = disconnect->AddComponent<DisconnectMessageController>();
+    countdown->timer = AddWidget<engine::Label>(disconnect, "Timer");
+    disconnect->SetActive(false);
+    hud->disconnectMsg = countdown;
+
+    root->SetActive(true);
     return hud;
+}
+
+// The screen stack with its fade cover, and the message box the pause menu opens.
+void BuildNavigation() {
+    SceneObject* object = SceneObject::Create("NavigationManager");
+    object->SetActive(false);
+    auto* navigation = object->AddComponent<NavigationManager>();
+    SceneObject* cover = SceneObject::Create("Loading");
+    cover->SetActive(false);
+    AddWidget<engine::Sprite>(cover, "Background");
+    navigation->loading = cover->AddComponent<LoadingLayer>();
+    object->SetActive(true);
+
+    SceneObject* box = SceneObject::Create("Dialog");
+    box->SetActive(false);
+    auto* dialog = box->AddComponent<UIDialog>();
+    dialog->dialogObject = box;
+    dialog->headerLabel = AddWidget<engine::Label>(box, "Header");
+    dialog->textLabel = AddWidget<engine::Label>(box, "Text");
+    engine::Ref<UIDialog> self(dialog);
+    auto answer = [self](bool yes) {
+        return [self, yes] {
+            if (!self) return;
+            if (yes)
+                self->OnOk();
+            else
+                self->OnCancel();
+        };
+    };
+    struct Choice {
+        const char* name;
+        engine::Ref<SceneObject>& object;
+        engine::Ref<engine::Label>* label;
+        bool yes;
+    };
+    for (const Choice& choice : {Choice{"Yes", dialog->yesObject, &dialog->yesLabel, true},
+                                 Choice{"No", dialog->noObject, &dialog->noLabel, false},
+                                 Choice{"Ok", dialog->okObject, &dialog->okLabel, true},
+                                 Choice{"SignIn", dialog->signInObject, nullptr, true}}) {
+        SceneObject* button = AddButton(box, choice.name, answer(choice.yes))->gameObject();
+        choice.object = button;
+        engine::Label* text = AddWidget<engine::Label>(button, "Label");
+        if (choice.label) *choice.label = text;
+    }
 }
 
 void BuildController(MatchUI* hud) {
@@ -113,17 +288,17 @@ void BuildMatchScene() {
     BuildAreaMarker();
     MatchUI* hud = BuildHUD();
     SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
+    BuildNavigation();
     BuildController(hud);
 }
 
 void RegisterScenes() {
-    // Until the menu screens exist the menu scene is the start-up stack over an empty start screen.
-    engine::SceneManager::Register(ScreenNavigation::MenuScene, [] {
-        SceneObject* root = SceneObject::Create("MenuRoot");
-        SceneObject::Create("ScreenNavigation", root)->AddComponent<ScreenNavigation>();
-        BuildMenuNavigation(root, SceneObject::Create("Start", root));
+    engine::SceneManager::Register(ScreenNavigation::MenuScene, BuildMenuScene);
+    engine::SceneManager::Register(ScreenNavigation::MatchScene, [] {
+        BuildMatchScene();
+        // Typed throws become the human player's touches.
+        SceneObject::Create("MatchCommands")->AddComponent<MatchCommands>();
     });
-    engine::SceneManager::Register(ScreenNavigation::MatchScene, BuildMatchScene);
 }
 
 }  // namespace app

@@ -2,9 +2,10 @@
 
 namespace app {
 
-// The match scene "MatchScene": the main camera, the aiming arrow, the area marker, the HUD, the scene
-// switcher and last the controller, which builds the arena and the players from the match settings when
-// it wakes.
+// The match scene "MatchScene": the main camera, the aiming arrow, the area marker, the HUD (two score
+// boards, the centre text, the pause button, the online-only widgets), the scene switcher, the screen stack
+// with its fade cover and the message box of the pause menu, and last the controller, which builds the
+// arena and the players from the match settings when it wakes.
 void BuildMatchScene();
 
 // Registers the game's scenes by name.

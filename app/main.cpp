@@ -1,20 +1,16 @@
-// The bocce program: boots the engine, loads the built-in assets and runs the game's frame loop.
-#include <csignal>
+// The bocce program: boots the engine, loads the built-in assets and runs the game's frame loop with the
+// terminal display and typed or scripted commands.
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include "app/Boot.h"
+#include "app/Play.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace {
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) {
-    gStop = 1;
-}
 
 void PrintHelp() {
     std::cout << "Usage: bocce [options] [command]\n"
@@ -23,21 +19,53 @@ void PrintHelp() {
                  "  --help            show this help and exit\n"
                  "  --version         print the version and exit\n"
                  "  --data-dir DIR    keep saves in DIR instead of the default data folder\n"
+                 "  --script FILE     play the commands in FILE (- for standard input) as fast as\n"
+                 "                    possible, then quit\n"
+                 "  --seed N          seed the game's random numbers, so that a match can be repeated\n"
                  "  --frames N        run N frames as fast as possible, then quit\n"
-                 "                    (default: run in real time until interrupted)\n"
+                 "                    (default: run in real time until quit or interrupted)\n"
+                 "\n"
+                 "Playing: on a terminal the game is drawn as text and you type a command a line;\n"
+                 "commands piped or redirected into standard input are played like a script.\n"
+                 "Typed commands:\n"
+                 "  N, tap N          tap button N of the screen (as numbered there)\n"
+                 "  tap TEXT          tap the button with that label (case does not matter)\n"
+                 "  back              the back key\n"
+                 "  throw X Z         aim and throw at the court point X across, Z along (the map's\n"
+                 "                    figures); typed before your turn it waits for your turn\n"
+                 "  wait S            let S seconds of the game go by\n"
+                 "  quit              end the game\n"
+                 "  help              list the commands\n"
                  "\n"
                  "Commands:\n"
                  "  play              run the game (the default)\n";
     app::PrintExtraCommands(std::cout);
 }
+
+// A whole number of 0 or more, all of the text.
+template <class T>
+std::optional<T> WholeNumber(const char* text) {
+    try {
+        size_t used = 0;
+        long long value = std::stoll(text, &used);
+        if (used != std::strlen(text) || value < 0) return std::nullopt;
+        return static_cast<T>(value);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long frames = -1;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> script;
     std::string command = "play";
     std::vector<std::string> commandArgs;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        const bool last = i + 1 >= argc;
         if (a == "--help" || a == "-h") {
             PrintHelp();
             return 0;
@@ -45,24 +73,27 @@ int main(int argc, char** argv) {
             std::cout << "bocce " << BOCCE_VERSION << "\n";
             return 0;
         } else if (a == "--data-dir") {
-            if (i + 1 >= argc) {
+            if (last) {
                 std::cerr << "bocce: --data-dir needs a folder\n";
                 return 2;
             }
             engine::Application::SetDataPath(argv[++i]);
-        } else if (a == "--frames") {
-            if (i + 1 >= argc) {
-                std::cerr << "bocce: --frames needs a number\n";
+        } else if (a == "--script") {
+            if (last) {
+                std::cerr << "bocce: --script needs a file (- for standard input)\n";
                 return 2;
             }
-            try {
-                size_t used = 0;
-                frames = std::stol(argv[++i], &used);
-                if (used != std::strlen(argv[i]) || frames < 0) throw std::invalid_argument("");
-            } catch (const std::exception&) {
-                std::cerr << "bocce: --frames needs a whole number of 0 or more\n";
+            script = argv[++i];
+        } else if (a == "--frames" || a == "--seed") {
+            std::optional<long long> value = last ? std::nullopt : WholeNumber<long long>(argv[++i]);
+            if (!value) {
+                std::cerr << "bocce: " << a << " needs a whole number of 0 or more\n";
                 return 2;
             }
+            if (a == "--frames")
+                frames = static_cast<long>(*value);
+            else
+                seed = static_cast<uint64_t>(*value);
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "bocce: unknown option " << a << " (see --help)\n";
             return 2;
@@ -83,22 +114,25 @@ int main(int argc, char** argv) {
         return rc;
     }
 
+    app::PlayOptions options;
+    options.frames = frames;
+    if (script == "-") {
+        options.commands = std::make_unique<engine::ScriptSource>(std::cin);
+    } else if (script) {
+        std::string error;
+        options.commands = engine::ScriptSource::Open(*script, error);
+        if (!options.commands) {
+            std::cerr << "bocce: " << error << "\n";
+            return 2;
+        }
+    } else {
+        options.commands = app::StandardInputCommands();
+    }
+
+    if (seed) engine::Random::Seed(*seed);
     if (!app::Boot()) return 1;
     std::cout << "Data folder: " << engine::Application::DataPath().string() << std::endl;
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    constexpr float kFrameTime = 1.0f / 60.0f;
-    long run = 0;
-    while ((frames < 0 || run < frames) && !engine::Application::IsQuitting()) {
-        if (gStop) engine::Application::Quit();
-        if (engine::Application::IsQuitting()) break;
-        auto next = std::chrono::steady_clock::now() + std::chrono::duration<float>(kFrameTime);
-        engine::Engine::Step(kFrameTime);
-        ++run;
-        if (frames < 0) std::this_thread::sleep_until(next);
-    }
-    if (!engine::Application::IsQuitting()) engine::Application::Quit();
+    long run = app::Play(std::move(options));
     std::cout << "Ran " << run << " frames." << std::endl;
     return 0;
 }

@@ -1,62 +1,163 @@
-// Encoding and decoding a large record with the codec, and the same bytes with protobuf's generated code
-// (generated at build time from the schema text our writer makes), side by side.
+// The codec beside protobuf's generated code for the same records and the same bytes (generated at build
+// time from the schema that `bocce schema` prints), both in this process, with repetitions interleaved in
+// random order. Each record is encoded and decoded through the game's call path (ProtoSerializer, ProtoIO)
+// and directly (proto::Encode, proto::Decode); protobuf uses no arena. The table at the end gives the
+// median time of ours over protobuf's for every row: below 1 is faster.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "bench/records/BenchRecords.h"
-#include "bench_records.pb.h"
+#include "bench/records/FillRecord.h"
+#include "bench/support/MedianReporter.h"
+#include "bench_records_names.h"
+#include "savedata/LeagueMemberDAO.h"
+#include "savedata/PlayedGamesTracker.h"
+#include "savedata/PlayerModel.h"
 #include "savedata/ProtoCodec.h"
+#include "savedata/ProtoDescribe.h"
+#include "savedata/ProtoIO.h"
 
 namespace {
 
-const std::string& Bytes() {
-    static const std::string bytes = *proto::Encode(benchrec::MakePlayer());
-    return bytes;
+namespace pb = benchpb_names;
+
+struct Row {
+    std::string label;
+    size_t bytes = 0;
+};
+std::vector<Row> rows;
+
+const char* const kWays[] = {"protobuf", "game", "direct"};
+
+// The synthetic record is not a game type: it goes through a serializer whose registry holds the game's
+// types and the benchmark's.
+struct BenchSerializer : ProtoSerializer {
+    BenchSerializer() : ProtoSerializer(Registry()) {}
+    static const proto::Registry& Registry() {
+        static const proto::Registry registry = [] {
+            auto entries = ProtoSerializer::GameRegistry().Entries();
+            for (const auto& e : proto::MakeEntries(benchrec::Types{})) entries.push_back(e);
+            return proto::Registry(entries);
+        }();
+        return registry;
+    }
+};
+
+template <proto::Record R, class Pb, class S = ProtoSerializer>
+void AddRow(const std::string& label, const R& record) {
+    const std::string bytes = *proto::Encode(record);
+    Pb check;
+    if (!check.ParseFromString(bytes) || check.SerializeAsString() != bytes) {
+        std::fprintf(stderr, "protobuf's generated code disagrees with the codec on %s\n", label.c_str());
+        std::exit(1);
+    }
+    rows.push_back({label, bytes.size()});
+    auto add = [&](const std::string& name, auto fn) {
+        benchmark::RegisterBenchmark(name.c_str(), [fn, n = int64_t(bytes.size())](benchmark::State& state) {
+            fn(state);
+            state.SetBytesProcessed(int64_t(state.iterations()) * n);
+        });
+    };
+    add("encode/" + label + "/protobuf", [m = check](benchmark::State& state) {
+        for (auto _ : state) {
+            std::string out;
+            m.SerializeToString(&out);
+            benchmark::DoNotOptimize(out.data());
+        }
+    });
+    add("encode/" + label + "/game", [record](benchmark::State& state) {
+        for (auto _ : state) {
+            auto out = S().Encode(record);
+            benchmark::DoNotOptimize(out);
+        }
+    });
+    add("encode/" + label + "/direct", [record](benchmark::State& state) {
+        for (auto _ : state) {
+            auto out = proto::Encode(record);
+            benchmark::DoNotOptimize(out);
+        }
+    });
+    add("decode/" + label + "/protobuf", [bytes](benchmark::State& state) {
+        for (auto _ : state) {
+            Pb m;
+            bool ok = m.ParseFromString(bytes);
+            benchmark::DoNotOptimize(ok);
+        }
+    });
+    add("decode/" + label + "/game", [bytes](benchmark::State& state) {
+        std::optional<R> model;
+        for (auto _ : state) {
+            bool ok = ProtoIO::LoadFromByteStream<R, S>(bytes, model);
+            benchmark::DoNotOptimize(ok);
+        }
+    });
+    add("decode/" + label + "/direct", [bytes](benchmark::State& state) {
+        for (auto _ : state) {
+            auto r = proto::Decode<R>(bytes);
+            benchmark::DoNotOptimize(r);
+        }
+    });
 }
 
-void CodecEncode(benchmark::State& state) {
-    const auto player = benchrec::MakePlayer();
-    for (auto _ : state) {
-        std::string out;
-        bool ok = proto::EncodeTo(player, out);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Bytes().size()));
+LeagueMemberDAO Member() {
+    return {.name = "Giulia Rossi",
+            .isHuman = true,
+            .flag = 12,
+            .wins = 3,
+            .points = 9,
+            .difficulty = 2,
+            .prevRank = 4};
 }
-BENCHMARK(CodecEncode);
 
-void CodecDecode(benchmark::State& state) {
-    for (auto _ : state) {
-        auto p = proto::Decode<benchrec::Player>(Bytes());
-        benchmark::DoNotOptimize(p);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Bytes().size()));
+PlayedGamesTracker::PlayedGame Game(int i) {
+    return {.opponentId = "opp_" + std::to_string(10000000 + i),
+            .currency = 250,
+            .isWon = true,
+            .timePlayed = 638400000000000000 + i,
+            .room = 3};
 }
-BENCHMARK(CodecDecode);
 
-void ProtobufEncode(benchmark::State& state) {
-    benchpb::Player m;
-    if (!m.ParseFromString(Bytes()) || m.SerializeAsString() != Bytes()) {
-        state.SkipWithError("generated code disagrees with the codec");
-        return;
-    }
-    for (auto _ : state) {
-        std::string out;
-        m.SerializeToString(&out);
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Bytes().size()));
+void AddRows() {
+    AddRow<LeagueMemberDAO, pb::LeagueMemberDAO>("LeagueMemberDAO", Member());
+    AddRow<PlayedGamesTracker::PlayedGame, pb::PlayedGamesTracker_PlayedGame>("PlayedGame", Game(0));
+    PlayedGamesTracker tracker;
+    tracker.playedGames.emplace();
+    for (int i = 0; i < 20; ++i) tracker.playedGames->push_back(Game(i));
+    AddRow<PlayedGamesTracker, pb::PlayedGamesTracker>("PlayedGamesTracker", tracker);
+    PlayerModel player;
+    benchrec::FillEvery(player, 2);
+    AddRow<PlayerModel, pb::PlayerModel>("PlayerModel", player);
+    AddRow<benchrec::Player, pb::benchrec_Player, BenchSerializer>("synthetic", benchrec::MakePlayer());
 }
-BENCHMARK(ProtobufEncode);
 
-void ProtobufDecode(benchmark::State& state) {
-    for (auto _ : state) {
-        benchpb::Player m;
-        bool ok = m.ParseFromString(Bytes());
-        benchmark::DoNotOptimize(ok);
+void PrintRatios(const benchsupport::MedianReporter& reporter) {
+    auto ratio = [&](const std::string& op, const std::string& label, const char* way) {
+        return reporter.Ratio(op + "/" + label + "/" + way, op + "/" + label + "/protobuf");
+    };
+    std::printf("\nours / protobuf (median time; below 1 is faster)\n");
+    std::printf("%-28s %8s %8s %8s %8s\n", "record (bytes)", "enc game", "direct", "dec game", "direct");
+    for (const auto& row : rows) {
+        std::string name = row.label + " (" + std::to_string(row.bytes) + ")";
+        std::printf("%-28s %8.2f %8.2f %8.2f %8.2f\n", name.c_str(), ratio("encode", row.label, kWays[1]),
+                    ratio("encode", row.label, kWays[2]), ratio("decode", row.label, kWays[1]),
+                    ratio("decode", row.label, kWays[2]));
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Bytes().size()));
 }
-BENCHMARK(ProtobufDecode);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (!benchsupport::Initialize(argc, argv,
+                                  {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                   "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"}))
+        return 1;
+    AddRows();
+    benchsupport::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,9 +1,17 @@
-// One court (floor, side walls and an out-of-bounds trigger) with 9 and with 100 rolling balls, stepped
-// through the frame loop at one physics step per frame.
+// The engine's physics step beside a bare Bullet world with the same bodies and settings: a closed court
+// (floor, four walls and a lid, so no ball leaves), 9, 100 and 1000 balls set rolling from the same start
+// in every repetition, and a fixed number of steps per repetition. The table at the end gives the engine's
+// median time over bare Bullet's for each ball count.
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/support/MedianReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -12,42 +20,155 @@
 
 namespace {
 
-using namespace engine;
+constexpr int kSteps = 50;  // one second at the engine's fixed step
+constexpr float kStep = 0.02f;
+constexpr float kRadius = 0.25f;
+constexpr float kMass = 0.9f;
+constexpr float kBounciness = 0.3f;
+constexpr int kPerRow = 20;
+const int kBallCounts[] = {9, 100, 1000};
 
-void BuildCourt() {
-    auto box = [](const char* name, Vector3 at, Vector3 size, bool trigger = false) {
-        auto* o = SceneObject::Create(name);
-        o->transform().SetPosition(at);
-        o->AddComponent<BoxCollider>(size)->SetIsTrigger(trigger);
-    };
-    box("Floor", {0, -0.5f, -12}, {6, 1, 30});
-    box("WallLeft", {-3.1f, 0.5f, -12}, {0.2f, 1, 30});
-    box("WallRight", {3.1f, 0.5f, -12}, {0.2f, 1, 30});
-    box("WallBack", {0, 0.5f, -27.1f}, {6, 1, 0.2f});
-    box("OutOfBounds", {0, -3, -12}, {40, 2, 60}, true);
+struct Box {
+    const char* name;
+    btVector3 centre, size;
+};
+// Room for 1000 balls in rows of 20; the lid keeps bouncing balls in.
+const Box kCourt[] = {
+    {"Floor", {0, -0.5f, -16}, {12, 1, 34}},
+    {"WallLeft", {-6.1f, 0.6f, -16}, {0.2f, 1.2f, 34}},
+    {"WallRight", {6.1f, 0.6f, -16}, {0.2f, 1.2f, 34}},
+    {"WallBack", {0, 0.6f, -33.1f}, {12.4f, 1.2f, 0.2f}},
+    {"WallFront", {0, 0.6f, 1.1f}, {12.4f, 1.2f, 0.2f}},
+    {"Lid", {0, 1.7f, -16}, {12.4f, 1, 34.4f}},
+};
+
+btVector3 BallStart(int i) {
+    return {-5.2f + 0.55f * float(i % kPerRow), kRadius, -0.5f - 0.6f * float(i / kPerRow)};
+}
+btVector3 BallVelocity(int i) {
+    return {float(i % 7) - 3.0f, 0, -8.0f - float(i % 5)};
 }
 
-void AddBalls(int count) {
-    for (int i = 0; i < count; ++i) {
+void BuildEngineScene(int balls) {
+    using namespace engine;
+    Engine::Reset();
+    for (const Box& b : kCourt) {
+        auto* o = SceneObject::Create(b.name);
+        o->transform().SetPosition({b.centre.x(), b.centre.y(), b.centre.z()});
+        o->AddComponent<BoxCollider>(Vector3{b.size.x(), b.size.y(), b.size.z()});
+    }
+    for (int i = 0; i < balls; ++i) {
         auto* o = SceneObject::Create("ball" + std::to_string(i));
-        o->transform().SetPosition(
-            {-2.5f + 0.55f * static_cast<float>(i % 10), 0.25f, -1.0f - 0.6f * (i / 10)});
-        o->AddComponent<SphereCollider>(0.25f)->SetMaterial({0, 0.3f});
+        btVector3 at = BallStart(i), v = BallVelocity(i);
+        o->transform().SetPosition({at.x(), at.y(), at.z()});
+        o->AddComponent<SphereCollider>(kRadius)->SetMaterial({0, kBounciness});
         auto* body = o->AddComponent<Rigidbody>();
-        body->SetMass(0.9f);
-        // Rolling down the court, bouncing off the walls and each other.
-        body->SetVelocity({static_cast<float>(i % 7) - 3.0f, 0, -8.0f - static_cast<float>(i % 5)});
+        body->SetMass(kMass);
+        body->SetVelocity({v.x(), v.y(), v.z()});
     }
 }
 
-void BM_PhysicsStep(benchmark::State& state) {
-    Log::SetEchoToStderr(false);
-    Engine::Reset();
-    BuildCourt();
-    AddBalls(static_cast<int>(state.range(0)));
-    for (auto _ : state) Engine::Step(0.02f);
-    Engine::Reset();
+void BM_Engine(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuildEngineScene(int(state.range(0)));
+        state.ResumeTiming();
+        for (int i = 0; i < kSteps; ++i) engine::Engine::Step(kStep);
+    }
+    engine::Engine::Reset();
 }
-BENCHMARK(BM_PhysicsStep)->Arg(9)->Arg(100);
+
+// What the engine sets up: its collision configuration, broadphase and solver, no sleeping, no damping,
+// continuous collision for the balls, the larger restitution of a pair, static boxes with a thin margin.
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    explicit BareWorld(int balls) {
+        world.setGravity({0, -9.81f, 0});
+        for (const Box& b : kCourt) {
+            auto box = std::make_unique<btBoxShape>(b.size * 0.5f);
+            float inner = std::min({b.size.x(), b.size.y(), b.size.z()}) * 0.5f;
+            box->setMargin(std::min(0.04f, 0.25f * inner));
+            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, box.get());
+            info.m_startWorldTransform.setOrigin(b.centre);
+            info.m_friction = 0;
+            info.m_restitution = 0;
+            Add(std::move(box), info, false);
+        }
+        auto sphere = std::make_unique<btSphereShape>(kRadius);
+        btVector3 inertia;
+        sphere->calculateLocalInertia(kMass, inertia);
+        for (int i = 0; i < balls; ++i) {
+            btRigidBody::btRigidBodyConstructionInfo info(kMass, nullptr, sphere.get(), inertia);
+            info.m_startWorldTransform.setOrigin(BallStart(i));
+            info.m_friction = 0;
+            info.m_restitution = kBounciness;
+            info.m_linearSleepingThreshold = 0;
+            info.m_angularSleepingThreshold = 0;
+            btRigidBody* body = Add(nullptr, info, true);
+            body->setLinearVelocity(BallVelocity(i));
+            body->setCcdMotionThreshold(kRadius * 0.5f);
+            body->setCcdSweptSphereRadius(kRadius * 0.9f);
+        }
+        shapes.push_back(std::move(sphere));
+    }
+    ~BareWorld() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    btRigidBody* Add(std::unique_ptr<btCollisionShape> shape,
+                     const btRigidBody::btRigidBodyConstructionInfo& info, bool dynamic) {
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setRollingFriction(0);
+        body->setSpinningFriction(0);
+        if (dynamic) body->forceActivationState(DISABLE_DEACTIVATION);
+        world.addRigidBody(body.get());
+        bodies.push_back(std::move(body));
+        if (shape) shapes.push_back(std::move(shape));
+        return bodies.back().get();
+    }
+};
+
+btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
+void BM_Bullet(benchmark::State& state) {
+    gCalculateCombinedRestitutionCallback = &MaxRestitution;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<BareWorld>(int(state.range(0)));
+        state.ResumeTiming();
+        for (int i = 0; i < kSteps; ++i) w->world.stepSimulation(kStep, 0);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
 
 }  // namespace
+
+BENCHMARK(BM_Engine)->Arg(9)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bullet)->Arg(9)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    if (!benchsupport::Initialize(argc, argv,
+                                  {"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
+                                   "--benchmark_report_aggregates_only=true"}))
+        return 1;
+    benchsupport::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nengine / bare Bullet (median time of %d steps; 1 is no cost over Bullet)\n", kSteps);
+    for (int balls : kBallCounts) {
+        std::string arg = std::to_string(balls);
+        std::printf("%5d balls  %6.2f\n", balls, reporter.Ratio("BM_Engine/" + arg, "BM_Bullet/" + arg));
+    }
+    benchmark::Shutdown();
+    return 0;
+}

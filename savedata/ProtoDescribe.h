@@ -10,31 +10,37 @@
 namespace proto {
 namespace detail {
 
-template <class K>
-struct DefaultText {
-    static std::string Get() { return {}; }
-};
-template <int32_t D>
-struct DefaultText<I32Def<D>> {
-    static std::string Get() { return std::to_string(D); }
-};
-template <int64_t D>
-struct DefaultText<I64Def<D>> {
-    static std::string Get() { return std::to_string(D); }
-};
 template <class T>
 std::string ShortestText(T v) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 }
+
+// The declared non-zero default of a kind in schema syntax; null for the kinds without one.
+template <class K>
+struct DefaultText {
+    static constexpr std::string (*get)() = nullptr;
+};
+template <int32_t D>
+struct DefaultText<I32Def<D>> {
+    static std::string Get() { return std::to_string(D); }
+    static constexpr std::string (*get)() = &Get;
+};
+template <int64_t D>
+struct DefaultText<I64Def<D>> {
+    static std::string Get() { return std::to_string(D); }
+    static constexpr std::string (*get)() = &Get;
+};
 template <float D>
 struct DefaultText<F32Def<D>> {
     static std::string Get() { return ShortestText(D); }
+    static constexpr std::string (*get)() = &Get;
 };
 template <double D>
 struct DefaultText<F64Def<D>> {
     static std::string Get() { return ShortestText(D); }
+    static constexpr std::string (*get)() = &Get;
 };
 template <class K>
 struct DefaultText<Req<K>> : DefaultText<K> {};
@@ -49,45 +55,82 @@ struct IsBytesKind<Req<K>> : IsBytesKind<K> {};
 template <class T>
 TypeSchema Describe();
 
+// What the declaration says of one field, as constants: a record's fields become one constant table,
+// which a single function (not one per field) turns into the schema.
+struct FieldFacts {
+    int number;
+    FieldSchema::Label label;
+    FieldSchema::Type type;
+    std::string_view typeName;     // of the enumeration or record, for those types
+    TypeSchema (*describeType)();  // of the enumeration or record, for those types
+    std::string (*defaultText)();  // the declared non-zero default, or null
+};
+
 template <class T>
-void DescribeType(FieldSchema& f) {
+constexpr FieldSchema::Type TypeOf() {
     using Type = FieldSchema::Type;
     if constexpr (std::is_same_v<T, bool>)
-        f.type = Type::Bool;
+        return Type::Bool;
     else if constexpr (std::is_same_v<T, int32_t>)
-        f.type = Type::Int32;
+        return Type::Int32;
     else if constexpr (std::is_same_v<T, int64_t>)
-        f.type = Type::Int64;
+        return Type::Int64;
     else if constexpr (std::is_same_v<T, float>)
-        f.type = Type::Float;
+        return Type::Float;
     else if constexpr (std::is_same_v<T, double>)
-        f.type = Type::Double;
+        return Type::Double;
     else if constexpr (std::is_same_v<T, std::string>)
-        f.type = Type::String;
-    else if constexpr (std::is_enum_v<T>) {
-        f.type = Type::Enum;
-        f.typeName = std::string(proto_enum_info(T{}).fullName);
-        f.describeType = &Describe<T>;
-    } else {
-        f.type = Type::Message;
-        f.typeName = std::string(T::proto_name);
-        f.describeType = &Describe<T>;
-    }
+        return Type::String;
+    else if constexpr (std::is_enum_v<T>)
+        return Type::Enum;
+    else
+        return Type::Message;
 }
 
-template <class K>
-FieldSchema DescribeField(int number, std::string_view name) {
-    using T = KindTraits<K>;
-    FieldSchema f;
-    f.number = number;
-    f.name = std::string(name);
-    f.label = T::what == What::List ? FieldSchema::Label::Repeated
-              : T::required         ? FieldSchema::Label::Required
-                                    : FieldSchema::Label::Optional;
-    DescribeType<typename T::element>(f);
-    if (IsBytesKind<K>::value) f.type = FieldSchema::Type::Bytes;
-    f.defaultValue = DefaultText<K>::Get();
+template <class F>
+constexpr FieldFacts FactsOf() {
+    using K = typename F::kind;
+    using T = typename KindTraits<K>::element;
+    FieldFacts f{F::number, FieldSchema::Label::Optional, TypeOf<T>(), {}, nullptr, DefaultText<K>::get};
+    if constexpr (KindTraits<K>::what == What::List)
+        f.label = FieldSchema::Label::Repeated;
+    else if constexpr (KindTraits<K>::required)
+        f.label = FieldSchema::Label::Required;
+    if constexpr (IsBytesKind<K>::value) f.type = FieldSchema::Type::Bytes;
+    if constexpr (std::is_enum_v<T>) {
+        f.typeName = proto_enum_info(T{}).fullName;
+        f.describeType = &Describe<T>;
+    } else if constexpr (Record<T>) {
+        f.typeName = T::proto_name;
+        f.describeType = &Describe<T>;
+    }
     return f;
+}
+
+template <class... Fs>
+constexpr std::array<FieldFacts, sizeof...(Fs)> FactsOf(FieldList<Fs...>) {
+    return {FactsOf<Fs>()...};
+}
+
+inline TypeSchema DescribeRecord(std::string_view fullName, Style style, const FieldFacts* facts,
+                                 const std::string_view* names, size_t count) {
+    TypeSchema s;
+    s.fullName = std::string(fullName);
+    s.style = style;
+    s.fields.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const FieldFacts& f = facts[i];
+        FieldSchema field;
+        field.number = f.number;
+        field.name = std::string(names[i]);
+        field.label = f.label;
+        field.type = f.type;
+        field.typeName = std::string(f.typeName);
+        field.describeType = f.describeType;
+        if (f.defaultText) field.defaultValue = f.defaultText();
+        s.fields.push_back(std::move(field));
+    }
+    return s;
 }
 
 inline std::vector<std::string> SplitNames(std::string_view names) {
@@ -107,30 +150,25 @@ inline std::vector<std::string> SplitNames(std::string_view names) {
 
 template <class T>
 TypeSchema Describe() {
-    TypeSchema s;
     if constexpr (std::is_enum_v<T>) {
         constexpr EnumInfo info = proto_enum_info(T{});
+        TypeSchema s;
         s.fullName = std::string(info.fullName);
         s.isEnum = true;
         s.enumNames = SplitNames(info.names);
+        return s;
     } else {
-        s.fullName = std::string(T::proto_name);
-        s.style = T::proto_style;
-        constexpr auto names = T::proto_field_names();
-        size_t i = 0;
-        EachField(T::proto_field_list(), [&](auto f) {
-            using F = decltype(f);
-            s.fields.push_back(DescribeField<typename F::kind>(F::number, names[i++]));
-            return true;
-        });
+        static constexpr auto facts = FactsOf(T::proto_field_list());
+        static constexpr auto names = T::proto_field_names();
+        return DescribeRecord(T::proto_name, T::proto_style, facts.data(), names.data(), facts.size());
     }
-    return s;
 }
 
 template <class T>
 Registry::Entry MakeEntry() {
     Registry::Entry e;
     e.type = &typeid(T);
+    e.typeSlot = TypeSlot<T>();
     e.describe = &Describe<T>;
     if constexpr (std::is_enum_v<T>) {
         static_assert(RegisteredEnum<T>, "register enumerations declared with PROTO_ENUM");
@@ -140,9 +178,7 @@ Registry::Entry MakeEntry() {
             return EncodeEnumTo(*static_cast<const T*>(v), out);
         };
         e.read = [](void* v, std::string_view bytes) {
-            if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
-            In in(reinterpret_cast<const uint8_t*>(bytes.data()), int(bytes.size()));
-            auto value = DecodeEnum<T>(in);
+            auto value = DecodeEnum<T>(bytes);
             if (value) *static_cast<T*>(v) = *value;
             return value.has_value();
         };

@@ -38,7 +38,7 @@ public:
         LoadResult result = ReadWholeFile(fileIO, filename, bytes);
         if (result.status != LoadStatus::Loaded) return result;
         try {
-            model = S().template Decode<R>(bytes);
+            DecodeTo<R, S>(bytes, model);
         } catch (const std::exception&) {
             model.reset();
         }
@@ -96,7 +96,7 @@ public:
 
     template <proto::Record R, class S = ProtoSerializer>
     static bool LoadFromByteStream(std::string_view encoded, std::optional<R>& model) {
-        model = S().template Decode<R>(encoded);
+        DecodeTo<R, S>(encoded, model);
         return model.has_value();
     }
     template <proto::Record R, class S = ProtoSerializer>
@@ -149,6 +149,17 @@ public:
     }
 
 private:
+    template <proto::Record R, class S>
+    static void DecodeTo(std::string_view bytes, std::optional<R>& model) {
+        if constexpr (requires(S s) { s.DecodeInto(*model, bytes); }) {
+            // Straight into the caller's new record, rather than into one that is then moved there.
+            model.emplace();
+            if (!S().DecodeInto(*model, bytes)) model.reset();
+        } else {
+            model = S().template Decode<R>(bytes);
+        }
+    }
+
     static QZFileIO& CloudSyncFileIO();
     // Loaded when the file was read to its end; never throws.
     static LoadResult ReadWholeFile(QZFileIO& fileIO, const std::string& filename, std::string& bytes);

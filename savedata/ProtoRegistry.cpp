@@ -1,6 +1,7 @@
 #include "savedata/ProtoRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +23,11 @@ bool FullNameLess(std::string_view a, std::string_view b) {
     return a < b;
 }
 
+int detail::NextTypeSlot() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+
 Registry::Registry(std::vector<Entry> entries) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return FullNameLess(a.fullName, b.fullName); });
@@ -30,6 +36,10 @@ Registry::Registry(std::vector<Entry> entries) {
         if (!entries_.empty() && entries_.back().fullName == e.fullName)
             engine::Log::Warning("Two record types share the full name " + std::string(e.fullName));
         keys_.emplace(std::type_index(*e.type), int(entries_.size()));
+        if (e.typeSlot >= 0) {
+            if (size_t(e.typeSlot) >= keyOfSlot_.size()) keyOfSlot_.resize(size_t(e.typeSlot) + 1, -1);
+            keyOfSlot_[size_t(e.typeSlot)] = int(entries_.size());
+        }
         entries_.push_back(e);
     }
 }
@@ -37,11 +47,6 @@ Registry::Registry(std::vector<Entry> entries) {
 int Registry::KeyOf(const std::type_info& type) const {
     auto it = keys_.find(std::type_index(type));
     return it == keys_.end() ? -1 : it->second;
-}
-
-const Registry::Entry* Registry::At(int key) const {
-    if (key < 0 || key >= int(entries_.size())) return nullptr;
-    return &entries_[size_t(key)];
 }
 
 }  // namespace proto

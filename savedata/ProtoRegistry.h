@@ -36,6 +36,18 @@ struct TypeSchema {
     std::vector<FieldSchema> fields;     // in field-number order
 };
 
+namespace detail {
+int NextTypeSlot();
+}
+
+// A small number of its own for each type asked about, given once per process: registries find a type's
+// key by it with one array read instead of hashing the type's name on every call.
+template <class T>
+int TypeSlot() {
+    static const int slot = detail::NextTypeSlot();
+    return slot;
+}
+
 // The registered record and enumeration types, indexed 0, 1, 2 ... in case-insensitive order of their
 // full names (ties in ordinal order). Built once from type lists (savedata/ProtoCodec.h, MakeRegistry)
 // and read only afterwards.
@@ -50,6 +62,7 @@ public:
         bool (*writeAny)(const std::any& value, std::string& out) = nullptr;
         std::any (*readAny)(std::any existing, std::string_view bytes) = nullptr;
         TypeSchema (*describe)() = nullptr;
+        int typeSlot = -1;  // TypeSlot of the type, when known
     };
 
     explicit Registry(std::vector<Entry> entries);
@@ -57,11 +70,20 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
     // -1 when the exact type has no entry.
     int KeyOf(const std::type_info& type) const;
-    const Entry* At(int key) const;
+    template <class T>
+    int KeyOf() const {
+        auto slot = size_t(TypeSlot<T>());
+        if (slot < keyOfSlot_.size() && keyOfSlot_[slot] >= 0) return keyOfSlot_[slot];
+        return KeyOf(typeid(T));
+    }
+    const Entry* At(int key) const {
+        return key >= 0 && key < int(entries_.size()) ? &entries_[size_t(key)] : nullptr;
+    }
 
 private:
     std::vector<Entry> entries_;
     std::unordered_map<std::type_index, int> keys_;
+    std::vector<int> keyOfSlot_;  // -1 where the slot's type has no entry
 };
 
 // Case-insensitive (ASCII) ordering of full names, ordinal on ties.

@@ -14,8 +14,6 @@ std::vector<proto::Registry::Entry> AllEntries() {
 
 }  // namespace
 
-ProtoSerializer::ProtoSerializer() : registry_(&GameRegistry()) {}
-
 const proto::Registry& ProtoSerializer::GameRegistry() {
     using F = proto::Folder;
     static const proto::Registry registry = [] {
@@ -43,14 +41,4 @@ std::any ProtoSerializer::Deserialize(int key, std::any value, std::string_view 
 
 void ProtoSerializer::LogUnregistered(std::string_view fullName) {
     engine::Log::Error("The record type " + std::string(fullName) + " is not registered");
-}
-
-bool ProtoSerializer::EncodeKey(int key, const void* record, std::string& out) const {
-    const auto* e = registry_->At(key);
-    return e && e->write(record, out);
-}
-
-bool ProtoSerializer::DecodeKey(int key, void* record, std::string_view bytes) const {
-    const auto* e = registry_->At(key);
-    return e && e->read(record, bytes);
 }

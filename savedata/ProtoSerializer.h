@@ -15,7 +15,7 @@
 class ProtoSerializer {
 public:
     // The game's registry: every <folder>/ProtoTypes.h list (savedata/ProtoRecord.h says how).
-    ProtoSerializer();
+    ProtoSerializer() : registry_(&GameRegistry()) {}
     explicit ProtoSerializer(const proto::Registry& registry) : registry_(&registry) {}
 
     static const proto::Registry& GameRegistry();
@@ -25,7 +25,7 @@ public:
 
     template <class T>
     int GetKeyImpl() const {
-        return registry_->KeyOf(typeid(T));
+        return registry_->KeyOf<T>();
     }
     int GetKeyImpl(const std::type_info& type) const { return registry_->KeyOf(type); }
 
@@ -47,8 +47,13 @@ public:
     template <proto::Record R>
     std::optional<R> Decode(std::string_view bytes) const {
         std::optional<R> r(std::in_place);
-        if (!DecodeKey(KeyOrLog<R>(), &*r, bytes)) return std::nullopt;
+        if (!DecodeInto(*r, bytes)) return std::nullopt;
         return r;
+    }
+    // Reads `bytes` into a record (a new one, as every caller passes); false when they do not decode.
+    template <proto::Record R>
+    bool DecodeInto(R& record, std::string_view bytes) const {
+        return DecodeKey(KeyOrLog<R>(), &record, bytes);
     }
 
 private:
@@ -61,8 +66,14 @@ private:
     }
     static void LogUnregistered(std::string_view fullName);
 
-    bool EncodeKey(int key, const void* record, std::string& out) const;
-    bool DecodeKey(int key, void* record, std::string_view bytes) const;
+    bool EncodeKey(int key, const void* record, std::string& out) const {
+        const auto* e = registry_->At(key);
+        return e && e->write(record, out);
+    }
+    bool DecodeKey(int key, void* record, std::string_view bytes) const {
+        const auto* e = registry_->At(key);
+        return e && e->read(record, bytes);
+    }
 
     const proto::Registry* registry_;
 };

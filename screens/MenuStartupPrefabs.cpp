@@ -118,7 +118,6 @@ MainNavigationManager* BuildMenuNavigation(SceneObject* root, SceneObject* start
     auto* loading = loadingObject->AddComponent<LoadingLayer>();
     StartupPanelController* panel = StartupPanel(root);
     DailyPrizeWithImage* prize = DailyPrize(root);
-    auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
     UIDialog* dialog = Dialog(root);
 
     // Filled in before it wakes: waking builds the start-up stack.
@@ -129,11 +128,16 @@ MainNavigationManager* BuildMenuNavigation(SceneObject* root, SceneObject* start
     navigation->startLayer = startLayer;
     navigation->startupLayer = panel;
     navigation->dailyPrize = prize;
-    navigation->settings = settings;
-    for (SceneObject* screen :
-         {startLayer, panel->gameObject(), prize->gameObject(), settings->gameObject(), dialog->gameObject()})
+    for (SceneObject* screen : {startLayer, panel->gameObject(), prize->gameObject(), dialog->gameObject()})
         navigation->objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     if (configure) configure(*navigation);
     navObject->SetActive(true);
     return navigation;
+}
+
+PlayerSettingsLayer* BuildPlayerSettings(SceneObject* root, MainNavigationManager& navigation) {
+    auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
+    navigation.settings = settings;
+    navigation.objects.push_back(ScreenObject{Ref<SceneObject>(settings->gameObject()), true});
+    return settings;
 }

@@ -50,17 +50,10 @@ void NavigationButton::OnEnable() {
         return;
     }
     if (!isInitialised()) return;
-    switch (InputCamera::currentScheme()) {
-        case InputCamera::ControlScheme::Controller:
-            OnHover(InputCamera::selectedObject() == gameObject());
-            break;
-        case InputCamera::ControlScheme::Mouse:
-            OnHover(InputCamera::hoveredObject() == gameObject());
-            break;
-        case InputCamera::ControlScheme::Touch:
-            UpdateColor(true, false);
-            break;
-    }
+    if (std::optional<bool> hovered = HoveredNow())
+        OnHover(*hovered);
+    else
+        UpdateColor(true, false);
 }
 
 void NavigationButton::OnPress(bool isPressed) {

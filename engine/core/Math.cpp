@@ -89,6 +89,27 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    float la = a.Magnitude();
+    float lb = b.Magnitude();
+    if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
+    Vector3 ua = a / la;
+    Vector3 ub = b / lb;
+    float cosine = Mathf::Clamp(Dot(ua, ub), -1.0f, 1.0f);
+    float theta = std::acos(cosine);
+    float length = la + (lb - la) * t;
+    if (theta < 1e-5f) return LerpUnclamped(ua, ub, t).Normalized() * length;
+    // The unit vector at right angles to ua in the plane of the two, towards ub.
+    Vector3 side = ub - ua * cosine;
+    if (side.SqrMagnitude() < 1e-12f) {
+        side = Cross(ua, std::fabs(ua.y) < 0.9f ? up() : right());
+    }
+    side = side.Normalized();
+    float angle = theta * t;
+    return (ua * std::cos(angle) + side * std::sin(angle)) * length;
+}
+
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::min(std::fabs(Dot(a, b)), 1.0f);
     return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;

@@ -130,6 +130,10 @@ struct Vector3 {
     static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
         return v.SqrMagnitude() > maxLength * maxLength ? v.Normalized() * maxLength : v;
     }
+    // Spherical interpolation of two vectors from the origin: the direction turns at an even rate and the
+    // length goes linearly from |a| to |b|; t is clamped to [0, 1]. Opposite directions turn about any axis
+    // at right angles to them; a zero vector interpolates linearly.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
 
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }

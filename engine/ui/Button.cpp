@@ -78,17 +78,22 @@ void ButtonColor::Awake() {
 
 void ButtonColor::OnEnable() {
     if (!initialised_) return;
+    if (std::optional<bool> hovered = HoveredNow())
+        OnHover(*hovered);
+    else
+        SetState(State::Normal, false);
+}
+
+std::optional<bool> ButtonColor::HoveredNow() const {
     switch (InputCamera::currentScheme()) {
         case InputCamera::ControlScheme::Controller:
-            OnHover(InputCamera::selectedObject() == gameObject());
-            break;
+            return InputCamera::selectedObject() == gameObject();
         case InputCamera::ControlScheme::Mouse:
-            OnHover(InputCamera::hoveredObject() == gameObject());
-            break;
+            return InputCamera::hoveredObject() == gameObject();
         case InputCamera::ControlScheme::Touch:
-            SetState(State::Normal, false);
             break;
     }
+    return std::nullopt;
 }
 
 void ButtonColor::OnDisable() {

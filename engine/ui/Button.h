@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
@@ -43,6 +44,9 @@ public:
     void SetState(State state, bool instant);
     // The target object (the tween target, else the own object).
     SceneObject* target() const;
+    // Whether the controller's selection or the mouse rests on this button; none with touches, which
+    // hover nothing.
+    std::optional<bool> HoveredNow() const;
 
     void OnPress(bool isPressed) override;
     void OnHover(bool isOver) override;

@@ -204,4 +204,32 @@ TweenScale* TweenScale::Begin(SceneObject* object, float duration, Vector3 scale
     return tween;
 }
 
+// ---- size ---------------------------------------------------------------------------------------------
+
+int TweenSize::value() const {
+    auto* w = GetComponent<Widget>();
+    return w ? Read(*w) : 0;
+}
+void TweenSize::SetValue(int size) {
+    if (auto* w = GetComponent<Widget>()) Write(*w, size);
+}
+void TweenSize::OnUpdate(float factor, bool) {
+    SetValue(factor >= 1
+                 ? to
+                 : static_cast<int>(std::lround(Mathf::LerpUnclamped(float(from), float(to), factor))));
+}
+
+int TweenWidth::Read(const Widget& widget) const {
+    return widget.width();
+}
+void TweenWidth::Write(Widget& widget, int size) const {
+    widget.SetWidth(size);
+}
+int TweenHeight::Read(const Widget& widget) const {
+    return widget.height();
+}
+void TweenHeight::Write(Widget& widget, int size) const {
+    widget.SetHeight(size);
+}
+
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Widget;
+
 // Moves a value of its object from `from` to `to` over `duration` seconds, on the real-time clock unless
 // told otherwise. A tween plays while its component is enabled; a finished one disables itself and then
 // calls onFinished.
@@ -126,6 +128,44 @@ public:
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;
+};
+
+// The width or the height of the object's widget, in whole widget units.
+class TweenSize : public Tweener {
+public:
+    int from = 100;
+    int to = 100;
+    int value() const;
+    void SetValue(int size);
+
+protected:
+    TweenSize() = default;
+    TweenSize(const TweenSize& o) : Tweener(o), from(o.from), to(o.to) {}
+    void OnUpdate(float factor, bool isFinished) override;
+    virtual int Read(const Widget& widget) const = 0;
+    virtual void Write(Widget& widget, int size) const = 0;
+};
+
+class TweenWidth : public TweenSize {
+public:
+    TweenWidth() = default;
+    TweenWidth(const TweenWidth&) = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenWidth>(*this); }
+
+protected:
+    int Read(const Widget& widget) const override;
+    void Write(Widget& widget, int size) const override;
+};
+
+class TweenHeight : public TweenSize {
+public:
+    TweenHeight() = default;
+    TweenHeight(const TweenHeight&) = default;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenHeight>(*this); }
+
+protected:
+    int Read(const Widget& widget) const override;
+    void Write(Widget& widget, int size) const override;
 };
 
 }  // namespace engine

@@ -9,11 +9,13 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/ConfigBase.h"
 #include "match/ArenaPrefabs.h"
 #include "match/BallBase.h"
 #include "match/BallPrefabs.h"
 #include "match/Court.h"
 #include "match/MatchController.h"
+#include "tests/support/TestSupport.h"
 
 namespace balltest {
 
@@ -48,6 +50,9 @@ protected:
 
     void Build(const char* arenaName) {
         engine::Engine::Reset();
+        // A ball that finds the controller reads the match settings, which read the profile.
+        testsupport::UseConfig(
+            [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
         controller = engine::SceneObject::Create("MatchController")->AddComponent<RecordingController>();
         arena = ArenaPrefabs::Find(arenaName)->Instantiate();
     }
@@ -69,6 +74,7 @@ protected:
         return done();
     }
 
+    testsupport::TempDataDir dataDir;
     RecordingController* controller = nullptr;
     engine::SceneObject* arena = nullptr;
     engine::Log::Capture log;  // every ball logs the match mode as it finds the controller

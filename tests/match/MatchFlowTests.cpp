@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Audio.h"
+#include "match/AIPlayer.h"
 #include "match/BallBase.h"
+#include "match/BoccePlayerDefinition.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchUI.h"
 #include "online/DisconnectHandler.h"
@@ -80,6 +83,41 @@ TEST_F(MatchFlowTest, AMatchAgainstTheComputerEndsWithTheResultText) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "NewMenuScene");
 }
 
+// A seeded match against the computer at each difficulty, and against a career skill, plays from the start
+// text to the result text and back to the menu within a bounded time: no turn of the computer stalls.
+TEST_F(MatchFlowTest, MatchesAgainstTheComputerAtEveryLevelRunToTheirEnd) {
+    struct Case {
+        const char* name;
+        int difficulty;
+        const char* skill;
+    };
+    for (Case c : {Case{"easy", 0, nullptr}, Case{"medium", 1, nullptr}, Case{"hard", 2, nullptr},
+                   Case{"career", 2, "Pro"}}) {
+        SCOPED_TRACE(c.name);
+        texts.clear();
+        auto settings = MakeSettings(GameMode::GameModeArcade, 3);
+        settings->difficulty = c.difficulty;
+        if (c.skill) settings->aiSkill = BoccePlayerDefinition::GetPlayerSkill(c.skill);
+        Load(settings);
+        const auto* computer = dynamic_cast<const AIPlayer*>(controller()->Player(1));
+        ASSERT_TRUE(computer);
+        EXPECT_EQ(computer->definition, settings->aiSkill);
+        ASSERT_TRUE(PlayByTouch(
+            [&](const HumanPlayer& player) {
+                return player.ball->isJack() ? Vector3(0, 0, -3)
+                                             : controller()->GetJackPosition() + Vector3(0.3f, 0, 0.6f);
+            },
+            600))
+            << "the match did not end";
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_EQ(texts.front(), "AI Starts!");
+        int mine = 0, theirs = 0;
+        ASSERT_EQ(std::sscanf(texts[texts.size() - 2].c_str(), "%d : %d", &mine, &theirs), 2);
+        EXPECT_EQ(std::max(mine, theirs), 3);
+        EXPECT_EQ(texts.back(), mine < theirs ? "You Lose!" : "You Win!");
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -102,6 +140,8 @@ TEST_F(MatchFlowTest, TheApplicationGoingToTheBackgroundEndsTheMatchUnlessAHandl
         hud()->onPause.Invoke();  // the pause menu is open
         ASSERT_EQ(Time::TimeScale(), 0);
         Application::NotifyPause(paused);
+        // The menu loads behind the scene's fade cover.
+        EXPECT_TRUE(StepUntil([&] { return !InMatchScene(); }, 1));
         EXPECT_EQ(SceneManager::ActiveSceneName(), "NewMenuScene");
         EXPECT_EQ(Time::TimeScale(), 1);
         EXPECT_EQ(QZPlayerSettings::instance().Model().arcadeGamesPlayed, 0);

@@ -55,6 +55,7 @@ TEST_F(MenuStartupTest, APlayerWithoutANameChoosesOneFirstAndADailyPrizeNotDueCl
         MainMenuLayer* mainMenu = nullptr;
         PlayerCareerLayer* career = nullptr;
         menu.configure = [&](MainNavigationManager& nav) {
+            BuildPlayerSettings(menu.root, nav);
             // Registered screens show only once they are pushed, even one left active in the scene.
             SceneObject* menuObject = SceneObject::Create("MainMenu", menu.root);
             mainMenu = menuObject->AddComponent<MainMenuLayer>();

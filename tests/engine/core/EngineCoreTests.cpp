@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,27 @@ class Counter : public Cloneable<Counter> {
 public:
     int value = 0;
 };
+
+// Vectors from the origin turn at an even rate while their length changes linearly.
+TEST(Vector3SlerpTest, TurnsTheDirectionAndInterpolatesTheLength) {
+    struct Case {
+        Vector3 from, to;
+        float t;
+        Vector3 expected;
+    };
+    const float half = std::sqrt(0.5f);
+    for (const Case& c :
+         {Case{{1, 0, 0}, {0, 0, 3}, 0.5f, Vector3(half, 0, half) * 2},
+          Case{{1, 0, 0}, {0, 0, 3}, 2, {0, 0, 3}}, Case{{1, 0, 0}, {0, 0, 3}, -1, {1, 0, 0}},
+          Case{{0, 0, 2}, {0, 0, 4}, 0.25f, {0, 0, 2.5f}}, Case{{0, 0, 0}, {0, 0, 4}, 0.5f, {0, 0, 2}}}) {
+        Vector3 v = Vector3::Slerp(c.from, c.to, c.t);
+        EXPECT_NEAR((v - c.expected).Magnitude(), 0, 1e-5f) << c.t;
+    }
+    // Opposite directions still turn through a half circle, keeping the length.
+    Vector3 v = Vector3::Slerp({0, 0, 1}, {0, 0, -1}, 0.5f);
+    EXPECT_NEAR(v.Magnitude(), 1, 1e-5f);
+    EXPECT_NEAR(v.z, 0, 1e-5f);
+}
 
 TEST_F(EngineCore, InstantiateCopiesTheTree) {
     auto* tmpl = SceneObject::Create("tmpl");

@@ -101,6 +101,24 @@ TEST_F(WidgetTest, TweenWithZeroDurationEndsAtOnce) {
     EXPECT_FALSE(scale->isPlaying());
 }
 
+TEST_F(WidgetTest, SizeTweensMoveTheWidgetsWidthAndHeightInWholeUnits) {
+    auto* o = SceneObject::Create("dot");
+    auto* widget = o->AddComponent<Sprite>();
+    auto* width = o->AddComponent<TweenWidth>();
+    auto* height = o->AddComponent<TweenHeight>();
+    width->from = height->from = 8;
+    width->to = 16;
+    height->to = 13;
+    width->duration = height->duration = 0.2f;
+    Engine::Step(0.05f);
+    EXPECT_EQ(widget->width(), 10);
+    EXPECT_EQ(widget->height(), 9) << "8 + 5 / 4, rounded";
+    for (int i = 0; i < 4; ++i) Engine::Step(0.05f);
+    EXPECT_EQ(widget->width(), 16);
+    EXPECT_EQ(widget->height(), 13);
+    EXPECT_FALSE(width->isPlaying());
+}
+
 TEST_F(WidgetTest, TapReachesOnlyButtonsWithAnEnabledHitArea) {
     auto* o = SceneObject::Create("button");
     o->AddComponent<Sprite>();

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/display/DisplaySnapshot.h"
+
+class BallBase;
+class HumanPlayer;
+class MatchController;
+
+namespace app {
+
+// The typed "throw X Z" of the match scene. The point becomes the touches of the human player's drag
+// through the match camera (a press, a hold and a lift over three frames), so the real aiming code
+// throws the ball. A throw typed while no human holds a ball waits for the next human turn; the console
+// takes no other command until the throw has gone or failed.
+class MatchCommands : public engine::Component {
+public:
+    // The console's hooks: throws go to the match scene's commands; commands wait while a throw is being
+    // played and while the loading cover hides the screen (a scene is on its way).
+    static void InstallHooks();
+    // The commands of the loaded match scene, or null.
+    static MatchCommands* Current();
+
+    // Starts the throw at the court point, or gives why there is none.
+    std::string ThrowAt(engine::CourtPoint target);
+    // A throw is waiting for its turn or being dragged.
+    bool Busy() const { return phase_ != Phase::Idle; }
+    // The finger of a throw is on the screen, or the ball it threw is about to leave the hand (for the
+    // picture of the match: something moves).
+    static bool Dragging();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    enum class Phase { Idle, Waiting, Pressed, Held, Lifted };
+
+    MatchController* Match() const;
+    // The human holding a ball and ready to aim, or null.
+    HumanPlayer* Thrower() const;
+    // Puts the finger down for the thrower; gives why it cannot.
+    std::string Press(HumanPlayer& thrower);
+    // Back to idle, telling the person why when there is something to tell.
+    void Finish(const std::string& why);
+
+    Phase phase_ = Phase::Idle;
+    engine::CourtPoint target_;
+    engine::Vector2 finger_;
+    engine::Ref<HumanPlayer> thrower_;
+    engine::Ref<BallBase> ball_;  // the one in hand when the finger went down
+    int framesSinceLift_ = 0;
+    // The frame of the last touch sent: each touch waits for a frame of its own.
+    int64_t touchFrame_ = -1;
+};
+
+}  // namespace app

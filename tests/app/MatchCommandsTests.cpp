@@ -1,0 +1,199 @@
+// The typed commands against the game's own menu and match, and the snapshot they are typed against.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Boot.h"
+#include "app/DisplaySource.h"
+#include "app/MatchCommands.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/display/CommandConsole.h"
+#include "engine/display/Display.h"
+#include "foundation/ConfigBase.h"
+#include "match/BallBase.h"
+#include "match/HumanPlayer.h"
+#include "match/MatchParameters.h"
+#include "profile/QZPlayerSettings.h"
+#include "savedata/ProtoIO.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/NavigationTestSupport.h"
+
+namespace {
+
+using engine::DisplaySnapshot;
+using GameMode = MatchController::GameMode;
+
+class Messages : public engine::Display {
+public:
+    explicit Messages(std::vector<std::string>& shown) : shown_(shown) {}
+    void Draw(const DisplaySnapshot&) override {}
+    void ShowMessage(const std::string& text) override { shown_.push_back(text); }
+
+private:
+    std::vector<std::string>& shown_;
+};
+
+class MatchCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override { uitest::ResetWorld(); }
+
+    // The program's start-up on a fresh engine, with its display source and command hooks.
+    void Start() {
+        uitest::ResetWorld();
+        testsupport::UseConfig(
+            [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
+        engine::Random::Seed(7);
+        // A returning player with no daily prize due: the menu opens on the start layer.
+        PlayerModel player;
+        player.name = std::string("lucia");
+        player.timeToNextDailyCoins = std::numeric_limits<int64_t>::max();
+        ASSERT_TRUE(ProtoIO::SaveToFile(QZPlayerSettings::PlayerFilename, player));
+        ASSERT_TRUE(app::Boot());
+        app::InstallDisplaySource();
+        app::MatchCommands::InstallHooks();
+        messages.clear();
+        engine::Display::Install(std::make_unique<Messages>(messages));
+        // The menu's cover lifts.
+        ASSERT_TRUE(StepUntil([&] { return !console.Busy(); }, 1));
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::Engine::Step(1.0f / 60.0f);
+    }
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    static MatchController* Match() {
+        engine::SceneObject* object = engine::SceneObject::Find("MatchController");
+        return object ? object->GetComponent<MatchController>() : nullptr;
+    }
+    // The human holding a ball, or null.
+    static HumanPlayer* Thrower() {
+        MatchController* match = Match();
+        for (int tag : {0, 1})
+            if (auto* human = match ? dynamic_cast<HumanPlayer*>(match->Player(tag)) : nullptr;
+                human && human->inThrow)
+                return human;
+        return nullptr;
+    }
+    bool StartMatch(const std::string& tap) {
+        return console.Run(tap).empty() &&
+               StepUntil([] { return engine::SceneManager::ActiveSceneName() == "MatchScene"; }, 2);
+    }
+
+    testsupport::TempDataDir dataDir;
+    engine::CommandConsole console;
+    std::vector<std::string> messages;
+};
+
+// The start layer offers each match kind that can be played, by number or by label.
+TEST_F(MatchCommandsTest, TheMenuStartsEveryMatchKindByNumberOrLabel) {
+    const DisplaySnapshot& menu = engine::Display::Current();
+    EXPECT_EQ(menu.scene, "NewMenuScene");
+    ASSERT_NE(menu.TopLayer(), nullptr);
+    EXPECT_EQ(menu.TopLayer()->name, "Start");
+    EXPECT_EQ(menu.TopLayer()->texts, (std::vector<std::string>{"Bocce", "Choose a match"}));
+    std::vector<std::string> captions;
+    for (const auto& button : menu.TopLayer()->buttons) captions.push_back(button.Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Play the computer: easy", "Play the computer: medium",
+                                                  "Play the computer: hard", "Pass and play"}));
+    EXPECT_EQ(console.Run("throw 0 -3"), "there is nothing to throw here");
+
+    struct Case {
+        const char* tap;
+        GameMode mode;
+        int difficulty;
+    };
+    const Case cases[] = {{"1", GameMode::GameModeArcade, 0},
+                          {"tap 2", GameMode::GameModeArcade, 1},
+                          {"tap PLAY THE COMPUTER: hard", GameMode::GameModeArcade, 2},
+                          {"tap pass and play", GameMode::GameModePassToPlay, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap);
+        Start();
+        ASSERT_TRUE(StartMatch(c.tap));
+        EXPECT_EQ(MatchController::InitParameters()->gameMode, c.mode);
+        EXPECT_EQ(MatchController::InitParameters()->difficulty, c.difficulty);
+    }
+}
+
+// In the match: a throw behind the player is refused, a throw goes through the human's own aiming, one
+// typed before the human's turn waits for it, and the snapshot shows what happened.
+TEST_F(MatchCommandsTest, ThrowsBecomeTheHumansDragAndWaitForTheirTurn) {
+    ASSERT_TRUE(StartMatch("tap pass and play"));
+    ASSERT_TRUE(StepUntil(
+        [] { return engine::Display::Current().hud && !engine::Display::Current().hud->text.empty(); }, 1));
+    EXPECT_EQ(engine::Display::Current().hud->text, "Player2 Starts!");
+    ASSERT_TRUE(StepUntil([] { return Thrower(); }, 5));
+    HumanPlayer* thrower = Thrower();
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"throw 0 9", "throw cancelled: z 9.00 lies behind the player (throw towards z below 7.00)"},
+        {"throw 0.5", "throw needs two numbers: X across and Z along the court"},
+        {"tap 1", "there is no button to tap here"},
+        {"dance", "unknown command \"dance\" (type help)"},
+    };
+    for (const auto& [line, error] : refused) {
+        EXPECT_EQ(console.Run(line), error) << line;
+        EXPECT_FALSE(console.Busy()) << line;
+        EXPECT_TRUE(thrower->inThrow) << line;
+    }
+
+    // The jack, then at once the next ball: it waits until the jack has stopped and a human holds a ball.
+    ASSERT_NE(engine::Display::Current().court->aimTarget, std::nullopt);
+    EXPECT_EQ(console.Run("throw 0 -3"), "");
+    EXPECT_TRUE(console.Busy());
+    // Busy until the jack has left the hand: all that time something moves.
+    do {
+        Step();
+        ASSERT_TRUE(engine::Display::Current().court->inMotion);
+    } while (console.Busy());
+    EXPECT_FALSE(thrower->inThrow);
+    EXPECT_EQ(console.Run("throw -0.5 -2"), "");
+    EXPECT_TRUE(console.Busy());
+    ASSERT_TRUE(StepUntil([&] { return !console.Busy(); }, 20));
+    MatchController* match = Match();
+    ASSERT_EQ(match->ThrownCount(), 1);
+    ASSERT_TRUE(StepUntil([&] { return match->isAllBallsStill(); }, 20));
+
+    const DisplaySnapshot& shown = engine::Display::Current();
+    ASSERT_TRUE(shown.court && shown.hud);
+    ASSERT_TRUE(shown.court->jack);
+    EXPECT_NEAR(shown.court->jack->x, 0, 0.3f);
+    EXPECT_NEAR(shown.court->jack->z, -3, 1);
+    ASSERT_EQ(shown.court->balls.size(), 1u);
+    EXPECT_EQ(shown.court->balls[0].owner, match->thrown[0]->PlayerTag());
+    EXPECT_NEAR(shown.court->balls[0].position.x, -0.5f, 0.5f);
+    EXPECT_EQ(shown.hud->players[0].name, "Player1");
+    EXPECT_EQ(shown.hud->players[1].name, "Player2");
+    EXPECT_EQ(shown.hud->turn, MatchController::InitParameters()->activePlayerTag);
+    EXPECT_TRUE(messages.empty() || messages.back().empty());
+}
+
+// A point the z rule lets through can still leave the arrow pointing back at the thrower once it is
+// clamped to the ball's reach: then the human's own rule cancels the throw, and the person is told.
+TEST_F(MatchCommandsTest, AThrowTheAimingCodeCancelsIsReported) {
+    ASSERT_TRUE(StartMatch("tap pass and play"));
+    ASSERT_TRUE(StepUntil([] { return Thrower(); }, 5));
+    HumanPlayer* thrower = Thrower();
+    EXPECT_EQ(console.Run("throw 20 6.9"), "");
+    ASSERT_TRUE(StepUntil([&] { return !console.Busy(); }, 1));
+    EXPECT_TRUE(thrower->inThrow);
+    EXPECT_EQ(Match()->ThrownCount(), 0);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "the throw was cancelled: the arrow pointed back at the player");
+}
+
+}  // namespace

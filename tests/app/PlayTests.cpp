@@ -1,0 +1,122 @@
+// The bocce program played by scripts, as `bocce --script` runs them: whole matches from the menu to the
+// menu, printed as a log.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::vector<std::string> lines;  // standard output
+    std::string errors;
+};
+
+// Runs the program with the arguments on a fresh data folder of its own, with the script given.
+ProgramRun RunProgram(const std::string& arguments, const std::string& script) {
+    testsupport::TempDataDir dir;
+    dir.WriteFile("script.txt", script);
+    const std::string out = dir.File("out.txt").string(), err = dir.File("err.txt").string();
+    const std::string command = std::string("'") + BOCCE_PROGRAM + "' --data-dir '" +
+                                (dir.Path() / "data").string() + "' --script '" +
+                                dir.File("script.txt").string() + "' " + arguments + " </dev/null >'" + out +
+                                "' 2>'" + err + "'";
+    ProgramRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(dir.ReadFile("out.txt"));
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    run.errors = dir.ReadFile("err.txt");
+    return run;
+}
+
+// A new player's first menu start shows the daily prize.
+const std::string kPastTheStartUp = "tap collect\n";
+
+std::string Throws(int count, const std::string& at) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "throw " + at + "\n";
+    return lines;
+}
+
+// The index of the first line from `from` on that is `wanted`, or -1.
+int Find(const std::vector<std::string>& lines, const std::string& wanted, int from = 0) {
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<size_t>(i)] == wanted) return i;
+    return -1;
+}
+
+// The score of a frame as the centre text shows it ("3 : 1"), when the line is one.
+std::optional<std::pair<int, int>> FrameScore(const std::string& line) {
+    int mine = 0, theirs = 0;
+    char rest = 0;
+    if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) ||
+        std::sscanf(line.c_str(), "%d : %d%c", &mine, &theirs, &rest) != 2)
+        return std::nullopt;
+    return std::pair{mine, theirs};
+}
+
+// Two people on one device, every throw at the same spot: frames are played to the point target, the
+// last frame's score is shown, and the menu comes back.
+TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown) {
+    ProgramRun run = RunProgram(
+        "--seed 3", kPastTheStartUp + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int match = Find(run.lines, "[MatchScene]");
+    ASSERT_GE(match, 0);
+    // The frame scores counted up in the centre text; the last one reached 10.
+    int last = -1;
+    for (int i = match; i < static_cast<int>(run.lines.size()); ++i)
+        if (FrameScore(run.lines[static_cast<size_t>(i)])) last = i;
+    ASSERT_GE(last, 0);
+    auto [first, second] = *FrameScore(run.lines[static_cast<size_t>(last)]);
+    EXPECT_TRUE(first == 10 || second == 10) << run.lines[static_cast<size_t>(last)];
+    const std::string board =
+        "Player1 " + std::to_string(first) + " : " + std::to_string(second) + " Player2";
+    EXPECT_GE(Find(run.lines, board, match), 0) << board;
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] Start", last), last);
+    EXPECT_EQ(run.lines.back().rfind("Ran ", 0), 0u) << run.lines.back();
+}
+
+// Against the computer, with the same seed the same match is played, to the same result.
+TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
+    const std::string script = kPastTheStartUp + "tap 3\n" + Throws(60, "0.3 -4");
+    ProgramRun first = RunProgram("--seed 11", script);
+    ProgramRun second = RunProgram("--seed 11", script);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    int result = std::max(Find(first.lines, "You Win!"), Find(first.lines, "You Lose!"));
+    ASSERT_GE(result, 0);
+    EXPECT_GT(Find(first.lines, "[NewMenuScene] Start", result), result);
+    // All but the data folder.
+    ASSERT_GT(first.lines.size(), 1u);
+    first.lines.erase(first.lines.begin());
+    second.lines.erase(second.lines.begin());
+    EXPECT_TRUE(first.lines == second.lines);
+}
+
+TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--seed ten", "bocce: --seed needs a whole number of 0 or more"},
+        {"--frames -1", "bocce: --frames needs a whole number of 0 or more"},
+        {"--script", "bocce: --script needs a file (- for standard input)"},
+        {"--script /nonexistent/moves.txt", "bocce: cannot read the script /nonexistent/moves.txt"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        ProgramRun run = RunProgram(arguments, "");
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.errors, std::string(error) + "\n") << arguments;
+    }
+}
+
+}  // namespace
