@@ -36,13 +36,13 @@ protected:
 
     // A new start of the game with the menu's resolver over the player record and "a.bytes", the menu
     // scene registered but not loaded, and a named player who may or may not sync with the cloud.
-    void Begin(Types type, bool canCloudSync = true) {
+    void Begin(Types type, bool canCloudSync = true, const std::string& menuSceneName = Menu::kName) {
         uitest::ResetWorld();
-        Start(type, Menu::kName);
+        Start(type, menuSceneName);
         testsupport::UseConfig([&](ConfigBase& config) {
             config.debug = true;
             config.cloudSyncType = type;
-            config.menuSceneName = Menu::kName;
+            config.menuSceneName = menuSceneName;
             config.canUseFacebook = true;
             config.facebookTestAccessToken = "test-token";
         });
@@ -247,9 +247,12 @@ TEST_F(SnapshotSyncManagerTest, PauseSyncsAndResumeRunsTheFirstSyncAgainOnlyInTh
         bool syncOnQuit;
         bool canSync;
         bool syncs;
+        // Without it every scene counts as the menu, for the timed sync and here alike.
+        bool menuNamed = true;
     };
     const Row rows[] = {
         {"pause in the menu", true, true, true, true, true},
+        {"pause in a match, no menu scene named", true, false, true, true, true, false},
         {"pause after the quit button", true, true, false, true, false},
         {"pause while pause and resume are off", true, true, true, false, false},
         {"pause in a match", true, false, true, true, false},
@@ -258,7 +261,7 @@ TEST_F(SnapshotSyncManagerTest, PauseSyncsAndResumeRunsTheFirstSyncAgainOnlyInTh
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Begin(Types::QZSnapshotCloudSync);
+        Begin(Types::QZSnapshotCloudSync, true, row.menuNamed ? Menu::kName : "");
         menu.Load();
         WaitForTheFirstSync();
         // A local change, which a pause uploads without waiting for the timed sync.
@@ -284,6 +287,8 @@ TEST_F(SnapshotSyncManagerTest, PauseSyncsAndResumeRunsTheFirstSyncAgainOnlyInTh
         if (row.inMenu) {
             EXPECT_TRUE(OnTheStartScreen());
         }
+        // However often it was initialised, the manager hears each conflict once.
+        EXPECT_EQ(Sync().onConflict.Count(), 1u);
     }
 }
 
