@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "backend/CloudSyncRequest.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
@@ -408,6 +410,10 @@ TEST_F(SnapshotSyncTest, WritesCountOnceThePlayerAllowsCloudSyncAndAStateThatCan
 }
 
 TEST_F(SnapshotSyncTest, WithoutAResolverNothingIsSent) {
+    // Built-in assets without the resolver's.
+    const std::filesystem::path noAssets = dataDir.Path() / "no-assets";
+    std::filesystem::create_directory(noAssets);
+    engine::Resources::SetAssetsDir(noAssets);
     ConflictResolverBase::SetInstanceForTests(nullptr);
     Write("a.bytes", "local");
     int calls = 0;
@@ -421,6 +427,7 @@ TEST_F(SnapshotSyncTest, WithoutAResolverNothingIsSent) {
     EXPECT_TRUE(log.Contains("No CloudSync resolver defined"));
     StepSeconds(200);
     EXPECT_TRUE(server.Requests().empty());
+    engine::Resources::SetAssetsDir({});
 }
 
 }  // namespace
