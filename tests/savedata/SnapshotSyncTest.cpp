@@ -1,8 +1,10 @@
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/CloudSyncRequest.h"
@@ -308,9 +310,15 @@ TEST_F(SnapshotSyncTest, TheTimedUploadWaitsThirtySecondsOfChangesOrOneHundredTw
         StepSeconds(1);
         return inFlight();
     };
+    // The request is waited for in frames of no length, so that however long the network takes, no game
+    // time passes and the next wait is counted from the request's end alone.
     auto finish = [&] {
-        WaitForTheRequest();
-        engine::Engine::Step(0.01f);  // the routine sees the request end
+        for (int i = 0; i < 5000 && inFlight(); ++i) {
+            engine::Engine::Step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(inFlight());
+        engine::Engine::Step(0.0f);  // the routine sees the request end
     };
 
     Write("a.bytes", "1");
