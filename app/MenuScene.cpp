@@ -5,10 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "foundation/GameConstants.h"
-#include "ui/LoadingLayer.h"
-#include "ui/MainNavigationManager.h"
+#include "screens/MenuStartupPrefabs.h"
 #include "ui/ScreenNavigation.h"
 
 using engine::SceneObject;
@@ -65,10 +63,6 @@ const std::vector<MatchChoice>& MatchChoices() {
 
 void BuildMenuScene() {
     SceneObject* root = SceneObject::Create("MenuRoot");
-    SceneObject* loadingObject = SceneObject::Create("Loading", root);
-    loadingObject->AddComponent<engine::Sprite>();
-    auto* loading = loadingObject->AddComponent<LoadingLayer>();
-
     SceneObject* start = SceneObject::Create("Start", root);
     start->SetActive(false);
     AddLabel(start, "Title", "Bocce");
@@ -76,13 +70,8 @@ void BuildMenuScene() {
     for (const MatchChoice& choice : MatchChoices()) AddChoiceButton(start, choice);
 
     SceneObject::Create("ScreenNavigation", root)->AddComponent<ScreenNavigation>();
-    // Filled in before it wakes: waking pushes the start layer.
-    SceneObject* navObject = SceneObject::Create("Navigation", root);
-    navObject->SetActive(false);
-    auto* navigation = navObject->AddComponent<MainNavigationManager>();
-    navigation->loading = loading;
-    navigation->startLayer = start;
-    navObject->SetActive(true);
+    // The start-up stack over the start screen, with the cloud-sync start-up panel.
+    BuildMenuNavigation(root, start);
 }
 
 }  // namespace app

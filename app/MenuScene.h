@@ -16,8 +16,8 @@ struct MatchChoice {
 // The matches that can be played so far: against the computer at each difficulty, and pass and play.
 const std::vector<MatchChoice>& MatchChoices();
 
-// The menu scene "NewMenuScene" until the menu screens exist: a screen stack whose start layer "Start"
-// has a button for each match choice, which loads the match scene with its settings.
+// The menu scene "NewMenuScene" until the menu screens exist: the menu's start-up stack whose start layer
+// "Start" has a button for each match choice, which loads the match scene with its settings.
 void BuildMenuScene();
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/AssetReader.h"
+#include "savedata/ConflictResolverQZBocce.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ namespace {
 std::unique_ptr<ConflictResolverBase> Make(const std::string& type) {
     static const std::map<std::string, std::function<std::unique_ptr<ConflictResolverBase>()>> kinds = {
         {"ConflictResolverBase", [] { return std::make_unique<ConflictResolverBase>(); }},
+        {"ConflictResolverQZBocce", [] { return std::make_unique<ConflictResolverQZBocce>(); }},
     };
     auto found = kinds.find(type);
     return found == kinds.end() ? nullptr : found->second();

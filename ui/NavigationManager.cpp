@@ -143,7 +143,8 @@ void NavigationManager::Pop(bool force, bool activateNextLayer) {
         if (!activateNextLayer) return;
         HistoryObject top = history.back();
         top.Show();
-        OnEnter(top.layerObject.get());
+        // A layer may pop itself as it shows; then it is no longer the one to enter.
+        if (TopLayer() == top.layerObject.get()) OnEnter(top.layerObject.get());
     }
     RaiseLayerChanged();
 }
@@ -184,5 +185,5 @@ void NavigationManager::ReloadActiveLayer() {
     HistoryObject top = history.back();
     top.Hide();
     top.Show();
-    OnEnter(top.layerObject.get());
+    if (TopLayer() == top.layerObject.get()) OnEnter(top.layerObject.get());
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "match/BallBase.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchParameters.h"
+#include "profile/QZPlayerSettings.h"
+#include "savedata/ProtoIO.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 
@@ -48,6 +51,11 @@ protected:
         testsupport::UseConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
         engine::Random::Seed(7);
+        // A returning player with no daily prize due: the menu opens on the start layer.
+        PlayerModel player;
+        player.name = std::string("lucia");
+        player.timeToNextDailyCoins = std::numeric_limits<int64_t>::max();
+        ASSERT_TRUE(ProtoIO::SaveToFile(QZPlayerSettings::PlayerFilename, player));
         ASSERT_TRUE(app::Boot());
         app::InstallDisplaySource();
         app::MatchCommands::InstallHooks();

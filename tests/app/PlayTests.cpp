@@ -41,6 +41,9 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& script) {
     return run;
 }
 
+// A new player's first menu start shows the daily prize.
+const std::string kPastTheStartUp = "tap collect\n";
+
 std::string Throws(int count, const std::string& at) {
     std::string lines;
     for (int i = 0; i < count; ++i) lines += "throw " + at + "\n";
@@ -68,7 +71,8 @@ std::optional<std::pair<int, int>> FrameScore(const std::string& line) {
 // last frame's score is shown, and after the result screen the menu comes back.
 TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown) {
     ProgramRun run = RunProgram(
-        "--seed 3", "# pass and play\ntap pass and play\n" + Throws(100, "0 -3") + "tap continue\n");
+        "--seed 3", kPastTheStartUp + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3") +
+                        "tap continue\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int match = Find(run.lines, "[MatchScene]");
     ASSERT_GE(match, 0);
@@ -89,7 +93,7 @@ TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown)
 // Against the computer, with the same seed the same match is played, to the same result; the result
 // screen waits for its continue button, and the menu follows.
 TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
-    const std::string script = "tap 3\n" + Throws(60, "0.3 -4") + "tap continue\n";
+    const std::string script = kPastTheStartUp + "tap 3\n" + Throws(60, "0.3 -4") + "tap continue\n";
     ProgramRun first = RunProgram("--seed 11", script);
     ProgramRun second = RunProgram("--seed 11", script);
     ASSERT_EQ(first.status, 0) << first.errors;

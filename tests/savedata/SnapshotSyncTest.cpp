@@ -1,10 +1,14 @@
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/CloudSyncRequest.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
@@ -306,9 +310,15 @@ TEST_F(SnapshotSyncTest, TheTimedUploadWaitsThirtySecondsOfChangesOrOneHundredTw
         StepSeconds(1);
         return inFlight();
     };
+    // The request is waited for in frames of no length, so that however long the network takes, no game
+    // time passes and the next wait is counted from the request's end alone.
     auto finish = [&] {
-        WaitForTheRequest();
-        engine::Engine::Step(0.01f);  // the routine sees the request end
+        for (int i = 0; i < 5000 && inFlight(); ++i) {
+            engine::Engine::Step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(inFlight());
+        engine::Engine::Step(0.0f);  // the routine sees the request end
     };
 
     Write("a.bytes", "1");
@@ -408,6 +418,10 @@ TEST_F(SnapshotSyncTest, WritesCountOnceThePlayerAllowsCloudSyncAndAStateThatCan
 }
 
 TEST_F(SnapshotSyncTest, WithoutAResolverNothingIsSent) {
+    // Built-in assets without the resolver's.
+    const std::filesystem::path noAssets = dataDir.Path() / "no-assets";
+    std::filesystem::create_directory(noAssets);
+    engine::Resources::SetAssetsDir(noAssets);
     ConflictResolverBase::SetInstanceForTests(nullptr);
     Write("a.bytes", "local");
     int calls = 0;
@@ -421,6 +435,7 @@ TEST_F(SnapshotSyncTest, WithoutAResolverNothingIsSent) {
     EXPECT_TRUE(log.Contains("No CloudSync resolver defined"));
     StepSeconds(200);
     EXPECT_TRUE(server.Requests().empty());
+    engine::Resources::SetAssetsDir({});
 }
 
 }  // namespace

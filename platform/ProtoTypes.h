@@ -1,0 +1,9 @@
+#pragma once
+// Records of the platform bridges, registered with the record serializer.
+#include "platform/InAppAdsLogModel.h"
+#include "savedata/ProtoRecord.h"
+
+template <>
+struct proto::FolderTypes<proto::Folder::platform> {
+    using type = proto::TypeList<InAppAdsLogModel, AdLogModel>;
+};

@@ -1,0 +1,206 @@
+#include "savedata/SnapshotSyncManager.h"
+
+#include "backend/CloudSyncRequest.h"
+#include "engine/core/Log.h"
+#include "foundation/ConfigBase.h"
+#include "profile/QZPlayerSettings.h"
+#include "savedata/ProtoIO.h"
+#include "savedata/StartupPanelController.h"
+#include "ui/MainNavigationManager.h"
+#include "ui/UIDialog.h"
+
+using RequestStatus = QZServerRequestsBackend::ServerRequest::RequestStatus;
+using Conflict = QZSnapshotCloudSync::CloudSyncConflict;
+
+namespace {
+
+QZSnapshotCloudSync* SnapshotSync() {
+    return dynamic_cast<QZSnapshotCloudSync*>(&QZFileIOCloudSync::instance());
+}
+
+// The same test as the snapshot sync's own: the menu scene is loaded, or the configuration names none.
+bool InMenuScene() {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    return !config || config->IsSyncEnabledInCurrentScene();
+}
+
+bool CanCloudSync() {
+    return QZPlayerSettings::instance().canCloudSync();
+}
+
+QZSnapshotCloudSync::OnComplete HandleResult(QZSnapshotCloudSync& sync) {
+    return [live = engine::Ref<QZSnapshotCloudSync>(&sync)](QZSnapshotCloudSync::ServerRequest& request) {
+        if (QZSnapshotCloudSync* s = live.get()) s->HandleSyncRequestResult(request);
+    };
+}
+
+void PushPanel(StartupPanelController& panel) {
+    if (NavigationManager* nav = NavigationManager::instance.get())
+        nav->Push(panel.gameObject(), false, true);
+}
+
+// What the cloud's player record allows; an answer without one is usable.
+enum class CloudPlayer { Usable, Undecodable, Newer };
+CloudPlayer CheckCloudPlayer(const CloudSyncData& answer) {
+    for (const CloudSyncData::CloudSyncFile& file : answer.files) {
+        if (file.key != QZPlayerSettings::PlayerFilename) continue;
+        std::optional<PlayerModel> cloud;
+        if (!ProtoIO::LoadFromBase64String(file.data, cloud)) return CloudPlayer::Undecodable;
+        return cloud->version > QZPlayerSettings::instance().Model().version ? CloudPlayer::Newer
+                                                                             : CloudPlayer::Usable;
+    }
+    return CloudPlayer::Usable;
+}
+
+}  // namespace
+
+StartupPanelController* SnapshotSyncManager::startup() {
+    auto* menu = dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get());
+    return menu ? menu->startupLayer.get() : nullptr;
+}
+
+void SnapshotSyncManager::ReloadActiveLayer() {
+    if (NavigationManager* nav = NavigationManager::instance.get()) nav->ReloadActiveLayer();
+}
+
+void SnapshotSyncManager::Init() {
+    hasInitialisedSync = false;
+    syncOnQuit = true;
+    syncInProgress_ = false;
+    if (QZSnapshotCloudSync* sync = SnapshotSync()) {
+        sync->onConflict.Remove(this, &SnapshotSyncManager::OnConflict);
+        sync->onConflict.Add(this, &SnapshotSyncManager::OnConflict);
+        subscribed_ = sync;
+    }
+}
+
+void SnapshotSyncManager::OnDestroy() {
+    if (QZSnapshotCloudSync* sync = subscribed_.get())
+        sync->onConflict.Remove(this, &SnapshotSyncManager::OnConflict);
+}
+
+void SnapshotSyncManager::DoInitialSync(bool reloadActiveLayerOnExit) {
+    if (syncInProgress_) return;
+    engine::Log::Info("DoInitialSync");
+    QZSnapshotCloudSync* sync = SnapshotSync();
+    if (!hasInitialisedSync && sync) {
+        hasInitialisedSync = true;
+        if (CanCloudSync()) {
+            syncInProgress_ = true;
+            if (StartupPanelController* panel = startup()) {
+                panel->Init();
+                PushPanel(*panel);
+            }
+            sync->SynchronizeNow([self = engine::Ref<SnapshotSyncManager>(this)](ServerRequest& request) {
+                if (SnapshotSyncManager* manager = self.get()) manager->OnInitialisationConflict(request);
+            });
+            return;
+        }
+    }
+    if (reloadActiveLayerOnExit) ReloadActiveLayer();
+}
+
+void SnapshotSyncManager::OnInitialisationConflict(ServerRequest& request) {
+    engine::Log::Info("on init sync finished");
+    syncInProgress_ = false;
+    StartupPanelController* panel = startup();
+    auto* cloudRequest = dynamic_cast<QZSnapshotCloudSync::CloudSyncRequest*>(&request);
+    // The snapshot sync fails an answer it can't use, so a successful one always holds cloud-sync data.
+    const CloudSyncData* answer = cloudRequest ? cloudRequest->response() : nullptr;
+    if (request.status != RequestStatus::Success || !answer) {
+        if (panel) panel->DisplayCantReachServer();
+        return;
+    }
+    // Data of a newer game stays in the cloud: neither taken nor made a conflict.
+    switch (CheckCloudPlayer(*answer)) {
+        case CloudPlayer::Undecodable:
+            engine::Log::Error("Can't deserialize model");
+            [[fallthrough]];
+        case CloudPlayer::Newer:
+            if (panel) panel->DisplayVersionOutOfDate();
+            return;
+        case CloudPlayer::Usable:
+            break;
+    }
+    if (panel) panel->FinishStartup();
+    if (QZSnapshotCloudSync* sync = SnapshotSync()) sync->HandleSyncRequestResult(request);
+    ReloadActiveLayer();
+}
+
+void SnapshotSyncManager::OnConflict(Conflict& conflict) {
+    QZSnapshotCloudSync* sync = SnapshotSync();
+    // Held by the routine, since a later request replaces the sync's own.
+    std::shared_ptr<Conflict> held = sync && sync->conflict.get() == &conflict ? sync->conflict : nullptr;
+    if (!held) return;
+    // Only the newest conflict is asked; an older one is resolved already.
+    if (askRoutine_ && IsRoutineRunning(*askRoutine_)) StopRoutine(*askRoutine_);
+    askRoutine_ = StartRoutine(AskWhenInMenu(std::move(held)));
+}
+
+engine::Routine SnapshotSyncManager::AskWhenInMenu(std::shared_ptr<Conflict> conflict) {
+    while (!InMenuScene()) co_yield engine::NextFrame{};
+    UIDialog* dialog = UIDialog::instance.get();
+    if (!dialog) {
+        engine::Log::Error("SnapshotSyncManager: no dialog to ask for the cloud or the local version");
+        co_return;
+    }
+    dialog->ShowYesNo(
+        "Choose Cloud or Local Version",
+        "There is previous progress stored in the cloud. Do you want to continue from your local progress or "
+        "progress stored in the cloud?",
+        "Cloud", "Local", UIDialog::Callback([conflict](bool cloud) {
+            if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+            if (!SnapshotSync()) return;
+            if (cloud) {
+                conflict->ResolveConflictUsingServerVersion();
+                ReloadActiveLayer();
+            } else {
+                conflict->ResolveConflictUsingLocalVersion();
+            }
+        }));
+}
+
+void SnapshotSyncManager::OnApplicationPause(bool paused) {
+    if (!InMenuScene() || !canSync) return;
+    if (paused) {
+        QZSnapshotCloudSync* sync = SnapshotSync();
+        if (sync && syncOnQuit && CanCloudSync()) sync->SynchronizeNow(HandleResult(*sync));
+        return;
+    }
+    if (!syncInProgress_) {
+        Init();
+        DoInitialSync(false);
+    }
+}
+
+void SnapshotSyncManager::OnQuitSync(OnNotifyCloudSyncFinshed onFinished) {
+    engine::Log::Info("ForceSync - quit");
+    QZSnapshotCloudSync* sync = SnapshotSync();
+    if (sync && syncOnQuit && CanCloudSync()) {
+        sync->SynchronizeNow([onFinished = std::move(onFinished)](ServerRequest&) {
+            engine::Log::Info("ForceSync sync finished");
+            if (onFinished) onFinished();
+        });
+        return;
+    }
+    if (onFinished) onFinished();
+}
+
+void SnapshotSyncManager::OnFacebookLogin() {
+    engine::Log::Info("SnapSyncManager - OnFacebookLogin");
+    if (StartupPanelController* panel = startup()) {
+        panel->LogIn();
+        PushPanel(*panel);
+    }
+}
+
+void SnapshotSyncManager::OnFacebookLoginError(const std::string& message) {
+    engine::Log::Info("SnapSyncManager - OnFacebookLoginError");
+    StartupPanelController* panel = startup();
+    if (!panel) return;
+    panel->FinishStartup();
+    if (UIDialog* dialog = UIDialog::instance.get())
+        dialog->ShowOk(
+            "Facebook login failed!",
+            "Facebook login failed! Please check your internet connection and try again!" + message, "Ok");
+}
