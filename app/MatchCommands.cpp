@@ -8,9 +8,11 @@
 #include "engine/display/CourtMap.h"
 #include "engine/display/Display.h"
 #include "match/BallBase.h"
+#include "match/CareerWinDialog.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchController.h"
 #include "match/MatchUI.h"
+#include "match/MultiplayerGameDone.h"
 #include "match/TouchAim.h"
 #include "ui/LoadingLayer.h"
 #include "ui/NavigationManager.h"
@@ -49,8 +51,21 @@ void MatchCommands::InstallHooks() {
     };
     engine::CommandConsole::busy = [] {
         const MatchCommands* commands = Current();
-        return Covered() || (commands && commands->Busy());
+        const MatchController* match = commands ? commands->Match() : nullptr;
+        return Covered() || (commands && commands->Busy()) || (match && EndPlaying(*match));
     };
+}
+
+bool MatchCommands::EndPlaying(const MatchController& match) {
+    if (!match.isGameWon()) return false;
+    if (const MatchUI* hud = match.ui.get()) {
+        const MultiplayerGameDone* screen = hud->gameDone.get();
+        if (screen && screen->gameObject()->activeInHierarchy()) return !screen->animFinished;
+        const CareerWinDialog* dialog = hud->careerWinDialog.get();
+        if (dialog && dialog->gameObject()->activeInHierarchy()) return dialog->IsAnimating();
+    }
+    // The last texts, or the way to the menu.
+    return true;
 }
 
 MatchCommands* MatchCommands::Current() {
@@ -90,6 +105,7 @@ std::string MatchCommands::ThrowAt(engine::CourtPoint target) {
     const MatchController* match = Match();
     const HumanPlayer* human = match ? dynamic_cast<const HumanPlayer*>(match->player1()) : nullptr;
     if (!human) return "there is no one here to throw for";
+    if (match->isGameWon()) return "the match is over: there is nothing more to throw";
     // The human's own rule: a throw aimed back at the thrower does not go.
     if (target.z > human->minThrowZ)
         return "throw cancelled: z " + engine::CourtMap::Number(target.z) +
@@ -133,6 +149,11 @@ void MatchCommands::Update() {
         case Phase::Idle:
             return;
         case Phase::Waiting:
+            // No turn comes after the last one.
+            if (const MatchController* match = Match(); match && match->isGameWon()) {
+                Finish("the match is over: the throw was not made");
+                return;
+            }
             if (HumanPlayer* thrower = Thrower())
                 if (std::string why = Press(*thrower); !why.empty()) Finish(why);
             return;

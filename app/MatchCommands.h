@@ -16,7 +16,9 @@ namespace app {
 // The typed "throw X Z" of the match scene. The point becomes the touches of the human player's drag
 // through the match camera (a press, a hold and a lift over three frames), so the real aiming code
 // throws the ball. A throw typed while no human holds a ball waits for the next human turn; the console
-// takes no other command until the throw has gone or failed.
+// takes no other command until the throw has gone or failed. Once the match is won no throw goes, and
+// commands wait until its end has played up to what takes a tap (the result screen's prompt, the career
+// dialog's prizes) or the menu loads.
 class MatchCommands : public engine::Component {
 public:
     // The console's hooks: throws go to the match scene's commands; commands wait while a throw is being
@@ -32,6 +34,8 @@ public:
     // The finger of a throw is on the screen, or the ball it threw is about to leave the hand (for the
     // picture of the match: something moves).
     static bool Dragging();
+    // The match is won and its end is still playing.
+    static bool EndPlaying(const MatchController& match);
 
 protected:
     void Awake() override;

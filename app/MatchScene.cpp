@@ -7,14 +7,18 @@
 
 #include "app/MatchCommands.h"
 #include "app/MenuScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Timeline.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "match/AreaMarkerController.h"
@@ -22,11 +26,16 @@
 #include "match/ArrowController.h"
 #include "match/BallPrefabs.h"
 #include "match/CameraBehaviour.h"
+#include "match/CareerWinDialog.h"
 #include "match/Court.h"
 #include "match/DisconnectMessageController.h"
 #include "match/MatchUI.h"
+#include "match/MultiplayerGameDone.h"
+#include "match/QZTimelineItems.h"
 #include "match/UIPlayerScoreBoard.h"
+#include "match/WinDialogUI.h"
 #include "online/MultiplayerMatchController.h"
+#include "profile/PlayerCareerStageDefinition.h"
 #include "screens/UIBocceBall.h"
 #include "ui/InputControl.h"
 #include "ui/LoadingLayer.h"
@@ -161,6 +170,178 @@ UIPlayerScoreBoard* BuildScoreBoard(SceneObject* parent, const char* name) {
     return board;
 }
 
+engine::Label* AddLabel(SceneObject* parent, const char* name, const std::string& text = {}) {
+    auto* label = AddWidget<engine::Label>(parent, name);
+    label->SetText(text);
+    return label;
+}
+
+// A button the whole screen wide: a tap anywhere takes it.
+engine::Button* AddScreenButton(SceneObject* parent, const char* name, const std::string& caption,
+                                std::function<void()> onClick) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->AddComponent<engine::HitArea>()->size = {static_cast<float>(engine::Screen::width()),
+                                                     static_cast<float>(engine::Screen::height()), 0};
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.Add(std::move(onClick));
+    AddLabel(object, "Label", caption);
+    return button;
+}
+
+engine::Timeline* AddTimeline(SceneObject* parent, const char* name, float seconds) {
+    auto* timeline = SceneObject::Create(name, parent)->AddComponent<engine::Timeline>();
+    timeline->SetDuration(seconds);
+    return timeline;
+}
+
+template <class Item>
+TimelineItemRef<Item> AddItem(engine::Timeline* timeline, float start, float duration) {
+    Item& item = timeline->AddItem<Item>();
+    item.startTime = start;
+    item.duration = duration;
+    return {timeline, &item};
+}
+
+// The result screen: the two players, the winnings that fly to the winner, the level bar and its
+// texts, the prompt, and the rematch controls of the online match. Its timelines run about three seconds
+// for a win with a level-up.
+void BuildResultScreen(SceneObject* parent, MatchUI* hud) {
+    SceneObject* root = SceneObject::Create("GameDone", parent);
+    root->SetActive(false);
+    auto* screen = root->AddComponent<MultiplayerGameDone>();
+    engine::Ref<MatchUI> owner(hud);
+
+    screen->player1Pos = SceneObject::Create("Player1Pos", root);
+    screen->player1Pos->transform().SetLocalPosition({-200, 100, 0});
+    screen->player2Pos = SceneObject::Create("Player2Pos", root);
+    screen->player2Pos->transform().SetLocalPosition({200, 100, 0});
+    screen->flag1 = AddWidget<engine::Sprite>(screen->player1Pos.get(), "Flag");
+    screen->name1 = AddLabel(screen->player1Pos.get(), "Name");
+    screen->flag2 = AddWidget<engine::Sprite>(screen->player2Pos.get(), "Flag");
+    screen->name2 = AddLabel(screen->player2Pos.get(), "Name");
+    screen->star1 = SceneObject::Create("Star1", screen->player1Pos.get());
+    screen->player1Level = AddLabel(screen->star1.get(), "Level");
+    screen->star2 = SceneObject::Create("Star2", screen->player2Pos.get());
+    screen->player2Level = AddLabel(screen->star2.get(), "Level");
+
+    SceneObject* money = SceneObject::Create("Money", root);
+    AddWidget<engine::Sprite>(money, "Coins");
+    AddLabel(root, "WinningsCaption", "Coins won");
+    screen->winLabel = AddLabel(root, "Winnings");
+    screen->levelTitle = AddLabel(root, "LevelName");
+    screen->levelSubtitle = AddLabel(root, "Level");
+    screen->levelSlider = AddWidget<engine::Sprite>(root, "LevelBar");
+    // With the player's star, hidden in the classic match.
+    screen->playerStarMatch = AddLabel(screen->star1.get(), "MatchLevel");
+    // Its timelines are played by no showing, so it stays hidden.
+    SceneObject* mission = SceneObject::Create("Mission", root);
+    mission->SetActive(false);
+    screen->missionTitle = AddLabel(mission, "Name");
+    screen->missionFill = AddWidget<engine::Sprite>(mission, "Bar");
+    SceneObject* warning = SceneObject::Create("NotCounting", root);
+    AddLabel(warning, "Label", "Not counting in the leaderboards");
+    warning->SetActive(false);
+    screen->notCountingInLeaderboardsWarning = warning;
+
+    engine::Ref<MultiplayerGameDone> self(screen);
+    engine::Button* rematch = AddScreenButton(root, "RematchButton", "Rematch", [owner] {
+        if (owner && owner->match) owner->match->onRematch(true);
+    });
+    rematch->GetComponent<engine::HitArea>()->size = {200, 60, 0};
+    screen->rematchButton = rematch->gameObject()->AddComponent<engine::Sprite>();
+    screen->rematchButtonLabel = rematch->gameObject()->GetComponentInChildren<engine::Label>(true);
+    screen->messageRematchButton = AddButton(root, "MessageButton", [owner] {
+                                       if (owner) owner->OnMessagesOpen();
+                                   })->gameObject();
+    SceneObject* prompt = AddScreenButton(root, "Continue", "Continue", [self] {
+                              if (self) self->OnContinue();
+                          })->gameObject();
+    prompt->SetActive(false);
+    screen->touchToContinue = prompt;
+
+    screen->pronounceWinner = AddTimeline(root, "PronounceWinner", 1);
+    engine::Timeline* coins = AddTimeline(root, "AddCoins", 0.6f);
+    screen->addCoins = coins;
+    screen->toWinnerMoney = AddItem<QZTweenPositionObjects>(coins, 0, 0.5f);
+    screen->toWinnerMoney->object = money;
+    screen->toWinnerMoney->fromTrans = money;
+    screen->toWinnerLabel = AddItem<QZActionMatchPositionEvent>(coins, 0.5f, 0);
+    screen->toWinnerLabel->transform = screen->winLabel->gameObject();
+    engine::Timeline* skill = AddTimeline(root, "AddSkill", 0.8f);
+    screen->addSkill = skill;
+    screen->tweenFill = AddItem<QZTweenFill>(skill, 0, 0.8f);
+    screen->tweenFill->widget = screen->levelSlider;
+    screen->tweenFill->easeType = engine::EaseType::OutQuad;
+    engine::Timeline* newLevel = AddTimeline(root, "NewSkillLevel", 0.6f);
+    screen->newSkillLevel = newLevel;
+    screen->setLevelText = AddItem<QZActionSetTextEvent>(newLevel, 0, 0);
+    screen->setLevelText->to = screen->levelTitle;
+    screen->nextLevelTextLevel = AddItem<QZActionSetTextEvent>(newLevel, 0, 0);
+    screen->nextLevelTextLevel->to = screen->levelSubtitle;
+    screen->exitSkillLevel = AddTimeline(root, "ExitSkillLevel", 0.3f);
+    engine::Timeline* missionProgress = AddTimeline(root, "MissionAnim", 0.6f);
+    screen->missionAnim = missionProgress;
+    screen->tweenMissionFill = AddItem<QZTweenFill>(missionProgress, 0, 0.6f);
+    screen->tweenMissionFill->widget = screen->missionFill;
+    screen->missionPassedAnim = AddTimeline(root, "MissionPassedAnim", 0.5f);
+    screen->missionExitAnim = AddTimeline(root, "MissionExitAnim", 0.3f);
+    hud->gameDone = screen;
+}
+
+// The career dialog: its texts, three stars, the two prizes and the continue button, on a panel that
+// slides in from below.
+void BuildCareerDialog(SceneObject* parent, MatchUI* hud) {
+    SceneObject* root = SceneObject::Create("CareerWinDialog", parent);
+    root->SetActive(false);
+    auto* dialog = root->AddComponent<CareerWinDialog>();
+    SceneObject* panel = SceneObject::Create("Panel", root);
+    dialog->panel = panel->AddComponent<engine::Panel>();
+    dialog->initialPanelOffset = {0, -300, 0};
+    dialog->initialScale = 0.8f;
+    dialog->initialAlpha = 0;
+    dialog->slideInDuration = 0.3f;
+    dialog->easeCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    dialog->titleLabel = AddLabel(panel, "Title");
+    dialog->subtitleLabel = AddLabel(panel, "Subtitle");
+    dialog->textLabel = AddLabel(panel, "Text");
+    SceneObject* stars = SceneObject::Create("Stars", panel);
+    for (int i = 0; i < 3; ++i)
+        dialog->stars.emplace_back(AddWidget<engine::Sprite>(stars, ("Star" + std::to_string(i)).c_str()));
+    dialog->dominatedLabel = AddLabel(panel, "Dominated", "Dominated!");
+    dialog->starsLabel = AddLabel(panel, "NewStars");
+    dialog->coinsLabel = AddLabel(panel, "Coins");
+    engine::Ref<CareerWinDialog> self(dialog);
+    AddScreenButton(panel, "Continue", "Continue", [self] {
+        if (self) self->OnContinue();
+    });
+    // The centre text and the ball icon would show through.
+    dialog->objectsToHideWhenVisible = {hud->messagePanel};
+    if (hud->bottomBocceBall)
+        dialog->objectsToHideWhenVisible.emplace_back(hud->bottomBocceBall->gameObject());
+    hud->careerWinDialog = dialog;
+}
+
+// The simple result dialog, which nothing opens.
+void BuildWinDialog(SceneObject* parent, MatchUI* hud) {
+    SceneObject* root = SceneObject::Create("WinDialog", parent);
+    auto* dialog = root->AddComponent<WinDialogUI>();
+    SceneObject* window = SceneObject::Create("Window", root);
+    window->SetActive(false);
+    dialog->window = window;
+    dialog->scoreText = AddLabel(window, "Score");
+    dialog->coinsText = AddLabel(window, "Coins");
+    dialog->ranksText = AddLabel(window, "Level");
+    dialog->bodyText = AddLabel(window, "Text");
+    engine::Ref<WinDialogUI> self(dialog);
+    AddButton(window, "Ok", [self] {
+        if (self) self->OnOk();
+    });
+    AddButton(window, "Cancel", [self] {
+        if (self) self->OnCancel();
+    });
+    hud->winDialog = dialog;
+}
+
 MatchUI* BuildHUD() {
     // Filled in before it is enabled: enabling applies the game mode's rule for the online widgets.
     SceneObject* root = SceneObject::Create("MatchUI");
@@ -213,6 +394,10 @@ MatchUI* BuildHUD() {
     countdown->timer = AddWidget<engine::Label>(disconnect, "Timer");
     disconnect->SetActive(false);
     hud->disconnectMsg = countdown;
+
+    BuildResultScreen(root, hud);
+    BuildCareerDialog(root, hud);
+    BuildWinDialog(root, hud);
 
     root->SetActive(true);
     return hud;
@@ -280,9 +465,26 @@ void BuildController(MatchUI* hud) {
     object->SetActive(true);
 }
 
+// A career match's result: the career stage has booked it; its dialog shows it over the match, whose
+// pause button goes away.
+void ShowCareerResult(MatchController& match, const CareerResult& result) {
+    MatchUI* hud = match.ui.get();
+    CareerWinDialog* dialog = hud ? hud->careerWinDialog.get() : nullptr;
+    if (!dialog) {
+        // Nothing would ever leave the match from a dialog that is not there.
+        engine::Log::Error("No career dialog in the match scene: back to the menu");
+        match.OnGameWonComplete();
+        return;
+    }
+    hud->SetPauseActive(false);
+    dialog->Show(result.title, result.subtitle, result.text, result.activeStars, result.coins,
+                 result.newStars);
+}
+
 }  // namespace
 
 void BuildMatchScene() {
+    PlayerCareerStageDefinition::StageDefinition::showResultDialog = &ShowCareerResult;
     BuildCamera();
     BuildArrow();
     BuildAreaMarker();

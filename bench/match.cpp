@@ -20,15 +20,27 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/display/CommandConsole.h"
+#include "match/MatchController.h"
+#include "match/MatchUI.h"
+#include "match/MultiplayerGameDone.h"
 #include "ui/ScreenNavigation.h"
 
 namespace {
 
-// More throws than any match needs; the ones left over after the match are refused in the menu.
+// More throws than any match needs; the ones left over once the match is won are refused.
 std::string Script() {
     std::string script;
     for (int i = 0; i < 200; ++i) script += "throw 0.3 -4\n";
     return script;
+}
+
+// The match has ended: its result screen waits for the tap, or (a match that paid nothing) the scene has
+// gone.
+bool MatchOver(const engine::Ref<MatchController>& match) {
+    const MatchUI* hud = match ? match->ui.get() : nullptr;
+    const MultiplayerGameDone* screen = hud ? hud->gameDone.get() : nullptr;
+    return !screen || screen->animFinished ||
+           engine::SceneManager::ActiveSceneName() != ScreenNavigation::MatchScene;
 }
 
 void BM_MatchAgainstTheComputer(benchmark::State& state) {
@@ -55,6 +67,7 @@ void BM_MatchAgainstTheComputer(benchmark::State& state) {
         engine::Random::Seed(1);
         MatchController::SetInitParameters(app::MatchChoices()[2].settings());
         engine::SceneManager::LoadScene(ScreenNavigation::MatchScene);
+        const engine::Ref<MatchController> match = MatchController::Instance();
         app::MatchCommands::InstallHooks();
         std::istringstream script(Script());
         engine::CommandConsole console(std::make_unique<engine::ScriptSource>(script));
@@ -64,8 +77,7 @@ void BM_MatchAgainstTheComputer(benchmark::State& state) {
         state.ResumeTiming();
 
         auto start = std::chrono::steady_clock::now();
-        while (engine::SceneManager::ActiveSceneName() == ScreenNavigation::MatchScene &&
-               matchFrames < kFrameLimit) {
+        while (!MatchOver(match) && matchFrames < kFrameLimit) {
             engine::Engine::Step(frameTime);
             ++matchFrames;
         }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Audio.h"
+#include "foundation/QZDebug.h"
 #include "match/AIPlayer.h"
 #include "match/AreaMarkerController.h"
 #include "match/ArrowController.h"
@@ -20,9 +21,17 @@
 #include "match/HumanPlayer.h"
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
+#include "match/MultiplayerGameDone.h"
+#include "match/SinglePlayerRewards.h"
 #include "match/StageConfig.h"
 #include "platform/Ads.h"
+#include "platform/Analytics.h"
+#include "platform/GameNetwork.h"
+#include "profile/GenericAchivement.h"
+#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/QZStoryAchivementsController.h"
+#include "profile/Tournament.h"
 #include "screens/UIBocceBall.h"
 #include "ui/ScreenNavigation.h"
 
@@ -537,10 +546,171 @@ void MatchController::PulseWinningBalls() {
     }
 }
 
+// ---- the settlement ------------------------------------------------------------------------------------
+
 void MatchController::OnGameWon() {
-    // The settlement (career stage, league and tournament reports, rewards, result screen) is still to
-    // come; until then a finished match goes straight back to the menu.
-    OnGameWonComplete();
+    if (settled_) {
+        Log::Warning("The match is settled already");
+        return;
+    }
+    settled_ = true;
+    auto parameters = InitParameters();
+    const int h = playerScores[0];
+    const int o = playerScores[1];
+    // Only one player scores in a frame, so a match cannot end level.
+    const bool won = h >= o;
+    if (parameters->eventsDelegate) {
+        // The career stage books, pays and shows its own dialog.
+        parameters->OnMatchComplete(*this, h - o);
+        return;
+    }
+    const GameMode mode = parameters->gameMode;
+    if (mode == GameMode::GameModeTournament) {
+        if (Tournament* tournament = parameters->tournament) {
+            tournament->AdvanceToNextRound();
+            tournament->ReportHumanScore(h, o);
+        } else {
+            Log::Error("A tournament match without its tournament: no result booked");
+        }
+    }
+    const bool inLeague = mode == GameMode::GameModeLeague;
+    if (inLeague) LeagueController::instance().ReportGameScore(h, o);
+
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    int gamesPlayed = 0;
+    {
+        PlayerModel& model = profile.Model();
+        int& counter = inLeague ? model.leagueGamesPlayed : model.arcadeGamesPlayed;
+        gamesPlayed = ++counter;
+    }
+    profile.Save();
+    const bool leagueOver = inLeague && LeagueController::instance().isLeagueOver();
+
+    float experience = 0;
+    int coins = 0;
+    if (const SinglePlayerRewards* rewards = SinglePlayerRewards::instance()) {
+        const int m = static_cast<int>(mode);
+        if (won) {
+            experience = rewards->ScoreLookUp(m);
+            coins += rewards->CoinsLookUp(m);
+        }
+        // The first arcade and the first league game pay even when lost; won, their coins come twice.
+        if (gamesPlayed == 1 && (inLeague || mode == GameMode::GameModeArcade)) {
+            experience = rewards->ScoreLookUp(m);
+            coins += rewards->CoinsLookUp(m);
+        }
+    } else {
+        Log::Error("No rewards asset: the match pays nothing");
+    }
+
+    Analytics* analytics = Analytics::instance();
+    if (leagueOver && analytics) {
+        LeagueController& league = LeagueController::instance();
+        analytics->ReportLeagueFinish(league.RankForMember(league.HumanPlayer()), league);
+    }
+    ReportGameEnd();
+    auto result = MultiplayerGameDone_GameParams::FromMatch(*this);
+    result.SetWinnings(coins).HidePlayerStars();
+    if (MatchUI* hud = ui.get()) hud->DisableRematchButtons();
+    UpdateAchivement(result, won, coins);
+
+    bool showResult = false;
+    if (experience > 0) {
+        const float levelBefore = profile.LevelProgress();
+        const std::string nameBefore = profile.LevelName();
+        profile.Model().gamesWon += experience;
+        profile.walletManager().AddCurrency(CurrencyType::coins, coins);
+        profile.Save();
+        if (levelBefore < static_cast<float>(profile.Level()) && analytics)
+            analytics->PlayerReachedNewLevel();
+        result.SetLevelNames(nameBefore, profile.LevelName()).SetLevels(levelBefore, profile.LevelProgress());
+        showResult = true;
+    } else {
+        // Coins without experience are paid all the same (the result shows them in pass and play), rather
+        // than shown and never paid.
+        if (coins > 0) {
+            Log::Info("Coins paid without experience: " + std::to_string(coins));
+            profile.walletManager().AddCurrency(CurrencyType::coins, coins);
+        }
+        if (mode == GameMode::GameModePassToPlay) {
+            const float level = profile.LevelProgress();
+            const std::string name = profile.LevelName();
+            result.SetLevelNames(name, name).SetLevels(level, level);
+            showResult = true;
+        }
+    }
+    // From now on the first thrower is drawn. Set before leaving, which may replace the scene at once.
+    profile.Model().shownTutorial = true;
+    profile.Save();
+    if (!showResult) {
+        OnGameWonComplete();
+        return;
+    }
+    ShowResult(std::move(result));
+    if (experience > 0) {
+        Log::Info("score report");
+        GameNetwork::instance().reportScore(profile.Model().score);
+    }
+}
+
+void MatchController::ShowResult(MultiplayerGameDone_GameParams result) {
+    MultiplayerGameDone* screen = ui ? ui->gameDone.get() : nullptr;
+    if (!screen) {
+        // Nothing would ever dismiss a screen that is not there.
+        Log::Error("No result screen in the scene: back to the menu");
+        OnGameWonComplete();
+        return;
+    }
+    result.SetDelegate([self = engine::Ref<MatchController>(this)] {
+        Log::Info("Done");
+        if (MatchController* controller = self.get()) controller->OnGameWonComplete();
+    });
+    screen->ShowAnim(std::move(result));
+}
+
+namespace {
+// The difficulties as the owned-item names call them.
+std::string DifficultyName(int difficulty) {
+    static const char* const names[] = {"EasyModeItem", "MediumModeItem", "HardModeItem"};
+    return difficulty >= 0 && difficulty < 3 ? names[difficulty] : std::to_string(difficulty);
+}
+}  // namespace
+
+void MatchController::ReportGameEnd() {
+    Analytics* analytics = Analytics::instance();
+    if (!analytics) return;
+    auto parameters = InitParameters();
+    switch (parameters->gameMode) {
+        case GameMode::GameModeArcade:
+            analytics->ReportArcadeGameEnd(DifficultyName(parameters->difficulty));
+            return;
+        case GameMode::GameModePassToPlay:
+            analytics->ReportPassAndPlayGameEnd();
+            return;
+        case GameMode::GameModeTournament:
+            analytics->ReportTournamentGameEnd(parameters->tournament);
+            return;
+        case GameMode::GameModeMultiplayer:
+            // The rooms are known by number until the online rooms name them.
+            analytics->ReportMultiplayerMatchEnd(std::to_string(parameters->multiplayerParams.roomType));
+            return;
+        case GameMode::GameModeLeague:
+            return;
+    }
+}
+
+void MatchController::UpdateAchivement(MultiplayerGameDone_GameParams& result, bool won, int coins) {
+    QZStoryAchivementsController* story = QZStoryAchivementsController::instance();
+    GenericAchivement* mission = story ? story->activeAchivement() : nullptr;
+    if (!mission) return;
+    const std::string name = mission->name;
+    Log::Info("Active Achivement " + name + " player won " + (won ? "true" : "false") + " coins " +
+              std::to_string(coins));
+    const float before = mission->progress();
+    mission->ReportGameFinished({InitParameters(), won, coins});
+    const float after = mission->progress();
+    Log::Info("Prev progress " + QZDebug::FloatText(before) + " next progress " + QZDebug::FloatText(after));
+    result.SetMissionProgress(name, before, after);
 }
 
 void MatchController::OnGameWonComplete() {

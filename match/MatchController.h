@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "match/Court.h"
+#include "match/MultiplayerGameDoneParams.h"
 
 namespace engine {
 struct AudioClip;
@@ -120,12 +121,21 @@ public:
     virtual void SendPresetMessage(const std::string&) {}
     virtual void onRematch(bool) {}
     virtual void NewFrame();
+    // Settles the won match once: a career match goes to its stage; otherwise the league or tournament
+    // result, the game counters, the rewards, the story mission, then the result screen or the menu.
     virtual void OnGameWon();
+    // Game time runs again and the menu scene loads.
     virtual void OnGameWonComplete();
     virtual void PlayerWantsToExit();
     virtual void LoadNextScene();
     virtual bool HasOpponentDeclinedRematch() { return true; }
     virtual bool IsMultiplayerDisconnect() { return false; }
+
+    // The game-end report of the match's mode.
+    void ReportGameEnd();
+    // Reports the finished game to the active story mission, when there is one, and puts the mission's
+    // progress before and after into the result.
+    void UpdateAchivement(MultiplayerGameDone_GameParams& result, bool won, int coins);
 
     void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);
     // Calls back after `delay` seconds of game time.
@@ -163,8 +173,12 @@ private:
     void OnHUDResume();
     void OnHUDRateComplete();
     engine::Routine Wait(float delay, OnComplete onComplete);
+    // Opens the result screen, which ends the match when dismissed (at once without a screen).
+    void ShowResult(MultiplayerGameDone_GameParams result);
 
     // From a launch until everything rests; stops reported at other times are stale.
     bool throwInProgress_ = false;
     float throwSeconds_ = 0;
+    // OnGameWon has run: nothing is booked or paid twice.
+    bool settled_ = false;
 };

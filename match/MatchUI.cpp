@@ -12,7 +12,9 @@
 #include "match/DisconnectMessageController.h"
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
+#include "match/MultiplayerGameDone.h"
 #include "match/UIPlayerScoreBoard.h"
+#include "match/WinDialogUI.h"
 #include "platform/Analytics.h"
 #include "profile/QZPlayerSettings.h"
 #include "ui/MessageDisplay.h"
@@ -191,6 +193,30 @@ void MatchUI::animateProgress(float duration, float startValue, float endValue) 
     progressStartVal = startValue;
     progressEndVal = endValue;
     inProgressAnimation = true;
+}
+
+void MatchUI::showWinDialog(const std::string& text, int score, int coins, float levelBefore,
+                            float levelAfter, std::function<void()> onDone) {
+    if (WinDialogUI* dialog = winDialog.get())
+        dialog->showWinDialog(text, score, coins, levelBefore, levelAfter, std::move(onDone));
+}
+
+// ---- the result screen's rematch controls -------------------------------------------------------------
+
+void MatchUI::UpdateRematchButton(RematchStatus status) {
+    if (MultiplayerGameDone* screen = gameDone.get()) screen->UpdateButtons(status);
+}
+
+void MatchUI::DisableRematchButtons() {
+    if (MultiplayerGameDone* screen = gameDone.get()) screen->DisableButtons();
+}
+
+void MatchUI::DisableRematchOnly() {
+    if (MultiplayerGameDone* screen = gameDone.get()) screen->DisableRematchOnly();
+}
+
+void MatchUI::RematchSent() {
+    if (MultiplayerGameDone* screen = gameDone.get()) screen->RematchSent();
 }
 
 void MatchUI::Update() {

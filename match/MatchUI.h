@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "match/RematchStatus.h"
 #include "profile/BocceShopConfig.h"
 
 namespace engine {
@@ -15,17 +16,21 @@ class SceneObject;
 class Sprite;
 }  // namespace engine
 
+class CareerWinDialog;
 class DisconnectMessageController;
 class InputControl;
 class MatchController;
 class MessageDisplay;
+class MultiplayerGameDone;
 class UIBocceBall;
 class UIPlayerScoreBoard;
+class WinDialogUI;
 
 // The head-up display of the classic match: two score boards (name, flag, ball icons, point strip and turn
 // timer per player), the centre text, the touch surface the human player aims on, the ball icon at the
-// foot of the screen, the pause button with its pause dialog, and the displays only the legacy online
-// match drives (message bubbles, level badges, the disconnect countdown, the server buttons).
+// foot of the screen, the pause button with its pause dialog, the result screens of the match's end, and the
+// displays only the legacy online match drives (message bubbles, level badges, the disconnect countdown,
+// the server buttons).
 class MatchUI : public engine::Component {
 public:
     using OnCompleteDelegate = engine::Delegate<void()>;
@@ -48,9 +53,15 @@ public:
     engine::Ref<engine::SceneObject> messagePanel;
     engine::Ref<engine::Label> messageLabel;
     engine::Ref<engine::Sprite> messageBck;
+    // Opened by the career stage after a career match.
+    engine::Ref<CareerWinDialog> careerWinDialog;
     // Several pairs may show the same match (one per screen layout).
     std::vector<PlayerScoreBoards> scoreBoards;
+    // The result screen of every other classic match.
+    engine::Ref<MultiplayerGameDone> gameDone;
     engine::Ref<UIBocceBall> bottomBocceBall;
+    // Opened only through showWinDialog.
+    engine::Ref<WinDialogUI> winDialog;
     engine::Ref<MessageDisplay> opponentDisplay;
     engine::Ref<engine::SceneObject> opponentMessageButton;
     engine::Ref<MessageDisplay> playerDisplay;
@@ -99,6 +110,15 @@ public:
     // The pause dialog's answer: false (the second button) forfeits the match and leaves.
     void OnPauseMenu(bool success);
     void animateProgress(float duration, float startValue, float endValue);
+    // Forwards to the simple result dialog; nothing calls it.
+    void showWinDialog(const std::string& text, int score, int coins, float levelBefore, float levelAfter,
+                       std::function<void()> onDone);
+
+    // The result screen's rematch controls.
+    void UpdateRematchButton(RematchStatus status);
+    void DisableRematchButtons();
+    void DisableRematchOnly();
+    void RematchSent();
 
     void MessageFromOpponent(const std::string& text);
     void MessageToOpponent(const std::string& text);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "match/MatchController.h"
+#include "match/RematchStatus.h"
 
 class DisconnectHandler;
 
@@ -10,6 +11,8 @@ class DisconnectHandler;
 // answer to the application's pause and resume; the online mode's own behaviour is still to come.
 class MultiplayerMatchController : public MatchController {
 public:
+    using RematchStatus = ::RematchStatus;
+
     bool canReceiveGameMessages = true;
     bool gameDone = false;
     bool quitMultiplayer = false;

@@ -37,12 +37,17 @@ float Timeline::duration() const {
 }
 
 void Timeline::Play() {
-    if (!isActiveAndEnabled()) Log::Warning("Timeline " + name() + " plays once its object is active");
     playing_ = true;
     time_ = 0;
     ++playCount_;
     ++playId_;
     for (auto& item : items_) item->started_ = item->ended_ = false;
+    if (!isActiveAndEnabled()) {
+        // It would never advance: whoever waits for it must not wait for ever.
+        Log::Warning("Timeline " + name() + " played while inactive: it ends at once");
+        Finish();
+        return;
+    }
     RunItems();
 }
 
@@ -54,23 +59,34 @@ void Timeline::Update() {
     Advance(useUnscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
+void Timeline::OnDisable() {
+    // A play cut short ends now; one whose object goes away ends with it.
+    if (playing_ && !gameObject()->IsBeingDestroyed()) Finish();
+}
+
 void Timeline::Advance(float dt) {
     if (!playing_) return;
     time_ += std::max(0.0f, dt);
-    unsigned long long play = playId_;
-    RunItems();
-    if (!playing_ || play != playId_) return;  // an item stopped or restarted the play
+    if (!RunItems()) return;
+    if (time_ + 1e-6f < duration()) return;
+    Finish();
+}
+
+void Timeline::Finish() {
     float length = duration();
-    if (time_ + 1e-6f < length) return;
+    time_ = std::max(time_, length);
+    if (!RunItems()) return;
     playing_ = false;
     time_ = length;
     FinishedEventArgs args{length};
     EngineWorld::Get().Call(this, "Timeline finished", [&] { finished.Invoke(*this, args); });
 }
 
-void Timeline::RunItems() {
+bool Timeline::RunItems() {
     unsigned long long play = playId_;
     Ref<Component> self(this);
+    // Whether the play goes on: an item may stop or restart it, or destroy the timeline.
+    auto goesOn = [&] { return self && playing_ && play == playId_; };
     // Items may be added while playing; index access keeps that safe.
     for (size_t i = 0; i < items_.size(); ++i) {
         TimelineItem& item = *items_[i];
@@ -80,18 +96,19 @@ void Timeline::RunItems() {
         if (!item.started_) {
             item.started_ = true;
             w.Call(this, "timeline item", [&] { item.OnItemStart(); });
-            if (!self || !playing_ || play != playId_) return;
+            if (!goesOn()) return false;
         }
         bool done = time_ + 1e-6f >= end;
         float progress = done || item.duration <= 0 ? 1.0f : (time_ - item.startTime) / item.duration;
         w.Call(this, "timeline item", [&] { item.OnItemUpdate(progress); });
-        if (!self || !playing_ || play != playId_) return;
+        if (!goesOn()) return false;
         if (done) {
             item.ended_ = true;
             w.Call(this, "timeline item", [&] { item.OnItemEnd(); });
-            if (!self || !playing_ || play != playId_) return;
+            if (!goesOn()) return false;
         }
     }
+    return true;
 }
 
 }  // namespace engine

@@ -29,8 +29,10 @@ private:
 };
 
 // Plays its items at their times, on real time by default (menus play while the game is paused). Each
-// play that reaches its end raises `finished` once; Stop ends a play without it. It advances while its
-// object is active.
+// play raises `finished` once, so a chain of timelines never waits for ever: when it reaches its end, or
+// at once when it cannot run (played while its object is inactive, then inside Play, or cut short by
+// deactivating or disabling it), its remaining items then run to their end. Only Stop, and the destruction of
+// its object, end a play without the event. It advances while its object is active.
 class Timeline final : public Component {
 public:
     struct FinishedEventArgs {
@@ -69,9 +71,13 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
 
 private:
-    void RunItems();
+    // Gives whether the play goes on.
+    bool RunItems();
+    // Runs the remaining items to their end and raises `finished`.
+    void Finish();
 
     std::vector<std::unique_ptr<TimelineItem>> items_;
     float duration_ = 0;

@@ -68,10 +68,11 @@ std::optional<std::pair<int, int>> FrameScore(const std::string& line) {
 }
 
 // Two people on one device, every throw at the same spot: frames are played to the point target, the
-// last frame's score is shown, and the menu comes back.
+// last frame's score is shown, and after the result screen the menu comes back.
 TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown) {
     ProgramRun run = RunProgram(
-        "--seed 3", kPastTheStartUp + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3"));
+        "--seed 3", kPastTheStartUp + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3") +
+                        "tap continue\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int match = Find(run.lines, "[MatchScene]");
     ASSERT_GE(match, 0);
@@ -89,15 +90,18 @@ TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown)
     EXPECT_EQ(run.lines.back().rfind("Ran ", 0), 0u) << run.lines.back();
 }
 
-// Against the computer, with the same seed the same match is played, to the same result.
+// Against the computer, with the same seed the same match is played, to the same result; the result
+// screen waits for its continue button, and the menu follows.
 TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
-    const std::string script = kPastTheStartUp + "tap 3\n" + Throws(60, "0.3 -4");
+    const std::string script = kPastTheStartUp + "tap 3\n" + Throws(60, "0.3 -4") + "tap continue\n";
     ProgramRun first = RunProgram("--seed 11", script);
     ProgramRun second = RunProgram("--seed 11", script);
     ASSERT_EQ(first.status, 0) << first.errors;
     int result = std::max(Find(first.lines, "You Win!"), Find(first.lines, "You Lose!"));
     ASSERT_GE(result, 0);
-    EXPECT_GT(Find(first.lines, "[NewMenuScene] Start", result), result);
+    int screen = Find(first.lines, "[1] Continue", result);
+    EXPECT_GT(screen, result);
+    EXPECT_GT(Find(first.lines, "[NewMenuScene] Start", screen), screen);
     // All but the data folder.
     ASSERT_GT(first.lines.size(), 1u);
     first.lines.erase(first.lines.begin());

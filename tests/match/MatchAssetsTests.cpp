@@ -14,6 +14,7 @@
 #include "match/ArenaPrefabs.h"
 #include "match/ArenaType.h"
 #include "match/BallOutsideBounds.h"
+#include "match/PlayerDeffinition.h"
 #include "match/SeaTrigger.h"
 #include "match/SinglePlayerBocceConfig.h"
 #include "match/SinglePlayerRewards.h"
@@ -105,6 +106,26 @@ TEST_F(MatchAssetsTest, AMissingAssetIsNullAndTriedAgain) {
     assets.WriteFile("StageConfig.json", R"({"arenas": [{"type": 0, "obj": "Moon"}]})");
     EXPECT_EQ(StageConfig::instance(), nullptr);
     EXPECT_TRUE(log.ContainsSubstring("no arena named 'Moon'"));
+}
+
+// The opponent definitions nothing reads: set up as they load (the largest shown value of three skills),
+// looked up with the index clamped; without the asset there are none.
+TEST_F(MatchAssetsTest, OpponentDefinitionsKeepTheirLargestShownSkills) {
+    EXPECT_EQ(PlayerDeffinition::instance(), nullptr);
+    auto players = Parsed<PlayerDeffinition>(R"({"players": [
+        {"name": "Ada", "timing": {"median": 0.5}, "reactionTime": {"median": -0.25},
+         "horizontalPosition": {"median": 0.2}},
+        {"name": "Bea", "timing": {"median": 0.1}, "reactionTime": {"median": 1},
+         "horizontalPosition": {"median": 0.001}, "powerFactor": 3}]})");
+    // Each 1 / max(|median|, 0.01).
+    EXPECT_FLOAT_EQ(players.maxTiming, 10);
+    EXPECT_FLOAT_EQ(players.maxReactionTime, 4);
+    EXPECT_FLOAT_EQ(players.maxHorizontalPosition, 100);
+    EXPECT_EQ(players.definitionForIndex(-3)->name, "Ada");
+    EXPECT_EQ(players.definitionForIndex(9)->name, "Bea");
+    EXPECT_FLOAT_EQ(players.definitionForIndex(1)->powerFactor, 3);
+    EXPECT_FLOAT_EQ(players.definitionForIndex(0)->speedFactor, 1);
+    EXPECT_EQ(PlayerDeffinition().definitionForIndex(0), nullptr);
 }
 
 }  // namespace

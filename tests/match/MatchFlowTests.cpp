@@ -98,6 +98,9 @@ TEST_F(MatchFlowTest, MatchesAgainstTheComputerAtEveryLevelRunToTheirEnd) {
         auto settings = MakeSettings(GameMode::GameModeArcade, 3);
         settings->difficulty = c.difficulty;
         if (c.skill) settings->aiSkill = BoccePlayerDefinition::GetPlayerSkill(c.skill);
+        // Each as the player's first match, which the computer starts (a finished match marks the
+        // tutorial shown).
+        QZPlayerSettings::instance().Model().shownTutorial = false;
         Load(settings);
         const auto* computer = dynamic_cast<const AIPlayer*>(controller()->Player(1));
         ASSERT_TRUE(computer);

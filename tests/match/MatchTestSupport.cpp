@@ -7,12 +7,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/InputCamera.h"
 #include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
 #include "match/BallBase.h"
 #include "match/BallPrefabs.h"
+#include "match/CareerWinDialog.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchUI.h"
+#include "match/MultiplayerGameDone.h"
 #include "match/TouchAim.h"
 
 namespace matchtest {
@@ -100,9 +103,13 @@ bool MatchSceneTest::ThrowByTouch(int tag, engine::Vector3 target) {
     return !player->inThrow;
 }
 
-bool MatchSceneTest::PlayByTouch(const std::function<engine::Vector3(const HumanPlayer&)>& aim,
-                                 float seconds) {
+bool MatchSceneTest::PlayByTouch(const std::function<engine::Vector3(const HumanPlayer&)>& aim, float seconds,
+                                 bool toResult) {
     for (float t = 0; t < seconds && InMatchScene(); t += kFrame) {
+        if (engine::SceneObject* prompt = ContinuePrompt()) {
+            if (toResult) return true;
+            engine::InputCamera::Tap(prompt);
+        }
         for (int tag : {0, 1}) {
             HumanPlayer* player = human(tag);
             if (!player || !player->inThrow) continue;
@@ -115,6 +122,17 @@ bool MatchSceneTest::PlayByTouch(const std::function<engine::Vector3(const Human
         Step();
     }
     return !InMatchScene();
+}
+
+engine::SceneObject* MatchSceneTest::ContinuePrompt() const {
+    const MatchUI* ui = hud();
+    if (!ui) return nullptr;
+    const MultiplayerGameDone* screen = ui->gameDone.get();
+    engine::SceneObject* prompt = screen ? screen->touchToContinue.get() : nullptr;
+    if (prompt && prompt->activeInHierarchy()) return prompt;
+    const CareerWinDialog* dialog = ui->careerWinDialog.get();
+    if (!dialog || !dialog->gameObject()->activeInHierarchy() || dialog->IsAnimating()) return nullptr;
+    return dialog->gameObject()->FindChild("Panel/Continue");
 }
 
 BallBase* MatchSceneTest::Place(bool jack, engine::Vector3 at, int tag, bool active) {

@@ -16,6 +16,10 @@ class BallBase;
 class HumanPlayer;
 class MatchUI;
 
+namespace engine {
+class SceneObject;
+}
+
 namespace matchtest {
 
 // Long frames keep whole matches quick; the physics still runs its fixed 0.02 s steps.
@@ -44,8 +48,14 @@ protected:
     bool StepUntil(const std::function<bool()>& done, float seconds);
     // Waits for the human of the tag to hold a ball, then plays a finger that sends it to the target.
     bool ThrowByTouch(int tag, engine::Vector3 target);
-    // Plays every human throw by touch, at the target `aim` gives, until the scene changes.
-    bool PlayByTouch(const std::function<engine::Vector3(const HumanPlayer&)>& aim, float seconds);
+    // Plays every human throw by touch, at the target `aim` gives, until the scene changes; the result
+    // screen (or the career dialog) is tapped on once it waits for the tap. With `toResult`, stops there
+    // instead (or when the scene changes without one).
+    bool PlayByTouch(const std::function<engine::Vector3(const HumanPlayer&)>& aim, float seconds,
+                     bool toResult = false);
+    // What continues from the match's end once it waits for the tap: the result screen's prompt, or the
+    // career dialog's continue button after its prizes; null before.
+    engine::SceneObject* ContinuePrompt() const;
 
     // A ball kinematic at the point, owned by the tag, active or not (out of the frame).
     static BallBase* Place(bool jack, engine::Vector3 at, int tag = 0, bool active = true);

@@ -250,6 +250,43 @@ TEST_F(DataModels, TimelineRunsItemsAtTheirTimesAndFinishesOncePerPlay) {
     EXPECT_EQ(finished, 2);
 }
 
+// A play that cannot run to its end still ends with the event, its items run through, so nothing that
+// waits for it waits for ever: played on an inactive object, or its object deactivated or the timeline
+// disabled halfway. A destroyed timeline raises nothing.
+TEST_F(DataModels, ATimelineThatCannotPlayOnStillFinishes) {
+    enum class Cut { PlayedInactive, Deactivated, Disabled, Destroyed };
+    for (Cut cut : {Cut::PlayedInactive, Cut::Deactivated, Cut::Disabled, Cut::Destroyed}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        std::vector<std::string> log;
+        SceneObject* object = SceneObject::Create("addSkill");
+        auto* timeline = object->AddComponent<Timeline>();
+        auto& fill = timeline->AddItem<Probe>(log, "fill");
+        fill.startTime = 0.2f;
+        fill.duration = 1;
+        int finished = 0;
+        timeline->finished.Add([&](Timeline&, const Timeline::FinishedEventArgs&) { ++finished; });
+        if (cut == Cut::PlayedInactive) object->SetActive(false);
+        timeline->Play();
+        Frames(3);
+        if (cut == Cut::Deactivated) object->SetActive(false);
+        if (cut == Cut::Disabled) timeline->SetEnabled(false);
+        if (cut == Cut::Destroyed) {
+            Object::Destroy(object);
+            Frames(1);
+            EXPECT_EQ(finished, 0);
+            continue;
+        }
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(timeline->isPlaying());
+        EXPECT_EQ(log, (std::vector<std::string>{"fill:start", "fill:end"}));
+        EXPECT_EQ(fill.lastProgress, 1.0f);
+        object->SetActive(true);
+        timeline->SetEnabled(true);
+        Frames(20);
+        EXPECT_EQ(finished, 1);
+    }
+}
+
 TEST_F(DataModels, TimelinesChainThroughTheirFinishedEvents) {
     std::vector<std::string> order;
     std::vector<Timeline*> queue;
