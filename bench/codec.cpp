@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/records/BenchRecords.h"
+#include "bench/records/BenchRegistry.h"
 #include "bench/records/FillRecord.h"
 #include "bench/support/MedianReporter.h"
 #include "bench_records_names.h"
@@ -17,7 +18,6 @@
 #include "savedata/PlayedGamesTracker.h"
 #include "savedata/PlayerModel.h"
 #include "savedata/ProtoCodec.h"
-#include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoIO.h"
 
 namespace {
@@ -35,15 +35,7 @@ const char* const kWays[] = {"protobuf", "game", "direct"};
 // The synthetic record is not a game type: it goes through a serializer whose registry holds the game's
 // types and the benchmark's.
 struct BenchSerializer : ProtoSerializer {
-    BenchSerializer() : ProtoSerializer(Registry()) {}
-    static const proto::Registry& Registry() {
-        static const proto::Registry registry = [] {
-            auto entries = ProtoSerializer::GameRegistry().Entries();
-            for (const auto& e : proto::MakeEntries(benchrec::Types{})) entries.push_back(e);
-            return proto::Registry(entries);
-        }();
-        return registry;
-    }
+    BenchSerializer() : ProtoSerializer(benchrec::GameAndBenchRegistry()) {}
 };
 
 template <proto::Record R, class Pb, class S = ProtoSerializer>

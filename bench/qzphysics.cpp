@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/MedianReporter.h"
 #include "physics/CollisionDetection.h"
 #include "physics/Shape.h"
 #include "tests/physics/AllocationCounter.h"
@@ -31,6 +31,10 @@ constexpr float kDt = 1.0f / 60;
 constexpr int kWarmUp = 100;
 constexpr int kCycle = 300;
 constexpr uint32_t kSeed = 12345;
+// The ball counts: kFewest, then kFactor times more up to kMost.
+constexpr int kFewest = 16;
+constexpr int kMost = 4096;
+constexpr int kFactor = 4;
 
 void OwnEngineStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -72,7 +76,7 @@ void OwnEngineStep(benchmark::State& state) {
     state.counters["sort_iter"] = sorts / steps;
     state.counters["allocs"] = allocated / steps;
 }
-BENCHMARK(OwnEngineStep)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OwnEngineStep)->RangeMultiplier(kFactor)->Range(kFewest, kMost)->Unit(benchmark::kMicrosecond);
 
 #ifdef BOCCE_HAVE_BOX2D
 // The same balls, walls, speeds and materials in Box2D, seen from above: no gravity, the table's friction
@@ -165,7 +169,7 @@ void Box2DStep(benchmark::State& state) {
         benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
 }
-BENCHMARK(Box2DStep)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Box2DStep)->RangeMultiplier(kFactor)->Range(kFewest, kMost)->Unit(benchmark::kMicrosecond);
 #endif
 
 // The detection of one step's collisions (look-ahead 0.1 s) through the broad phase and by testing
@@ -199,7 +203,7 @@ void DetectBroadPhase(benchmark::State& state) {
         benchmark::DoNotOptimize(out.Count());
     }
 }
-BENCHMARK(DetectBroadPhase)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DetectBroadPhase)->RangeMultiplier(kFactor)->Range(kFewest, kMost)->Unit(benchmark::kMicrosecond);
 
 void DetectAllPairs(benchmark::State& state) {
     BallScene scene(static_cast<int>(state.range(0)), kSeed);
@@ -212,51 +216,33 @@ void DetectAllPairs(benchmark::State& state) {
         benchmark::DoNotOptimize(out.Count());
     }
 }
-BENCHMARK(DetectAllPairs)->RangeMultiplier(4)->Range(16, 4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DetectAllPairs)->RangeMultiplier(kFactor)->Range(kFewest, kMost)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then our step time over Box2D's and the broad phase's over all pairs, per N.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            std::string name = run.benchmark_name();
-            size_t slash = name.find('/');
-            if (slash == std::string::npos || run.run_type != Run::RT_Iteration) continue;
-            times_[name.substr(0, slash)][std::stoi(name.substr(slash + 1))] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+// Our time over the other's for each N that both ran, under a title.
+void PrintRatios(const benchsupport::MedianReporter& reporter, const std::string& top,
+                 const std::string& bottom, const char* title) {
+    bool header = false;
+    for (int n = kFewest; n <= kMost; n *= kFactor) {
+        double t = reporter.Median(top + "/" + std::to_string(n));
+        double other = reporter.Median(bottom + "/" + std::to_string(n));
+        if (t == 0 || other == 0) continue;
+        if (!header) std::printf("\n%-6s %14s %14s  %s\n", "N", top.c_str(), bottom.c_str(), title);
+        header = true;
+        std::printf("%-6d %12.1fus %12.1fus  %.3f\n", n, t, other, t / other);
     }
-    void PrintRatios() const {
-        Ratio("OwnEngineStep", "Box2DStep", "ours / Box2D");
-        Ratio("DetectBroadPhase", "DetectAllPairs", "broad phase / all pairs");
-    }
-
-private:
-    void Ratio(const std::string& top, const std::string& bottom, const char* title) const {
-        auto a = times_.find(top);
-        auto b = times_.find(bottom);
-        if (a == times_.end() || b == times_.end()) return;
-        std::printf("\n%-6s %14s %14s  %s\n", "N", top.c_str(), bottom.c_str(), title);
-        for (const auto& [n, t] : a->second) {
-            auto other = b->second.find(n);
-            if (other == b->second.end()) continue;
-            std::printf("%-6d %12.1fus %12.1fus  %.3f\n", n, t, other->second, t / other->second);
-        }
-    }
-    std::map<std::string, std::map<int, double>> times_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    // Colours only on a terminal.
+    benchsupport::MedianReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
+                                                                 : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter, "OwnEngineStep", "Box2DStep", "ours / Box2D");
+    PrintRatios(reporter, "DetectBroadPhase", "DetectAllPairs", "broad phase / all pairs");
     benchmark::Shutdown();
     return 0;
 }

@@ -207,7 +207,6 @@ bool CollisionDetection::TryGetSphereLineCollision2(const ColliderBody& body1, c
         TryGetSphereSphereCollision(body1.body, body2.body, s, e, r, p1, p1, 0, collision);
     }
     if (collision.isColliding) InterpolateRotations(body1, body2, collision);
-    collision.SetMotionsBeforeCollisions();
     return collision.isColliding;
 }
 

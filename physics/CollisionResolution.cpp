@@ -9,12 +9,9 @@
 namespace QZPhysics {
 
 using Internal::MathEx;
+using Internal::RadiusDown;
 
 namespace {
-
-float RadiusDown(const PhysicsBody& body) {
-    return body.shape->GetDistanceToSurface(Vector3::down());
-}
 
 // a / b where b is a positive mass or inertia; a body without one takes no share.
 float Per(float a, float b) {

@@ -8,6 +8,7 @@
 namespace QZPhysics {
 
 using Internal::MathEx;
+using Internal::RadiusDown;
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr Vector3 kDown = Vector3::down();
 
 // Below this speed of the floor contact point a ball rolls instead of sliding.
 constexpr float kSlidingSpeed = 0.001f;
-
-float RadiusDown(const Shape& shape) {
-    return shape.GetDistanceToSurface(kDown);
-}
 
 }  // namespace
 

@@ -12,20 +12,9 @@ const PhysicsBodyDefinition& ByFrictionPriority(const PhysicsBodyDefinition& a,
 }  // namespace
 
 std::shared_ptr<PhysicsBodyDefinition> PhysicsBodyDefinition::Clone() const {
-    auto c = std::make_shared<PhysicsBodyDefinition>();
-    c->dynamicFrictionCoefficient = dynamicFrictionCoefficient;
-    c->rollingFrictionCoefficient = rollingFrictionCoefficient;
-    c->restitutionCoefficient = restitutionCoefficient;
-    c->dynamicFrictionPriority = dynamicFrictionPriority;
-    c->coefficientOfRestitutionPriority = coefficientOfRestitutionPriority;
-    c->rotationAroundYAxisDragDeceleration = rotationAroundYAxisDragDeceleration;
-    c->maxFractionOfOriginallyDirectedSpinLeft = maxFractionOfOriginallyDirectedSpinLeft;
-    c->radiusFractionAboveCentreOfCollisionPriority = radiusFractionAboveCentreOfCollisionPriority;
-    c->applyThrow = applyThrow;
-    c->useHeightOffsetInCollision = useHeightOffsetInCollision;
-    c->heightOffsetRadiusFactor = heightOffsetRadiusFactor;
-    c->useVelocityFriction = useVelocityFriction;
-    c->frictionCoefficients = frictionCoefficients;
+    auto c = std::make_shared<PhysicsBodyDefinition>(*this);
+    // A clone takes every value but this flag, which starts at its default.
+    c->shouldRollAlongMotionAfterCollision = PhysicsBodyDefinition{}.shouldRollAlongMotionAfterCollision;
     return c;
 }
 

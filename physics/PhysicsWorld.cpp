@@ -11,21 +11,27 @@ namespace QZPhysics {
 
 using Internal::MathEx;
 using Internal::QZPhysicsVector3Ex;
+using Internal::RadiusDown;
 
 namespace {
-
-float RadiusDown(const PhysicsBody& body) {
-    return body.shape->GetDistanceToSurface(Vector3::down());
-}
 
 bool AnyDynamic(const Collision& col) {
     return col.body1.body->isDynamic() || col.body2.body->isDynamic();
 }
 
-// The centres' distance in the ground plane, squared.
-float GroundDistanceSquared(const PhysicsBody& a, const PhysicsBody& b) {
-    return QZPhysicsVector3Ex::OnGround(a.currentTransform.position - b.currentTransform.position, 0)
-        .sqrMagnitude();
+// The centres closer in the ground plane than the two radii and the gap.
+bool Touching(const PhysicsBody& a, const PhysicsBody& b, float gap) {
+    float reach = gap + RadiusDown(a) + RadiusDown(b);
+    Vector3 d = QZPhysicsVector3Ex::OnGround(a.currentTransform.position - b.currentTransform.position, 0);
+    return d.sqrMagnitude() < reach * reach;
+}
+
+// The swept test of one candidate pair. The test may exchange its two records; the pair keeps its order.
+void AddCollisionOf(const SweepBroadPhase::CollisionPair& pair, QZBetterList<Collision>& out) {
+    ColliderBody c1 = pair.body1;
+    ColliderBody c2 = pair.body2;
+    Collision col;
+    if (CollisionDetection::TryGetCollision(c1, c2, col)) out.Add(col);
 }
 
 float ApproachSpeed(const Collision& col) {
@@ -68,21 +74,14 @@ PhysicsWorld::CollisionsAndContacts PhysicsWorld::DetectCollisionsAndContactsBro
     contacts.Clear();
     broadPhase.FillPotentialCollisions(physicsBodies, settings.deltaTime, settings.integrationDelta,
                                        worldConstants);
+    // The broad phase lists no pair of two static bodies.
     QZBetterList<SweepBroadPhase::CollisionPair>& pairs = broadPhase.potentialCollisions;
     for (int i = 0; i < pairs.Count(); ++i) {
-        const SweepBroadPhase::CollisionPair& pair = pairs[i];
-        PhysicsBody& b1 = *pair.body1.body;
-        PhysicsBody& b2 = *pair.body2.body;
-        if (!b1.isDynamic() && !b2.isDynamic()) continue;
-        // The test may exchange its two records; the pair keeps its order.
-        ColliderBody c1 = pair.body1;
-        ColliderBody c2 = pair.body2;
-        Collision col;
-        if (CollisionDetection::TryGetCollision(c1, c2, col)) collisions.Add(col);
-        if (b1.isDynamic() && b2.isDynamic()) {
-            float reach = settings.distanceEpsilon + RadiusDown(b1) + RadiusDown(b2);
-            if (GroundDistanceSquared(b1, b2) < reach * reach) contacts.Add(Contact{{&b1}, {&b2}});
-        }
+        AddCollisionOf(pairs[i], collisions);
+        PhysicsBody& b1 = *pairs[i].body1.body;
+        PhysicsBody& b2 = *pairs[i].body2.body;
+        if (b1.isDynamic() && b2.isDynamic() && Touching(b1, b2, settings.distanceEpsilon))
+            contacts.Add(Contact{{&b1}, {&b2}});
     }
     return {collisions, contacts};
 }
@@ -101,13 +100,7 @@ QZBetterList<Collision>& PhysicsWorld::DetectCollisionsBroadPhase(float deltaTim
     collisions.Clear();
     broadPhase.FillPotentialCollisions(physicsBodies, deltaTime, 0, worldConstants);
     QZBetterList<SweepBroadPhase::CollisionPair>& pairs = broadPhase.potentialCollisions;
-    for (int i = 0; i < pairs.Count(); ++i) {
-        if (!pairs[i].body1.body->isDynamic() && !pairs[i].body2.body->isDynamic()) continue;
-        ColliderBody c1 = pairs[i].body1;
-        ColliderBody c2 = pairs[i].body2;
-        Collision col;
-        if (CollisionDetection::TryGetCollision(c1, c2, col)) collisions.Add(col);
-    }
+    for (int i = 0; i < pairs.Count(); ++i) AddCollisionOf(pairs[i], collisions);
     return collisions;
 }
 
@@ -122,9 +115,7 @@ QZBetterList<Contact>& PhysicsWorld::DetectContactsBroadPhase(QZBetterList<Physi
     for (int i = 0; i < pairs.Count(); ++i) {
         PhysicsBody& b1 = *pairs[i].body1.body;
         PhysicsBody& b2 = *pairs[i].body2.body;
-        if (!b1.isDynamic() && !b2.isDynamic()) continue;
-        float reach = RadiusDown(b1) + RadiusDown(b2);
-        if (GroundDistanceSquared(b1, b2) < reach * reach) contacts.Add(Contact{{&b1}, {&b2}});
+        if (Touching(b1, b2, 0)) contacts.Add(Contact{{&b1}, {&b2}});
     }
     return contacts;
 }

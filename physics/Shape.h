@@ -81,4 +81,16 @@ public:
                          const PhysicsBody::Transform& nextTransform) const override;
 };
 
+namespace Internal {
+
+// The radius the floor model, the impacts and the contacts use: the distance to the surface straight down.
+inline float RadiusDown(const Shape& shape) {
+    return shape.GetDistanceToSurface(Vector3::down());
+}
+inline float RadiusDown(const PhysicsBody& body) {
+    return RadiusDown(*body.shape);
+}
+
+}  // namespace Internal
+
 }  // namespace QZPhysics

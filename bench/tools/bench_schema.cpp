@@ -5,10 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "bench/records/BenchRecords.h"
-#include "savedata/ProtoDescribe.h"
+#include "bench/records/BenchRegistry.h"
 #include "savedata/ProtoSchemaText.h"
-#include "savedata/ProtoSerializer.h"
 
 namespace {
 
@@ -23,9 +21,7 @@ std::string Identifier(std::string_view fullName) {
 
 int main(int argc, char** argv) {
     std::string what = argc > 1 ? argv[1] : "proto";
-    auto entries = ProtoSerializer::GameRegistry().Entries();
-    for (const auto& e : proto::MakeEntries(benchrec::Types{})) entries.push_back(e);
-    const proto::Registry registry(entries);
+    const proto::Registry& registry = benchrec::GameAndBenchRegistry();
     if (what == "proto") {
         std::cout << proto::WriteProtoSchema(registry, "benchpb");
         return 0;
