@@ -110,6 +110,34 @@ void Input::Reset() {
     gPending = Pending{};
 }
 
+namespace {
+// A press or release of a key or button: "down" or "up" when it changes what is held.
+void Press(bool& held, bool& down, bool& up, bool press) {
+    if (press && !held) down = true;
+    if (!press && held) up = true;
+    held = press;
+}
+
+// As on a phone, the first finger down is also the primary pointer: mouse button 0 is held while it
+// touches and the mouse position follows it. A finger that ends, or is no longer reported, lets go.
+void TouchesToPointer() {
+    auto ended = [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    };
+    const Touch* pointer = nullptr;
+    for (const Touch& t : gState.touches)
+        if (gState.pointerTouch >= 0 ? t.fingerId == gState.pointerTouch : !ended(t)) {
+            pointer = &t;
+            break;
+        }
+    if (pointer) gState.mouse = pointer->position;
+    bool holds = pointer && !ended(*pointer);
+    if (holds == (gState.pointerTouch >= 0)) return;
+    Press(gState.mouseHeld[0], gState.mouseDown[0], gState.mouseUp[0], holds);
+    gState.pointerTouch = holds ? pointer->fingerId : -1;
+}
+}  // namespace
+
 void Input::BeginFrame() {
     std::lock_guard lock(gMutex);
     gState.down.fill(false);
@@ -124,45 +152,16 @@ void Input::BeginFrame() {
     for (auto [key, press] : p.keys) {
         if (!ValidKey(key)) continue;
         int i = K(key);
-        if (press && !gState.held[i]) gState.down[i] = true;
-        if (!press && gState.held[i]) gState.up[i] = true;
-        gState.held[i] = press;
+        Press(gState.held[i], gState.down[i], gState.up[i], press);
     }
     for (auto [b, press] : p.buttons) {
         if (!ValidButton(b)) continue;
-        if (press && !gState.mouseHeld[b]) gState.mouseDown[b] = true;
-        if (!press && gState.mouseHeld[b]) gState.mouseUp[b] = true;
-        gState.mouseHeld[b] = press;
+        Press(gState.mouseHeld[b], gState.mouseDown[b], gState.mouseUp[b], press);
     }
     if (p.hasMouse) gState.mouse = p.mouse;
     // Injected touches last one frame unless injected again.
     gState.touches = p.hasTouches ? std::move(p.touches) : std::vector<Touch>{};
     TouchesToPointer();
-}
-
-// As on a phone, the first finger down is also the primary pointer: mouse button 0 is held while it
-// touches and the mouse position follows it. A finger that ends, or is no longer reported, lets go.
-void Input::TouchesToPointer() {
-    auto ended = [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    };
-    const Touch* pointer = nullptr;
-    for (const Touch& t : gState.touches)
-        if (gState.pointerTouch >= 0 ? t.fingerId == gState.pointerTouch : !ended(t)) {
-            pointer = &t;
-            break;
-        }
-    if (pointer) gState.mouse = pointer->position;
-    bool holds = pointer && !ended(*pointer);
-    if (holds && gState.pointerTouch < 0) {
-        if (!gState.mouseHeld[0]) gState.mouseDown[0] = true;
-        gState.mouseHeld[0] = true;
-        gState.pointerTouch = pointer->fingerId;
-    } else if (!holds && gState.pointerTouch >= 0) {
-        if (gState.mouseHeld[0]) gState.mouseUp[0] = true;
-        gState.mouseHeld[0] = false;
-        gState.pointerTouch = -1;
-    }
 }
 
 }  // namespace engine

@@ -109,7 +109,6 @@ public:
 private:
     friend class Engine;
     static void BeginFrame();
-    static void TouchesToPointer();
 };
 
 }  // namespace engine

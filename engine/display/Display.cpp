@@ -66,14 +66,12 @@ void Display::Present() {
     if (!s.source) return;
     DisplaySnapshot snapshot;
     if (!Guarded("taking the snapshot", [&] { snapshot = s.source(); })) return;
-    if (s.taken && snapshot == s.current) {
-        if (s.drawn || !s.display) return;
-    } else {
+    if (!s.taken || snapshot != s.current) {
         s.current = std::move(snapshot);
         s.taken = true;
+        s.drawn = false;
     }
-    s.drawn = false;
-    if (!s.display) return;
+    if (s.drawn || !s.display) return;
     s.drawn = true;  // a display that fails is not asked again for the same picture
     Guarded("drawing", [&] { s.display->Draw(s.current); });
 }

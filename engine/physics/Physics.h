@@ -56,10 +56,6 @@ public:
 
     // Bodies and colliders currently in the world (tests, diagnostics).
     static int BodyCount();
-
-private:
-    friend class Engine;
-    static void Reset();
 };
 
 }  // namespace engine

@@ -489,8 +489,4 @@ int Physics::BodyCount() {
     return PhysicsWorld::Alive() ? PhysicsWorld::Get().ObjectCount() : 0;
 }
 
-void Physics::Reset() {
-    if (PhysicsWorld::Alive()) PhysicsWorld::Get().Reset();
-}
-
 }  // namespace engine
