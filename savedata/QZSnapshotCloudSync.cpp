@@ -268,8 +268,8 @@ void QZSnapshotCloudSync::ResolveConflictTakeMine(const CloudSyncData& serverDat
 }
 
 float QZSnapshotCloudSync::DelayAfterLastRequest() const {
+    static const ConfigBase defaults;
     const ConfigBase* config = ConfigBase::TryInstance();
-    ConfigBase defaults;
     const ConfigBase& c = config ? *config : defaults;
     if (lastFinishedRequest && lastFinishedRequest->status != RequestStatus::Success)
         return c.cloudSyncTimeDelayWhenRequestFails;
