@@ -52,14 +52,7 @@ std::string Backend::UpdateCloudSyncDataRequest::GetUrl() {
 }
 
 engine::RoutineHandle Backend::GetCSData(std::shared_ptr<CloudSyncRequest> request, OnComplete onComplete) {
-    if (!request) {
-        QZDebug::DebugLogError("A backend call was given no request");
-        return 0;
-    }
-    engine::RoutineHandle handle = StartRoutine(DoSyncCsData(request, onComplete));
-    // An inactive component runs nothing; the caller still hears, with the request never sent.
-    if (!handle && onComplete) onComplete(*request);
-    return handle;
+    return Run(DoSyncCsData(request, onComplete), request, onComplete);
 }
 
 void Backend::UpdateCSData(std::shared_ptr<UpdateCloudSyncDataRequest> request, OnComplete onComplete) {

@@ -37,7 +37,6 @@ void ParseRecord(std::any& response, Decode&& decode) {
 template <class T, class S>
 class QZServerRequestsBackend::ProtoRequest : public ServerRequest {
 public:
-    std::unique_ptr<engine::net::HttpTransfer> CreateQuery() override { return nullptr; }
     void ParseResponse(const std::string& bytes) override {
         backend_detail::ParseRecord<T>(responseObj, [&](std::optional<T>& record) {
             return ProtoIO::LoadFromByteStream<T, S>(bytes, record);

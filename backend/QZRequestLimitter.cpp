@@ -15,16 +15,14 @@ void QZRequestLimitter::Add(Request request) {
 
 void QZRequestLimitter::StopRequest(const ServerRequest* request) {
     if (!request) return;
-    for (size_t i = pendingRequests.size(); i-- > 0;) {
-        if (pendingRequests[i].get() != request) continue;
-        pendingRequests[i]->onComplete = nullptr;
-        pendingRequests.erase(pendingRequests.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    for (size_t i = runningRequests.size(); i-- > 0;) {
-        if (runningRequests[i].request.get() != request) continue;
-        runningRequests[i].request->onComplete = nullptr;
-        runningRequests.erase(runningRequests.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    // Only the request's callback changes, never the entry the predicate is shown.
+    auto withdraw = [request](const Request& r) {
+        if (r.get() != request) return false;
+        r->onComplete = nullptr;
+        return true;
+    };
+    std::erase_if(pendingRequests, withdraw);
+    std::erase_if(runningRequests, [&](const RunningRequest& r) { return withdraw(r.request); });
 }
 
 void QZRequestLimitter::StopRequestsWithGroup(int32_t groupId) {

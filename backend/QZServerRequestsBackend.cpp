@@ -26,13 +26,15 @@ void QZServerRequestsBackend::OnApplicationPause(bool) {
     RequestClock::NoteApplicationPause();
 }
 
-void QZServerRequestsBackend::Run(engine::Routine routine, const Request& request,
-                                  const OnComplete& onComplete) {
+engine::RoutineHandle QZServerRequestsBackend::Run(engine::Routine routine, const Request& request,
+                                                   const OnComplete& onComplete) {
     if (!request) {
         QZDebug::DebugLogError("A backend call was given no request");
-        return;
+        return 0;
     }
-    if (!StartRoutine(std::move(routine))) CallBack(onComplete, *request);
+    engine::RoutineHandle handle = StartRoutine(std::move(routine));
+    if (!handle) CallBack(onComplete, *request);
+    return handle;
 }
 
 void QZServerRequestsBackend::RunWithPid(const char* logLine, Request request, OnComplete onComplete,
@@ -98,7 +100,7 @@ void QZServerRequestsBackend::UpdateAppMessagesRequest(Request request, OnComple
 }
 
 void QZServerRequestsBackend::GetActiveCompetition(Request req, OnComplete onComplete) {
-    Run(DoRequest(req, onComplete), req, onComplete);
+    ExecuteRequest(std::move(req), std::move(onComplete));
 }
 
 void QZServerRequestsBackend::ExecuteRequest(Request request, OnComplete onComplete) {

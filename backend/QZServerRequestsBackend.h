@@ -144,8 +144,8 @@ protected:
 
 private:
     // Starts `routine` here; when that is not possible (the component is inactive) the callback still comes,
-    // at once, with the request unsent.
-    void Run(engine::Routine routine, const Request& request, const OnComplete& onComplete);
+    // at once, with the request unsent. Gives the routine's handle, 0 when it did not start.
+    engine::RoutineHandle Run(engine::Routine routine, const Request& request, const OnComplete& onComplete);
     // Logs `logLine` (when given), makes the request answer from the memory cache for `memoryCacheFor` (when
     // given) and runs it once the player id is known.
     void RunWithPid(const char* logLine, Request request, OnComplete onComplete,

@@ -24,24 +24,12 @@ QZServerRequestsBackend::~QZServerRequestsBackend() = default;
 void QZServerRequestsBackend::Init() {
     ComponentInit::Init();
     storageFile_ = std::make_unique<SaveFile>(storageFilename);
-    if (std::optional<RequestsBackendStorage> loaded = storageFile_->Load<RequestsBackendStorage>()) {
-        *storage = std::move(*loaded);
-        return;
-    }
-    *storage = RequestsBackendStorage{};
-    storageFile_->SaveFresh(*storage);
+    *storage = storageFile_->LoadOrCreate<RequestsBackendStorage>();
 }
 
 void QZServerRequestsBackend::Save() {
-    // Only the plain storage: this file is the device's own and is never synced.
-    if (!storageFile_->Writable()) {
-        QZDebug::DebugLogError("Did not save " + storageFilename +
-                               ": the file on disk could not be read, so it is left as it is until the game "
-                               "restarts");
-        return;
-    }
-    if (!ProtoIO::SaveToFile(storageFilename, *storage))
-        QZDebug::DebugLogError("Could not save " + storageFilename);
+    // This file is the device's own and is never synced.
+    storageFile_->SaveLocal(*storage);
 }
 
 std::string QZServerRequestsBackend::cachedPlayerId() const {

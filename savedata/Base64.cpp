@@ -41,6 +41,16 @@ std::string Base64::Encode(std::string_view bytes) {
     return out;
 }
 
+std::string Base64::Encode(const std::vector<uint8_t>& bytes) {
+    return Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::vector<uint8_t>> Base64::DecodeBytes(std::string_view text) {
+    std::optional<std::string> bytes = Decode(text);
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
 std::optional<std::string> Base64::Decode(std::string_view text) {
     if (text.size() % 4) return std::nullopt;
     size_t pad = 0;

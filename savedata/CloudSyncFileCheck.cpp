@@ -28,6 +28,6 @@ std::string CloudSyncFileCheck::WhyRefused(const CloudSyncData& answer,
     return {};
 }
 
-std::optional<std::string> CloudSyncFileCheck::Bytes(const CloudSyncData::CloudSyncFile& file) {
-    return Base64::Decode(file.data.value_or(""));
+std::optional<std::vector<uint8_t>> CloudSyncFileCheck::Bytes(const CloudSyncData::CloudSyncFile& file) {
+    return Base64::DecodeBytes(file.data.value_or(""));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,5 +17,5 @@ public:
     // The first refusal among the answer's files, or "".
     static std::string WhyRefused(const CloudSyncData& answer, const std::vector<std::string>* syncList);
     // The file's bytes; none when its data is not Base64. Absent data is an empty file.
-    static std::optional<std::string> Bytes(const CloudSyncData::CloudSyncFile& file);
+    static std::optional<std::vector<uint8_t>> Bytes(const CloudSyncData::CloudSyncFile& file);
 };

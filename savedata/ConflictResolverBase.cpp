@@ -49,6 +49,12 @@ ConflictResolverBase* ConflictResolverBase::instance() {
     return held.get();
 }
 
+std::vector<std::string> ConflictResolverBase::SyncedFiles() {
+    ConflictResolverBase* resolver = instance();
+    if (!resolver) return {};
+    return resolver->FilesToSync().value_or(std::vector<std::string>{});
+}
+
 void ConflictResolverBase::SetInstanceForTests(std::unique_ptr<ConflictResolverBase> resolver) {
     Held() = std::move(resolver);
 }

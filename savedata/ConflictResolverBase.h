@@ -20,6 +20,8 @@ public:
     static ConflictResolverBase* instance();
     // Tests: holds `resolver` until the engine is reset.
     static void SetInstanceForTests(std::unique_ptr<ConflictResolverBase> resolver);
+    // The files the resolver names; none without a resolver.
+    static std::vector<std::string> SyncedFiles();
 
     void ReadJson(const AssetReader& reader) override;
 

@@ -6,8 +6,6 @@
 // Include this only where records are encoded directly (the registry, tests, benchmarks); game code
 // goes through ProtoSerializer or ProtoIO, whose headers stay light.
 
-#include <google/protobuf/io/coded_stream.h>
-
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -23,9 +21,6 @@
 #include "savedata/ProtoRecord.h"
 
 namespace proto {
-
-// Protobuf's input stream, which DecodeEnum also reads from.
-using In = google::protobuf::io::CodedInputStream;
 
 // Nesting of records and groups that a decode accepts; deeper input fails instead of using more stack.
 constexpr int kMaxDepth = 100;
@@ -255,7 +250,7 @@ PROTO_INLINE_ int VarintSize(uint64_t v) {
     return (70 - std::countl_zero(v | 1)) / 7;
 }
 // Writes the varint of v so that it ends at p; gives its first byte.
-[[gnu::noinline]] inline uint8_t* PutLongVarint(uint8_t* p, uint64_t v) {
+PROTO_INLINE_ uint8_t* PutVarintEndingAt(uint8_t* p, uint64_t v) {
     p -= VarintSize(v);
     uint8_t* q = p;
     while (v >= 0x80) {
@@ -264,6 +259,9 @@ PROTO_INLINE_ int VarintSize(uint64_t v) {
     }
     *q = uint8_t(v);
     return p;
+}
+[[gnu::noinline]] inline uint8_t* PutLongVarint(uint8_t* p, uint64_t v) {
+    return PutVarintEndingAt(p, v);
 }
 PROTO_INLINE_ uint8_t* PutVarint(uint8_t* p, uint64_t v) {
     if (v < 0x80) {
@@ -274,15 +272,7 @@ PROTO_INLINE_ uint8_t* PutVarint(uint8_t* p, uint64_t v) {
 }
 // A field header; with a constant number, inlined, it folds to constant stores.
 PROTO_INLINE_ uint8_t* PutTag(uint8_t* p, int number, uint32_t wire) {
-    uint32_t v = (uint32_t(number) << 3) | wire;
-    p -= VarintSize(v);
-    uint8_t* q = p;
-    while (v >= 0x80) {
-        *q++ = uint8_t(v | 0x80);
-        v >>= 7;
-    }
-    *q = uint8_t(v);
-    return p;
+    return PutVarintEndingAt(p, (uint32_t(number) << 3) | wire);
 }
 template <class U>
 PROTO_INLINE_ uint8_t* PutFixed(uint8_t* p, U bits) {
@@ -681,16 +671,14 @@ struct Emitted {
     uint8_t bytes[20];
     uint8_t* end = bytes;
     void Varint(uint64_t v) {
-        while (v >= 0x80) {
-            *end++ = uint8_t(v | 0x80);
-            v >>= 7;
-        }
-        *end++ = uint8_t(v);
+        end += VarintSize(v);
+        PutVarintEndingAt(end, v);
     }
     void Tag(int number, uint32_t wire) { Varint((uint64_t(uint32_t(number)) << 3) | wire); }
     template <class U>
     void Fixed(U v) {
-        for (size_t i = 0; i < sizeof(U); ++i) *end++ = uint8_t(v >> (8 * i));
+        end += sizeof(U);
+        PutFixed(end, v);
     }
     bool To(Reader& in, std::string& store) const { return Append(in, store, bytes, size_t(end - bytes)); }
 };
@@ -1052,17 +1040,6 @@ std::optional<E> DecodeEnum(std::string_view bytes) {
             return std::nullopt;
         }
     }
-    return value;
-}
-
-// The same from the rest of a protobuf input stream, which it consumes.
-template <RegisteredEnum E>
-std::optional<E> DecodeEnum(In& in) {
-    const void* data = nullptr;
-    int size = 0;
-    if (!in.GetDirectBufferPointer(&data, &size)) size = 0;
-    auto value = DecodeEnum<E>(std::string_view(static_cast<const char*>(data), size_t(size)));
-    in.Skip(size);
     return value;
 }
 

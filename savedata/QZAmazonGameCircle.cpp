@@ -78,17 +78,12 @@ void QZAmazonGameCircle::wsSynchronize() {
 
 void QZAmazonGameCircle::wsSetBytes(const std::string& name, const std::optional<std::vector<uint8_t>>& bytes,
                                     bool markResolved) {
-    std::string text;
-    if (bytes && !bytes->empty())
-        text = Base64::Encode(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    wsSetString(name, text, markResolved);
+    wsSetString(name, bytes ? Base64::Encode(*bytes) : std::string(), markResolved);
 }
 
 std::optional<std::vector<uint8_t>> QZAmazonGameCircle::getBytes(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
-    std::optional<std::string> decoded = Base64::Decode(*text);
-    if (!decoded) return std::nullopt;
-    return std::vector<uint8_t>(decoded->begin(), decoded->end());
+    return Base64::DecodeBytes(*text);
 }
 
 std::optional<std::vector<uint8_t>> QZAmazonGameCircle::wsGetBytes(const std::string& name) {

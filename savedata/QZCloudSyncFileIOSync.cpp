@@ -32,10 +32,15 @@ std::string GuidOf(const std::optional<CloudSyncFile>& state) {
 }
 
 std::optional<std::vector<uint8_t>> BytesOf(const std::optional<CloudSyncFile>& state) {
-    if (!state) return std::nullopt;
-    std::optional<std::string> bytes = CloudSyncFileCheck::Bytes(*state);
-    if (!bytes) return std::nullopt;
-    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+    return state ? CloudSyncFileCheck::Bytes(*state) : std::nullopt;
+}
+
+// A new entry for the file, at the end of the list.
+CloudSyncInfo::CloudSyncFileInfo& AddEntry(CloudSyncInfo& info, const std::string& name) {
+    if (!info.files) info.files.emplace();
+    CloudSyncInfo::CloudSyncFileInfo& entry = info.files->emplace_back();
+    entry.filename = name;
+    return entry;
 }
 
 const ConfigBase& Config() {
@@ -60,13 +65,11 @@ void QZCloudSyncFileIOSync::Init() {
         cloudSyncInfo.files.emplace();
         SaveCloudSyncInfo();
     }
-    if (ConflictResolverBase* resolver = ConflictResolverBase::instance()) {
-        for (const std::string& name : resolver->FilesToSync().value_or(std::vector<std::string>{})) {
-            QZDebug::DebugLog(name);
-            if (GetCloudSyncFileInfo(name)) continue;
-            QZDebug::DebugLog("info is null");
-            SetGuid(name, engine::Guid::NewGuid());
-        }
+    for (const std::string& name : ConflictResolverBase::SyncedFiles()) {
+        QZDebug::DebugLog(name);
+        if (GetCloudSyncFileInfo(name)) continue;
+        QZDebug::DebugLog("info is null");
+        SetGuid(name, engine::Guid::NewGuid());
     }
     SyncWithDelay();
 }
@@ -89,11 +92,7 @@ CloudSyncInfo::CloudSyncFileInfo* QZCloudSyncFileIOSync::GetCloudSyncFileInfo(co
 
 void QZCloudSyncFileIOSync::SetGuid(const std::string& name, const std::string& guid) {
     CloudSyncFileInfo* entry = GetCloudSyncFileInfo(name);
-    if (!entry) {
-        if (!cloudSyncInfo.files) cloudSyncInfo.files.emplace();
-        entry = &cloudSyncInfo.files->emplace_back();
-        entry->filename = name;
-    }
+    if (!entry) entry = &AddEntry(cloudSyncInfo, name);
     entry->localGuid = guid;
     SaveCloudSyncInfo();
     SyncWithDelay();
@@ -170,7 +169,7 @@ CloudSyncData QZCloudSyncFileIOSync::GetDataListForChangesSinceLastSync() {
         file.guid = entry.localGuid;
         file.revision = entry.serverState ? entry.serverState->revision + 1 : 0;
         std::optional<std::vector<uint8_t>> bytes = GetLocalBytes(*entry.filename);
-        file.data = bytes ? Base64::Encode(std::string(bytes->begin(), bytes->end())) : std::string();
+        file.data = bytes ? Base64::Encode(*bytes) : std::string();
         QZDebug::DebugLog(*file.data);
         payload.files.push_back(std::move(file));
     }
@@ -192,9 +191,7 @@ void QZCloudSyncFileIOSync::OnCloudSyncFinished(ServerRequest& request) {
             for (const CloudSyncFile& file : answer->files) {
                 CloudSyncFileInfo* entry = GetCloudSyncFileInfo(*file.key);
                 if (!entry) {
-                    if (!cloudSyncInfo.files) cloudSyncInfo.files.emplace();
-                    entry = &cloudSyncInfo.files->emplace_back();
-                    entry->filename = file.key;
+                    entry = &AddEntry(cloudSyncInfo, *file.key);
                     entry->localGuid = file.guid;
                 }
                 const CloudSyncFile* mine =

@@ -22,13 +22,6 @@ namespace {
 
 constexpr const char* kNoData = "The backend's answer holds no cloud-sync data";
 
-// The resolver's files; none without a resolver.
-std::vector<std::string> SyncList() {
-    ConflictResolverBase* resolver = ConflictResolverBase::instance();
-    if (!resolver) return {};
-    return resolver->FilesToSync().value_or(std::vector<std::string>{});
-}
-
 std::string Text(const std::optional<std::string>& guid) {
     return guid.value_or("");
 }
@@ -38,14 +31,19 @@ void BroadcastResolved() {
         center->Broadcast(QZSnapshotCloudSync::MESSAGE_CONFLICT_RESOLVED);
 }
 
-QZSnapshotCloudSync* LiveSync() {
-    return dynamic_cast<QZSnapshotCloudSync*>(&QZFileIOCloudSync::instance());
-}
-
 }  // namespace
 
 QZSnapshotCloudSync::QZSnapshotCloudSync() = default;
 QZSnapshotCloudSync::~QZSnapshotCloudSync() = default;
+
+QZSnapshotCloudSync* QZSnapshotCloudSync::Active() {
+    return dynamic_cast<QZSnapshotCloudSync*>(&QZFileIOCloudSync::instance());
+}
+
+bool QZSnapshotCloudSync::SyncAllowedInScene() {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    return !config || config->IsSyncEnabledInCurrentScene();
+}
 
 void QZSnapshotCloudSync::Init() {
     syncFileIO = std::make_unique<QZSnapshotFileIO>(*this);
@@ -117,7 +115,7 @@ CloudSyncData QZSnapshotCloudSync::GetSnapshotForSync(const std::vector<std::str
         file.guid = "";
         file.revision = 0;
         std::optional<std::vector<uint8_t>> bytes = syncFileIO->Read(name);
-        file.data = bytes ? Base64::Encode(std::string(bytes->begin(), bytes->end())) : std::string();
+        file.data = bytes ? Base64::Encode(*bytes) : std::string();
         payload.files.push_back(std::move(file));
     }
     return payload;
@@ -131,7 +129,7 @@ std::shared_ptr<QZSnapshotCloudSync::CloudSyncRequest> QZSnapshotCloudSync::Crea
         // be uploaded again and again.
         if (!activeSnapshot.localGuid) UpdateSnapshot();
         auto upload = std::make_shared<Backend::UpdateCloudSyncDataRequest>();
-        upload->AddData(GetSnapshotForSync(SyncList()));
+        upload->AddData(GetSnapshotForSync(ConflictResolverBase::SyncedFiles()));
         upload->SetVersionInfo(activeSnapshot.serverSnapAcceptedVersion + 1, activeSnapshot.localGuid);
         return upload;
     }
@@ -205,7 +203,7 @@ void QZSnapshotCloudSync::HandleSyncRequestResult(ServerRequest& request) {
     } else {
         engine::Log::Info("is in conflict");
         // The player may choose this answer's files, so they must be ones this device can write.
-        const std::vector<std::string> files = SyncList();
+        const std::vector<std::string> files = ConflictResolverBase::SyncedFiles();
         refused = CloudSyncFileCheck::WhyRefused(*server, &files);
         if (refused.empty()) SetConflictedState(sent);
     }
@@ -245,16 +243,14 @@ void QZSnapshotCloudSync::TakeSnapshotOf(const CloudSyncData& serverData, bool a
 
 bool QZSnapshotCloudSync::ResolveConflictTakeTheirs(const CloudSyncData& serverData) {
     // Every file is checked before the first is written, so a bad answer writes nothing.
-    const std::vector<std::string> files = SyncList();
+    const std::vector<std::string> files = ConflictResolverBase::SyncedFiles();
     if (std::string why = CloudSyncFileCheck::WhyRefused(serverData, &files); !why.empty()) {
         engine::Log::Error("The cloud snapshot was not taken: " + why);
         return false;
     }
     try {
-        for (const CloudSyncData::CloudSyncFile& file : serverData.files) {
-            std::string bytes = *CloudSyncFileCheck::Bytes(file);
-            QZFileIO::instance().Write(*file.key, std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        }
+        for (const CloudSyncData::CloudSyncFile& file : serverData.files)
+            QZFileIO::instance().Write(*file.key, *CloudSyncFileCheck::Bytes(file));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The cloud snapshot was not taken: ") + e.what());
         return false;
@@ -272,8 +268,8 @@ void QZSnapshotCloudSync::ResolveConflictTakeMine(const CloudSyncData& serverDat
 }
 
 float QZSnapshotCloudSync::DelayAfterLastRequest() const {
+    static const ConfigBase defaults;
     const ConfigBase* config = ConfigBase::TryInstance();
-    ConfigBase defaults;
     const ConfigBase& c = config ? *config : defaults;
     if (lastFinishedRequest && lastFinishedRequest->status != RequestStatus::Success)
         return c.cloudSyncTimeDelayWhenRequestFails;
@@ -283,12 +279,8 @@ float QZSnapshotCloudSync::DelayAfterLastRequest() const {
 engine::Routine QZSnapshotCloudSync::TimedSync() {
     float elapsed = 0;
     float delay = DelayAfterLastRequest();
-    auto syncAllowedHere = [] {
-        const ConfigBase* config = ConfigBase::TryInstance();
-        return !config || config->IsSyncEnabledInCurrentScene();
-    };
     for (;;) {
-        while (haveLocalChanges() && syncAllowedHere() && elapsed >= delay) {
+        while (haveLocalChanges() && SyncAllowedInScene() && elapsed >= delay) {
             elapsed = 0;
             SynchronizeIfPossible();
             while (isSynchronizationInProgress() || isInConflict()) co_yield engine::NextFrame{};
@@ -315,7 +307,7 @@ void QZSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingLocalVersion() 
 void QZSnapshotCloudSync::CloudSyncConflict::Resolve(
     const std::function<void(QZSnapshotCloudSync&, const CloudSyncData&)>& take) {
     if (isResolved) return;
-    QZSnapshotCloudSync* sync = LiveSync();
+    QZSnapshotCloudSync* sync = Active();
     const CloudSyncData* server = conflictRequest ? conflictRequest->response() : nullptr;
     if (sync && server) take(*sync, *server);
     isResolved = true;

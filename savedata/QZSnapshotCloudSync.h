@@ -64,6 +64,11 @@ public:
     QZSnapshotCloudSync();
     ~QZSnapshotCloudSync() override;
 
+    // The running cloud sync when it is this variant; else none.
+    static QZSnapshotCloudSync* Active();
+    // Timed syncs run only here: in the menu scene, or anywhere when the configuration names none.
+    static bool SyncAllowedInScene();
+
     // Loads the state (a fresh one, saved at once, when it can't be loaded) and starts the timed routine.
     void Init() override;
     // The stamping layer while the player allows cloud sync, else the plain storage.
@@ -74,6 +79,8 @@ public:
     void SaveActiveSnapshot();
     // Runs a request now, or after the ones before it when one is in flight.
     void SynchronizeNow(OnComplete onComplete);
+    // HandleSyncRequestResult as a completion, for handing on; nothing once this sync is gone.
+    OnComplete HandleResult();
     // A request with HandleSyncRequestResult, unless one is in flight or a conflict is open.
     void SynchronizeIfPossible();
     // The standard completion: takes the server's snapshot, accepts it or opens a conflict, then serves the
@@ -98,8 +105,6 @@ private:
     void StartPendingSync();
     // The server's snapshot becomes the agreed one; with `andLocal` the local data takes its GUID too.
     void TakeSnapshotOf(const CloudSyncData& serverData, bool andLocal);
-    // The standard completion, for handing on.
-    OnComplete HandleResult();
     engine::Routine TimedSync();
     float DelayAfterLastRequest() const;
 };

@@ -39,11 +39,25 @@ public:
     bool SaveFresh(const R& model) {
         return writable_ && Written(ProtoIO::SaveToFile(filename_, model), "write a new");
     }
+    // The stored record, else a fresh one, written at once as by SaveFresh.
+    template <proto::Record R>
+    R LoadOrCreate() {
+        if (std::optional<R> loaded = Load<R>()) return std::move(*loaded);
+        R fresh{};
+        SaveFresh(fresh);
+        return fresh;
+    }
     // Every later save, through the cloud-sync file layer.
     template <proto::Record R>
     bool Save(const R& model) {
         if (!writable_) return Refused();
         return Written(ProtoIO::SaveToFileCloudSync(filename_, model), "save");
+    }
+    // Every later save of a file that is the device's own and never synced: through the plain storage.
+    template <proto::Record R>
+    bool SaveLocal(const R& model) {
+        if (!writable_) return Refused();
+        return Written(ProtoIO::SaveToFile(filename_, model), "save");
     }
 
 private:

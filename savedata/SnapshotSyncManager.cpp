@@ -2,7 +2,6 @@
 
 #include "backend/CloudSyncRequest.h"
 #include "engine/core/Log.h"
-#include "foundation/ConfigBase.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
 #include "savedata/StartupPanelController.h"
@@ -14,24 +13,8 @@ using Conflict = QZSnapshotCloudSync::CloudSyncConflict;
 
 namespace {
 
-QZSnapshotCloudSync* SnapshotSync() {
-    return dynamic_cast<QZSnapshotCloudSync*>(&QZFileIOCloudSync::instance());
-}
-
-// The same test as the snapshot sync's own: the menu scene is loaded, or the configuration names none.
-bool InMenuScene() {
-    const ConfigBase* config = ConfigBase::TryInstance();
-    return !config || config->IsSyncEnabledInCurrentScene();
-}
-
 bool CanCloudSync() {
     return QZPlayerSettings::instance().canCloudSync();
-}
-
-QZSnapshotCloudSync::OnComplete HandleResult(QZSnapshotCloudSync& sync) {
-    return [live = engine::Ref<QZSnapshotCloudSync>(&sync)](QZSnapshotCloudSync::ServerRequest& request) {
-        if (QZSnapshotCloudSync* s = live.get()) s->HandleSyncRequestResult(request);
-    };
 }
 
 void PushPanel(StartupPanelController& panel) {
@@ -67,7 +50,7 @@ void SnapshotSyncManager::Init() {
     hasInitialisedSync = false;
     syncOnQuit = true;
     syncInProgress_ = false;
-    if (QZSnapshotCloudSync* sync = SnapshotSync()) {
+    if (QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active()) {
         sync->onConflict.Remove(this, &SnapshotSyncManager::OnConflict);
         sync->onConflict.Add(this, &SnapshotSyncManager::OnConflict);
         subscribed_ = sync;
@@ -82,7 +65,7 @@ void SnapshotSyncManager::OnDestroy() {
 void SnapshotSyncManager::DoInitialSync(bool reloadActiveLayerOnExit) {
     if (syncInProgress_) return;
     engine::Log::Info("DoInitialSync");
-    QZSnapshotCloudSync* sync = SnapshotSync();
+    QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active();
     if (!hasInitialisedSync && sync) {
         hasInitialisedSync = true;
         if (CanCloudSync()) {
@@ -123,12 +106,12 @@ void SnapshotSyncManager::OnInitialisationConflict(ServerRequest& request) {
             break;
     }
     if (panel) panel->FinishStartup();
-    if (QZSnapshotCloudSync* sync = SnapshotSync()) sync->HandleSyncRequestResult(request);
+    if (QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active()) sync->HandleSyncRequestResult(request);
     ReloadActiveLayer();
 }
 
 void SnapshotSyncManager::OnConflict(Conflict& conflict) {
-    QZSnapshotCloudSync* sync = SnapshotSync();
+    QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active();
     // Held by the routine, since a later request replaces the sync's own.
     std::shared_ptr<Conflict> held = sync && sync->conflict.get() == &conflict ? sync->conflict : nullptr;
     if (!held) return;
@@ -138,7 +121,7 @@ void SnapshotSyncManager::OnConflict(Conflict& conflict) {
 }
 
 engine::Routine SnapshotSyncManager::AskWhenInMenu(std::shared_ptr<Conflict> conflict) {
-    while (!InMenuScene()) co_yield engine::NextFrame{};
+    while (!QZSnapshotCloudSync::SyncAllowedInScene()) co_yield engine::NextFrame{};
     UIDialog* dialog = UIDialog::instance.get();
     if (!dialog) {
         engine::Log::Error("SnapshotSyncManager: no dialog to ask for the cloud or the local version");
@@ -150,7 +133,7 @@ engine::Routine SnapshotSyncManager::AskWhenInMenu(std::shared_ptr<Conflict> con
         "progress stored in the cloud?",
         "Cloud", "Local", UIDialog::Callback([conflict](bool cloud) {
             if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
-            if (!SnapshotSync()) return;
+            if (!QZSnapshotCloudSync::Active()) return;
             if (cloud) {
                 conflict->ResolveConflictUsingServerVersion();
                 ReloadActiveLayer();
@@ -161,10 +144,10 @@ engine::Routine SnapshotSyncManager::AskWhenInMenu(std::shared_ptr<Conflict> con
 }
 
 void SnapshotSyncManager::OnApplicationPause(bool paused) {
-    if (!InMenuScene() || !canSync) return;
+    if (!QZSnapshotCloudSync::SyncAllowedInScene() || !canSync) return;
     if (paused) {
-        QZSnapshotCloudSync* sync = SnapshotSync();
-        if (sync && syncOnQuit && CanCloudSync()) sync->SynchronizeNow(HandleResult(*sync));
+        QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active();
+        if (sync && syncOnQuit && CanCloudSync()) sync->SynchronizeNow(sync->HandleResult());
         return;
     }
     if (!syncInProgress_) {
@@ -175,7 +158,7 @@ void SnapshotSyncManager::OnApplicationPause(bool paused) {
 
 void SnapshotSyncManager::OnQuitSync(OnNotifyCloudSyncFinshed onFinished) {
     engine::Log::Info("ForceSync - quit");
-    QZSnapshotCloudSync* sync = SnapshotSync();
+    QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active();
     if (sync && syncOnQuit && CanCloudSync()) {
         sync->SynchronizeNow([onFinished = std::move(onFinished)](ServerRequest&) {
             engine::Log::Info("ForceSync sync finished");

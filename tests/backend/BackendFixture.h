@@ -147,9 +147,7 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Clock::SetUtcNow(engine::Clock::FromCalendar(2026, 6, 1, 21, 5, 3));
-        auto config = std::make_unique<ConfigBase>();
-        config->debug = true;
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([](ConfigBase& config) { config.debug = true; });
     }
 
     void TearDown() override {

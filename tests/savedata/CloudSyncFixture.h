@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,13 +45,16 @@ protected:
     static constexpr const char* kState = "snapshotSync.bytes";
 
     // A new start of the game on this device: the configuration of `type`, the resolver of "a.bytes" and
-    // "b.bytes", and requests that never time out however long the frames are.
-    void Start(Types type, const std::string& menuScene = "") {
+    // "b.bytes", and requests that never time out however long the frames are. `more` sets the rest of
+    // the configuration.
+    void Start(Types type, const std::string& menuScene = "",
+               const std::function<void(ConfigBase&)>& more = nullptr) {
         engine::Engine::Reset();
         testsupport::UseConfig([&](ConfigBase& config) {
             config.debug = true;
             config.cloudSyncType = type;
             config.menuSceneName = menuScene;
+            if (more) more(config);
         });
         told = Told{};
         ConflictResolverBase::SetInstanceForTests(

@@ -265,11 +265,7 @@ TEST(ProtoCodec, LoneEnumerations) {
     EXPECT_EQ(ToHex(out), "08 00");
     out.clear();
     EXPECT_FALSE(proto::EncodeEnumTo(Colour(3), out));
-    auto dec = [](const std::string& hex) {
-        std::string b = FromHex(hex);
-        proto::In in(reinterpret_cast<const uint8_t*>(b.data()), int(b.size()));
-        return proto::DecodeEnum<Colour>(in);
-    };
+    auto dec = [](const std::string& hex) { return proto::DecodeEnum<Colour>(FromHex(hex)); };
     EXPECT_EQ(dec("08 01"), Colour::green);
     EXPECT_EQ(dec(""), Colour::red);
     EXPECT_EQ(dec("10 05 08 02"), Colour::blue);

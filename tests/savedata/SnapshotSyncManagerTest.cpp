@@ -38,11 +38,7 @@ protected:
     // scene registered but not loaded, and a named player who may or may not sync with the cloud.
     void Begin(Types type, bool canCloudSync = true, const std::string& menuSceneName = Menu::kName) {
         uitest::ResetWorld();
-        Start(type, menuSceneName);
-        testsupport::UseConfig([&](ConfigBase& config) {
-            config.debug = true;
-            config.cloudSyncType = type;
-            config.menuSceneName = menuSceneName;
+        Start(type, menuSceneName, [](ConfigBase& config) {
             config.canUseFacebook = true;
             config.facebookTestAccessToken = "test-token";
         });

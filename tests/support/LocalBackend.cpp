@@ -83,23 +83,20 @@ std::string RandomHex(size_t count) {
     return out;
 }
 
-// One length-delimited field of a record, as the backend's answers are encoded.
-std::string TextField(int number, const std::string& text) {
-    std::string out(1, char(number << 3 | 2));
-    for (size_t length = text.size();; length >>= 7) {
-        if (length < 0x80) {
-            out += char(length);
-            break;
-        }
-        out += char((length & 0x7F) | 0x80);
-    }
-    return out + text;
-}
-
 std::string Varint(uint64_t value) {
     std::string out;
     for (; value >= 0x80; value >>= 7) out += char((value & 0x7F) | 0x80);
     return out + char(value);
+}
+
+// One length-delimited field of a record, as the backend's answers are encoded.
+std::string TextField(int number, const std::string& text) {
+    return char(number << 3 | 2) + Varint(text.size()) + text;
+}
+
+// One varint field; negative numbers sign-extend to ten bytes.
+std::string NumberField(int number, int32_t value) {
+    return char(number << 3) + Varint(uint64_t(int64_t(value)));
 }
 
 // The fields of one encoded record, in order: number, wire type, and the varint or the bytes.
@@ -378,11 +375,11 @@ LocalBackend::CloudCopy LocalBackend::Cloud() const {
 std::string LocalBackend::Encode(const CloudCopy& copy) {
     std::string out;
     for (const CloudFile& file : copy.files) {
-        std::string entry = TextField(1, file.key) + char(2 << 3) + Varint(uint64_t(int64_t(file.revision))) +
-                            TextField(3, file.guid) + TextField(4, file.data);
+        std::string entry = TextField(1, file.key) + NumberField(2, file.revision) + TextField(3, file.guid) +
+                            TextField(4, file.data);
         out += TextField(1, entry);
     }
-    if (copy.snapshotId != 0) out += char(2 << 3) + Varint(uint64_t(int64_t(copy.snapshotId)));
+    if (copy.snapshotId != 0) out += NumberField(2, copy.snapshotId);
     if (!copy.snapshotGUID.empty()) out += TextField(3, copy.snapshotGUID);
     return out;
 }
