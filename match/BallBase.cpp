@@ -13,16 +13,6 @@
 
 using engine::Vector3;
 
-namespace {
-constexpr float kTiny = 1e-5f;
-
-// The unit vector of v, or zero for a vector too short to have a direction.
-Vector3 DirectionOf(Vector3 v) {
-    float length = v.Magnitude();
-    return length <= kTiny ? Vector3::zero() : v / length;
-}
-}  // namespace
-
 float BallBase::LaunchSpeed(float frictionCoefficient, float gravity, float distance) {
     return std::sqrt(2 * frictionCoefficient * gravity * distance);
 }
@@ -61,7 +51,7 @@ void BallBase::ThrowBallToPosition(Vector3 target) {
     target.y = position.y;
     Vector3 offset = target - position;
     float speed = LaunchSpeed(friction, engine::Physics::Gravity().Magnitude(), offset.Magnitude());
-    ThrowBall(DirectionOf(offset) * speed);
+    ThrowBall(offset.Normalized() * speed);
 }
 
 void BallBase::ThrowBall(Vector3 velocity) {
@@ -111,11 +101,11 @@ void BallBase::ApplyRollingFriction(float step) {
         velocity = Vector3::zero();
         speed = 0;
     } else {
-        body->AddForce(DirectionOf(velocity) * -force);
+        body->AddForce(velocity.Normalized() * -force);
     }
     if (!hitGround) return;
     // The visible roll; the body is a sphere, so turning it changes nothing of its motion.
-    Vector3 axis = DirectionOf(Vector3::Cross(Vector3::up(), velocity));
+    Vector3 axis = Vector3::Cross(Vector3::up(), velocity).Normalized();
     float scale = myTransform->localScale().x;
     if (axis == Vector3::zero() || scale == 0) return;
     float degrees = speed * step * 180 / (scale * 2 * engine::Mathf::PI);
