@@ -37,11 +37,15 @@ Vector3 BallBase::getBallPosition() const {
     return transform().position();
 }
 
-void BallBase::ResetPositionTo(Vector3 position) {
+void BallBase::SetInHand(bool inHand) {
     if (engine::Rigidbody* body = myBody.get()) {
-        body->SetUseGravity(false);
-        body->SetIsKinematic(true);
+        body->SetIsKinematic(inHand);
+        body->SetUseGravity(!inHand);
     }
+}
+
+void BallBase::ResetPositionTo(Vector3 position) {
+    SetInHand(true);
     transform().SetPosition(position);
 }
 
@@ -59,10 +63,7 @@ void BallBase::ThrowBall(Vector3 velocity) {
 }
 
 engine::Routine BallBase::Launch(Vector3 velocity) {
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-    }
+    SetInHand(false);
     co_yield engine::NextFrame{};
     co_yield engine::WaitForFixedUpdate{};
     if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(velocity);
@@ -118,11 +119,8 @@ void BallBase::OnCollisionEnter(const engine::Collision&) {
 
 void BallBase::BallDrowned() {
     if (!isJack()) hasDrowned = true;
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetVelocity(Vector3::zero());
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-    }
+    if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(Vector3::zero());
+    SetInHand(true);
     gameObject()->SetActive(false);
     trackingBall = false;
     if (MatchController* controller = match.get()) controller->BallDrownedNotify(*this);
@@ -130,19 +128,13 @@ void BallBase::BallDrowned() {
 
 void BallBase::ResetBall(Vector3 position) {
     gameObject()->SetActive(true);
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-    }
+    SetInHand(false);
     transform().SetPosition(position);
     if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(Vector3::zero());
 }
 
 void BallBase::RethrowBall() {
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-    }
+    SetInHand(true);
 }
 
 void BallBase::AssembleBall(int lookIndex, int partIndex) {
