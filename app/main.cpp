@@ -43,13 +43,12 @@ void PrintHelp() {
 }
 
 // A whole number of 0 or more, all of the text.
-template <class T>
-std::optional<T> WholeNumber(const char* text) {
+std::optional<long long> WholeNumber(const char* text) {
     try {
         size_t used = 0;
         long long value = std::stoll(text, &used);
         if (used != std::strlen(text) || value < 0) return std::nullopt;
-        return static_cast<T>(value);
+        return value;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -85,7 +84,7 @@ int main(int argc, char** argv) {
             }
             script = argv[++i];
         } else if (a == "--frames" || a == "--seed") {
-            std::optional<long long> value = last ? std::nullopt : WholeNumber<long long>(argv[++i]);
+            std::optional<long long> value = last ? std::nullopt : WholeNumber(argv[++i]);
             if (!value) {
                 std::cerr << "bocce: " << a << " needs a whole number of 0 or more\n";
                 return 2;

@@ -21,7 +21,6 @@ namespace {
 constexpr float kLaunchDelay = 1;
 constexpr float kArrowAlpha = 0.5f;
 constexpr float kJackAcross = 0.3f;
-constexpr float kTiny = 1e-5f;
 
 // One row of the difficulty table; the jack's band is in shares of the court's length.
 struct DifficultyRow {
@@ -157,10 +156,8 @@ Vector3 AIPlayer::BeyondBall(const BallBase& target) const {
     const ArrowController* aim = arrow.get();
     Vector3 o = aim ? aim->origin : IdleBallPosition;
     Vector3 offset = target.getBallPosition() - o;
-    float b = offset.Magnitude();
-    Vector3 u = b <= kTiny ? Vector3::zero() : offset / b;
     float k = 1 + dislodgeSpeed.RandomInRange();
-    return o + u * b * k;
+    return o + offset.Normalized() * offset.Magnitude() * k;
 }
 
 void AIPlayer::DislodgeBall(const BallBase& target, Vector3 displacement) {

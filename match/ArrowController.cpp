@@ -10,8 +10,6 @@
 using engine::Vector3;
 
 namespace {
-constexpr float kTiny = 1e-5f;
-
 Vector3 Horizontal(Vector3 v) {
     return {v.x, 0, v.z};
 }
@@ -126,16 +124,14 @@ Vector3 ArrowController::IdlePosition() const {
 }
 
 Vector3 ArrowController::worldPosition(float shortest, float longest) const {
-    Vector3 offset = pointingTo - origin;
-    float distance = offset.Magnitude();
-    Vector3 u = distance <= kTiny ? Vector3::zero() : offset / distance;
+    Vector3 u = (pointingTo - origin).Normalized();
     return origin + u * (shortest + magnitude() * (longest - shortest));
 }
 
 Vector3 ArrowController::worldPositionToArrowPosition(Vector3 target, float shortest, float longest) const {
     Vector3 flat = Horizontal(target - origin);
     float h = flat.Magnitude();
-    Vector3 u = h <= kTiny ? Vector3::zero() : flat / h;
+    Vector3 u = flat.Normalized();
     float d = minDistance + (h - shortest) / (longest - shortest) * (realMaxDistance() - minDistance);
     return origin + u * d;
 }

@@ -13,16 +13,6 @@
 
 using engine::Vector3;
 
-namespace {
-constexpr float kTiny = 1e-5f;
-
-// The unit vector of v, or zero for a vector too short to have a direction.
-Vector3 DirectionOf(Vector3 v) {
-    float length = v.Magnitude();
-    return length <= kTiny ? Vector3::zero() : v / length;
-}
-}  // namespace
-
 float BallBase::LaunchSpeed(float frictionCoefficient, float gravity, float distance) {
     return std::sqrt(2 * frictionCoefficient * gravity * distance);
 }
@@ -47,11 +37,15 @@ Vector3 BallBase::getBallPosition() const {
     return transform().position();
 }
 
-void BallBase::ResetPositionTo(Vector3 position) {
+void BallBase::SetInHand(bool inHand) {
     if (engine::Rigidbody* body = myBody.get()) {
-        body->SetUseGravity(false);
-        body->SetIsKinematic(true);
+        body->SetIsKinematic(inHand);
+        body->SetUseGravity(!inHand);
     }
+}
+
+void BallBase::ResetPositionTo(Vector3 position) {
+    SetInHand(true);
     transform().SetPosition(position);
 }
 
@@ -61,7 +55,7 @@ void BallBase::ThrowBallToPosition(Vector3 target) {
     target.y = position.y;
     Vector3 offset = target - position;
     float speed = LaunchSpeed(friction, engine::Physics::Gravity().Magnitude(), offset.Magnitude());
-    ThrowBall(DirectionOf(offset) * speed);
+    ThrowBall(offset.Normalized() * speed);
 }
 
 void BallBase::ThrowBall(Vector3 velocity) {
@@ -69,10 +63,7 @@ void BallBase::ThrowBall(Vector3 velocity) {
 }
 
 engine::Routine BallBase::Launch(Vector3 velocity) {
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-    }
+    SetInHand(false);
     co_yield engine::NextFrame{};
     co_yield engine::WaitForFixedUpdate{};
     if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(velocity);
@@ -111,11 +102,11 @@ void BallBase::ApplyRollingFriction(float step) {
         velocity = Vector3::zero();
         speed = 0;
     } else {
-        body->AddForce(DirectionOf(velocity) * -force);
+        body->AddForce(velocity.Normalized() * -force);
     }
     if (!hitGround) return;
     // The visible roll; the body is a sphere, so turning it changes nothing of its motion.
-    Vector3 axis = DirectionOf(Vector3::Cross(Vector3::up(), velocity));
+    Vector3 axis = Vector3::Cross(Vector3::up(), velocity).Normalized();
     float scale = myTransform->localScale().x;
     if (axis == Vector3::zero() || scale == 0) return;
     float degrees = speed * step * 180 / (scale * 2 * engine::Mathf::PI);
@@ -128,11 +119,8 @@ void BallBase::OnCollisionEnter(const engine::Collision&) {
 
 void BallBase::BallDrowned() {
     if (!isJack()) hasDrowned = true;
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetVelocity(Vector3::zero());
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-    }
+    if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(Vector3::zero());
+    SetInHand(true);
     gameObject()->SetActive(false);
     trackingBall = false;
     if (MatchController* controller = match.get()) controller->BallDrownedNotify(*this);
@@ -140,19 +128,13 @@ void BallBase::BallDrowned() {
 
 void BallBase::ResetBall(Vector3 position) {
     gameObject()->SetActive(true);
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
-    }
+    SetInHand(false);
     transform().SetPosition(position);
     if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(Vector3::zero());
 }
 
 void BallBase::RethrowBall() {
-    if (engine::Rigidbody* body = myBody.get()) {
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-    }
+    SetInHand(true);
 }
 
 void BallBase::AssembleBall(int lookIndex, int partIndex) {

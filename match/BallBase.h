@@ -77,6 +77,8 @@ protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    // In hand: kinematic and without gravity; otherwise dynamic with gravity.
+    void SetInHand(bool inHand);
     engine::Routine Launch(engine::Vector3 velocity);
     void ApplyRollingFriction(float step);
 

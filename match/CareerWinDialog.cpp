@@ -13,20 +13,12 @@
 #include "ui/NavigationManager.h"
 #include "ui/ScreenNavigation.h"
 #include "ui/UIStyledItem.h"
+#include "ui/UITools.h"
 
 using engine::Vector3;
 
 namespace {
 constexpr float kStepWait = 0.25f;
-
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class C>
-engine::SceneObject* ObjectOf(const engine::Ref<C>& component) {
-    return component ? component->gameObject() : nullptr;
-}
 
 // A widget at a uniform scale and an alpha.
 void Appear(engine::Widget* widget, float scale, float alpha) {
@@ -60,18 +52,18 @@ void CareerWinDialog::Show(const std::string& title, const std::string& subtitle
     if (subtitleLabel) subtitleLabel->SetText(subtitle);
     if (textLabel) {
         textLabel->SetText(text);
-        SetActive(textLabel->gameObject(), newStars == 0);
+        UITools::SetActive(textLabel->gameObject(), newStars == 0);
     }
     for (auto [label, amount] : {std::pair{coinsLabel, coins}, std::pair{starsLabel, newStars}})
         if (label) {
-            SetActive(label->gameObject(), false);
+            UITools::SetActive(label->gameObject(), false);
             label->SetText("+" + std::to_string(amount));
         }
-    SetActive(ObjectOf(dominatedLabel), false);
+    UITools::SetActive(dominatedLabel.get(), false);
     for (const auto& star : stars) SetStarActive(star.get(), false);
     StopAllRoutines();
     show_ = StartRoutine(ShowRoutine(activeStars, coins, newStars));
-    for (const auto& object : objectsToHideWhenVisible) SetActive(object.get(), false);
+    for (const auto& object : objectsToHideWhenVisible) UITools::SetActive(object.get(), false);
 }
 
 void CareerWinDialog::SetStarActive(engine::Sprite* star, bool active) {

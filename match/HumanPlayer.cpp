@@ -104,9 +104,7 @@ void HumanPlayer::Aim() {
     Vector3 ballOnScreen = camera->WorldToScreenPoint(aim->origin);
     Vector2 origin(ballOnScreen.x, ballOnScreen.y);
     Vector2 d = pointer - origin;
-    float a = d.Magnitude();
-    Vector2 u = a <= 1e-5f ? Vector2::zero() : d / a;
-    Vector2 aimPoint = origin + u * (a + AimOffsetPixels());
+    Vector2 aimPoint = origin + d.Normalized() * (d.Magnitude() + AimOffsetPixels());
     engine::Ray ray = camera->ScreenPointToRay({aimPoint.x, aimPoint.y, 0});
     float enter = 0;
     if (floor.Raycast(ray, enter)) controller->PointArrow(ray.GetPoint(enter));

@@ -241,15 +241,23 @@ float MatchController::FindMinDistanceOfBallWithTag(int tag) const {
     return nearest;
 }
 
-int MatchController::CalculatePointsForFrame() const {
+int MatchController::FrameLeader() const {
     const BallBase* closest = BallClosestToJack();
-    int leader = closest ? closest->PlayerTag() : InitParameters()->activePlayerTag;
+    return closest ? closest->PlayerTag() : InitParameters()->activePlayerTag;
+}
+
+template <class Fn>
+void MatchController::ForEachPointBall(int leader, Fn&& fn) const {
     float limit = FindMinDistanceOfBallWithTag(OtherPlayerTag(leader));
-    int points = 0;
     for (const auto& ref : thrown) {
-        const BallBase* ball = ref.get();
-        if (IsActive(ball) && ball->PlayerTag() == leader && DistanceFromJack(*ball) < limit) ++points;
+        BallBase* ball = ref.get();
+        if (IsActive(ball) && ball->PlayerTag() == leader && DistanceFromJack(*ball) < limit) fn(*ball);
     }
+}
+
+int MatchController::CalculatePointsForFrame() const {
+    int points = 0;
+    ForEachPointBall(FrameLeader(), [&points](BallBase&) { ++points; });
     Log::Info("Points: " + std::to_string(points));
     return points;
 }
@@ -503,8 +511,7 @@ void MatchController::EndFrame() {
 void MatchController::ShowFrameResult() {
     showWinningBalls = false;
     int points = CalculatePointsForFrame();
-    const BallBase* closest = BallClosestToJack();
-    int leader = closest ? closest->PlayerTag() : InitParameters()->activePlayerTag;
+    int leader = FrameLeader();
     PlaySound(clapping);
     if (leader == 0 && points > 2) PlaySound(cheerHard);
     if (leader == 0 && points == 2) PlaySound(cheerMedium);
@@ -532,18 +539,12 @@ void MatchController::AfterFrameResult() {
 void MatchController::PulseWinningBalls() {
     val = std::clamp(val + valueGrowth * engine::Time::FixedDeltaTime(), valueMin, valueMax);
     if (val >= valueMax || val <= valueMin) valueGrowth = -valueGrowth;
-    const BallBase* closest = BallClosestToJack();
-    int leader = closest ? closest->PlayerTag() : InitParameters()->activePlayerTag;
+    int leader = FrameLeader();
     const PlayerBase* owner = Player(leader);
     if (!owner) return;
     engine::Color color = owner->PlayerColor();
     color.a = val;
-    float limit = FindMinDistanceOfBallWithTag(OtherPlayerTag(leader));
-    for (const auto& ref : thrown) {
-        BallBase* ball = ref.get();
-        if (IsActive(ball) && ball->PlayerTag() == leader && DistanceFromJack(*ball) < limit)
-            ball->SetBallColor(color);
-    }
+    ForEachPointBall(leader, [color](BallBase& ball) { ball.SetBallColor(color); });
 }
 
 // ---- the settlement ------------------------------------------------------------------------------------
@@ -590,14 +591,13 @@ void MatchController::OnGameWon() {
     int coins = 0;
     if (const SinglePlayerRewards* rewards = SinglePlayerRewards::instance()) {
         const int m = static_cast<int>(mode);
-        if (won) {
+        // A win pays; the first arcade and the first league game pay even when lost, so won, their coins
+        // come twice.
+        const bool firstGame = gamesPlayed == 1 && (inLeague || mode == GameMode::GameModeArcade);
+        const int payouts = (won ? 1 : 0) + (firstGame ? 1 : 0);
+        if (payouts > 0) {
             experience = rewards->ScoreLookUp(m);
-            coins += rewards->CoinsLookUp(m);
-        }
-        // The first arcade and the first league game pay even when lost; won, their coins come twice.
-        if (gamesPlayed == 1 && (inLeague || mode == GameMode::GameModeArcade)) {
-            experience = rewards->ScoreLookUp(m);
-            coins += rewards->CoinsLookUp(m);
+            coins = payouts * rewards->CoinsLookUp(m);
         }
     } else {
         Log::Error("No rewards asset: the match pays nothing");

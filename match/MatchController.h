@@ -161,6 +161,11 @@ private:
     template <class Player>
     Player* AddPlayer(const char* name, engine::Color color);
     bool IsMode(GameMode mode) const;
+    // The player holding the point: the owner of the ball nearest the jack, else the active player.
+    int FrameLeader() const;
+    // The leader's active balls nearer the jack than every ball of the other player: the frame's points.
+    template <class Fn>
+    void ForEachPointBall(int leader, Fn&& fn) const;
     void ShowText(const std::string& text, OnComplete onDone);
     // Wraps a call on this controller so that it is skipped once the controller is gone.
     OnComplete Later(void (MatchController::*step)());

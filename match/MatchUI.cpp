@@ -20,6 +20,7 @@
 #include "ui/MessageDisplay.h"
 #include "ui/NavigationManager.h"
 #include "ui/UIDialog.h"
+#include "ui/UITools.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -31,10 +32,6 @@ constexpr float kTextShown = 1.7f;
 constexpr float kTextBackgroundAlpha = 0.2f;
 constexpr Vector3 kTextEntryScale{3, 1, 1};
 constexpr Vector3 kTextExitScale{0, 0, 1};
-
-void SetObjectActive(SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 template <class C>
 SceneObject* ObjectOf(const engine::Ref<C>& component) {
@@ -87,9 +84,9 @@ void MatchUI::OnEnable() {
     auto parameters = MatchController::InitParameters();
     // The message button and the level badges belong to the legacy online match.
     bool online = parameters->gameMode == MatchController::GameMode::GameModeMultiplayer;
-    SetObjectActive(opponentMessageButton.get(), online);
-    SetObjectActive(ObjectOf(playerStar), online);
-    SetObjectActive(ObjectOf(opponentStar), online);
+    UITools::SetActive(opponentMessageButton.get(), online);
+    UITools::SetActive(playerStar.get(), online);
+    UITools::SetActive(opponentStar.get(), online);
     if (!online) return;
     msgMenuOpen = false;
     if (playerStarLabel) playerStarLabel->SetText(std::to_string(QZPlayerSettings::instance().Level()));
@@ -132,7 +129,7 @@ void MatchUI::showText(const std::string& text, OnFinishDelegate onDone) {
 
 engine::Routine MatchUI::ShowText(std::string text, OnFinishDelegate onDone) {
     SceneObject* panel = messagePanel.get();
-    SetObjectActive(panel, true);
+    UITools::SetActive(panel, true);
     if (engine::Label* label = messageLabel.get()) {
         label->SetText(text);
         label->SetAlpha(0);
@@ -155,7 +152,7 @@ engine::Routine MatchUI::ShowText(std::string text, OnFinishDelegate onDone) {
 // ---- pause --------------------------------------------------------------------------------------------
 
 void MatchUI::SetPauseActive(bool active) {
-    SetObjectActive(pauseButton.get(), active);
+    UITools::SetActive(pauseButton.get(), active);
 }
 
 bool MatchUI::IsMatchWon() const {
@@ -274,7 +271,7 @@ void MatchUI::UpdateDisconnect(float secondsLeft) {
 }
 
 void MatchUI::DeactivateDisconnect() {
-    SetObjectActive(ObjectOf(disconnectMsg), false);
+    UITools::SetActive(disconnectMsg.get(), false);
 }
 
 void MatchUI::StartServer() {

@@ -14,6 +14,7 @@
 #include "match/MatchParameters.h"
 #include "profile/QZPlayerSettings.h"
 #include "ui/NavigationManager.h"
+#include "ui/UITools.h"
 
 using engine::SceneObject;
 
@@ -29,14 +30,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void SetActive(SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class C>
-SceneObject* ObjectOf(const engine::Ref<C>& component) {
-    return component ? component->gameObject() : nullptr;
-}
 }  // namespace
 
 // ---- parameters ---------------------------------------------------------------------------------------
@@ -121,8 +114,8 @@ void MultiplayerGameDone::ShowAnim(GameParams params) {
     p = std::move(params);
     GameConstants::SetFlag(flag1, p.flag1);
     GameConstants::SetFlag(flag2, p.flag2);
-    SetActive(star1.get(), !p.hideStars);
-    SetActive(star2.get(), !p.hideStars);
+    UITools::SetActive(star1.get(), !p.hideStars);
+    UITools::SetActive(star2.get(), !p.hideStars);
     SetText(name1, p.name1);
     SetText(name2, p.name2);
     SetText(winLabel, QZFormat::FormatWinnings(p.winnings, kMillions, kThousands));
@@ -142,7 +135,7 @@ void MultiplayerGameDone::ShowAnim(GameParams params) {
         gameObject()->SetActive(true);
     animFinished = false;
     showing_ = true;
-    SetActive(touchToContinue.get(), false);
+    UITools::SetActive(touchToContinue.get(), false);
 
     const float fill = p.prevLevel - std::floor(p.prevLevel);
     if (engine::Sprite* slider = levelSlider.get()) slider->SetFillAmount(fill);
@@ -199,7 +192,7 @@ void MultiplayerGameDone::PlayNextAnim() {
     }
     if (p.isNextLevelReached()) UpdateStarLevel();
     animFinished = true;
-    SetActive(touchToContinue.get(), true);
+    UITools::SetActive(touchToContinue.get(), true);
 }
 
 void MultiplayerGameDone::UpdateStarLevel() {
@@ -212,7 +205,7 @@ void MultiplayerGameDone::OnContinue() {
     if (!animFinished) return;
     animFinished = false;
     showing_ = false;
-    SetActive(touchToContinue.get(), false);
+    UITools::SetActive(touchToContinue.get(), false);
     NavigationManager* navigation = NavigationManager::instance.get();
     if (navigation && navigation->TopLayer() == gameObject())
         navigation->Pop(true, true);
@@ -229,12 +222,12 @@ void MultiplayerGameDone::OnBackPressed() {
 // ---- rematch controls ---------------------------------------------------------------------------------
 
 void MultiplayerGameDone::DisableButtons() {
-    SetActive(ObjectOf(rematchButton), false);
-    SetActive(messageRematchButton.get(), false);
+    UITools::SetActive(rematchButton.get(), false);
+    UITools::SetActive(messageRematchButton.get(), false);
 }
 
 void MultiplayerGameDone::DisableRematchOnly() {
-    SetActive(ObjectOf(rematchButton), false);
+    UITools::SetActive(rematchButton.get(), false);
 }
 
 void MultiplayerGameDone::SetRematchButton(const char* sprite, const char* label, bool enabled) {

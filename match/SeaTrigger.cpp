@@ -1,7 +1,5 @@
 #include "match/SeaTrigger.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "match/Splash.h"

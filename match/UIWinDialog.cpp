@@ -12,6 +12,7 @@
 #include "foundation/QZFormat.h"
 #include "platform/QZFacebook.h"
 #include "platform/QZSupportMenu.h"
+#include "ui/UITools.h"
 
 using engine::Vector3;
 
@@ -26,23 +27,19 @@ constexpr float kCrossDelay = 1.5f;
 constexpr float kCrossFadeDuration = 0.5f;
 constexpr float kCrossInitialDelay = 0.5f;
 
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 std::string Exp(int score) {
     return std::to_string(score) + " Exp";
 }
 }  // namespace
 
 void UIWinDialog::Show(const engine::SceneObject* variant) {
-    SetActive(dialog.get(), true);
-    SetActive(winDialogCareer.get(), winDialogCareer.get() == variant);
-    SetActive(winDialogLeague.get(), winDialogLeague.get() == variant);
+    UITools::SetActive(dialog.get(), true);
+    UITools::SetActive(winDialogCareer.get(), winDialogCareer.get() == variant);
+    UITools::SetActive(winDialogLeague.get(), winDialogLeague.get() == variant);
 }
 
 void UIWinDialog::HideShareButton() {
-    SetActive(shareButton.get(), false);
+    UITools::SetActive(shareButton.get(), false);
 }
 
 void UIWinDialog::ShowShareButton(const std::string& title, const std::string& subtitle,
@@ -59,15 +56,15 @@ void UIWinDialog::ShowShareButton(const std::string& title, const std::string& s
     if (shareLabel)
         shareLabel->SetText(
             QZFormat::RandomFrom({"Share This!", "Let Friends Know!", "Brag!", "Share"}).value_or("Share"));
-    SetActive(shareButton.get(), true);
+    UITools::SetActive(shareButton.get(), true);
 }
 
 void UIWinDialog::ShowCountryScore(int points) {
     if (points <= 0) {
-        SetActive(countryPointsPanel.get(), false);
+        UITools::SetActive(countryPointsPanel.get(), false);
         return;
     }
-    SetActive(countryPointsPanel.get(), true);
+    UITools::SetActive(countryPointsPanel.get(), true);
     if (countryPoints) countryPoints->SetText("Country Points: +" + std::to_string(points));
 }
 
@@ -119,7 +116,7 @@ void UIWinDialog::OnShare() {
 }
 
 void UIWinDialog::OnOk() {
-    SetActive(dialog.get(), false);
+    UITools::SetActive(dialog.get(), false);
     if (onOk) onOk();
 }
 
