@@ -10,7 +10,7 @@
 void DailyPrizeWithImage::OnEnable() {
     QZPlayerSettings& profile = QZPlayerSettings::instance();
     if (!profile.isDailyCoinsActive()) {
-        Close();
+        NavigationManager::PopIfOnTop(gameObject());
         return;
     }
     const std::optional<DailyPrizesConfig::Prize> prize = profile.CurrentPrize();
@@ -23,11 +23,5 @@ void DailyPrizeWithImage::OnClick() {
     QZPlayerSettings& profile = QZPlayerSettings::instance();
     if (profile.isDailyCoinsActive()) profile.CollectDailyCoins();
     isClicked = true;
-    Close();
-}
-
-void DailyPrizeWithImage::Close() {
-    NavigationManager* nav = NavigationManager::instance.get();
-    // Only the screen on top closes itself; one shown by other means stays until it is hidden.
-    if (nav && nav->TopLayer() == gameObject()) nav->Pop(false, true);
+    NavigationManager::PopIfOnTop(gameObject());
 }

@@ -19,7 +19,4 @@ public:
 
 protected:
     void OnEnable() override;
-
-private:
-    void Close();
 };

@@ -26,12 +26,12 @@ void StoryDialogController::ShowWithAchivement(QZStoryAchivementBase* mission, b
 void StoryDialogController::OnEnable() {
     auto* menu = dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get());
     if (menu && !menu->CheckIfStoryNeedsToContinue()) {
-        Close();
+        NavigationManager::PopIfOnTop(gameObject());
         return;
     }
     // A mission without a scene shows nothing.
     if (!dialogue) {
-        Close();
+        NavigationManager::PopIfOnTop(gameObject());
         return;
     }
     playing_ = true;
@@ -50,11 +50,5 @@ void StoryDialogController::OnDone() {
         });
         return;
     }
-    Close();
-}
-
-void StoryDialogController::Close() {
-    NavigationManager* nav = NavigationManager::instance.get();
-    // Only the screen on top closes itself; one shown by other means stays until it is hidden.
-    if (nav && nav->TopLayer() == gameObject()) nav->Pop(false, true);
+    NavigationManager::PopIfOnTop(gameObject());
 }

@@ -40,7 +40,5 @@ protected:
     void OnDisable() override;
 
 private:
-    void Close();
-
     bool playing_ = false;
 };

@@ -53,9 +53,8 @@ InputControl::Touch InputControl::firstDownTouch() const {
 }
 
 bool InputControl::isTrackedTouchDown() const {
-    for (const auto& t : trackedTouches)
-        if (t.isDown && !t.isUp) return true;
-    return false;
+    // The record given when none is down is not down.
+    return firstDownTouch().isDown;
 }
 
 void InputControl::Clear() {

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/InputCamera.h"
-#include "engine/ui/Tween.h"
 #include "ui/NavigationManager.h"
 
 using engine::Color;
@@ -17,9 +16,7 @@ NavigationButton::NavigationButton(const NavigationButton& other)
       dragHighlight(other.dragHighlight) {}
 
 bool NavigationButton::isEnabled() const {
-    if (!enabled()) return false;
-    auto* area = GetComponent<engine::HitArea>();
-    return area && area->enabled();
+    return EnabledWithHitArea();
 }
 
 void NavigationButton::SetIsEnabled(bool value) {
@@ -33,12 +30,7 @@ void NavigationButton::SetIsEnabled(bool value) {
 void NavigationButton::UpdateColor(bool shouldBeEnabled, bool immediate) {
     if (!tweenTarget) return;
     if (!isInitialised()) Init();
-    Color c = shouldBeEnabled ? defaultColor() : disabledColor;
-    engine::TweenColor* tween = engine::TweenColor::Begin(tweenTarget.get(), 0.15f, c);
-    if (tween && immediate) {
-        tween->SetValue(c);
-        tween->SetEnabled(false);
-    }
+    TweenColorOn(tweenTarget.get(), 0.15f, shouldBeEnabled ? defaultColor() : disabledColor, immediate);
 }
 
 void NavigationButton::OnEnable() {

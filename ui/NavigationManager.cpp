@@ -115,13 +115,21 @@ void NavigationManager::Push(SceneObject* layer, bool isModal, bool activate) {
             top.Hide();
         }
     }
-    history.push_back(HistoryObject{pushed, isModal});
-    if (activate && pushed) {
-        pushed->SetActive(true);
-        // A layer may pop itself as it wakes; then it is no longer the one to enter.
-        if (TopLayer() == pushed.get()) OnEnter(pushed.get());
+    PushEntry(HistoryObject{pushed, isModal}, activate);
+}
+
+void NavigationManager::PushEntry(const HistoryObject& entry, bool activate) {
+    history.push_back(entry);
+    if (activate && entry.layerObject) {
+        entry.layerObject->SetActive(true);
+        EnterIfOnTop(entry.layerObject.get());
     }
     RaiseLayerChanged();
+}
+
+void NavigationManager::EnterIfOnTop(SceneObject* layer) {
+    // A layer may pop itself as it wakes or shows; then it is no longer the one to enter.
+    if (TopLayer() == layer) OnEnter(layer);
 }
 
 void NavigationManager::Push(engine::Component* component, bool activate) {
@@ -143,8 +151,7 @@ void NavigationManager::Pop(bool force, bool activateNextLayer) {
         if (!activateNextLayer) return;
         HistoryObject top = history.back();
         top.Show();
-        // A layer may pop itself as it shows; then it is no longer the one to enter.
-        if (TopLayer() == top.layerObject.get()) OnEnter(top.layerObject.get());
+        EnterIfOnTop(top.layerObject.get());
     }
     RaiseLayerChanged();
 }
@@ -164,13 +171,7 @@ void NavigationManager::ReplaceOnTop(SceneObject* newLayer, bool activate) {
         top.Hide();
         history.pop_back();
     }
-    history.push_back(HistoryObject{pushed, false});
-    if (activate && pushed) {
-        pushed->SetActive(true);
-        // A layer may pop itself as it wakes; then it is no longer the one to enter.
-        if (TopLayer() == pushed.get()) OnEnter(pushed.get());
-    }
-    RaiseLayerChanged();
+    PushEntry(HistoryObject{pushed, false}, activate);
 }
 
 void NavigationManager::PushLayers(const std::vector<SceneObject*>& layers, bool shouldEnableLast) {
@@ -185,5 +186,12 @@ void NavigationManager::ReloadActiveLayer() {
     HistoryObject top = history.back();
     top.Hide();
     top.Show();
-    if (TopLayer() == top.layerObject.get()) OnEnter(top.layerObject.get());
+    EnterIfOnTop(top.layerObject.get());
+}
+
+bool NavigationManager::PopIfOnTop(const SceneObject* layer) {
+    NavigationManager* nav = instance.get();
+    if (!nav || !layer || nav->TopLayer() != layer) return false;
+    nav->Pop(false, true);
+    return true;
 }

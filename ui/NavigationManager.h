@@ -69,6 +69,9 @@ public:
     void ReplaceOnTop(engine::SceneObject* newLayer, bool activate);
     virtual void PushLayers(const std::vector<engine::SceneObject*>& layers, bool shouldEnableLast);
     void ReloadActiveLayer();
+    // Pops the layer, activating the next one, only when it is the top of the scene's stack; a layer
+    // shown by other means stays until it is hidden. Gives whether it was on top.
+    static bool PopIfOnTop(const engine::SceneObject* layer);
 
     engine::SceneObject* TopLayer() const;
     bool ContainsLayer(const engine::SceneObject* layer) const;
@@ -97,6 +100,8 @@ private:
     template <class T>
     int HistoryIndexOf() const;
     bool PushChecks(engine::SceneObject* layer) const;
+    void PushEntry(const HistoryObject& entry, bool activate);
+    void EnterIfOnTop(engine::SceneObject* layer);
 
     bool loadingOver_ = false;
     bool shouldGoBack_ = false;

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/UIRoot.h"
-#include "ui/NavigationManager.h"
 
 namespace {
 float& At(engine::Vector3& v, int axis) {
@@ -16,17 +14,14 @@ float& At(engine::Vector3& v, int axis) {
 void PanelFitter::Setup() {
     mTransform = &transform();
     engine::Ref<PanelFitter> self = this;
-    auto onChange = [self] {
+    screenChanges_.Start([self] {
         if (self && self->started) self->Fit();
-    };
-    resizeToken_ = engine::UIRoot::onScreenResize().Add(onChange);
-    layerToken_ = NavigationManager::onLayerChanged.Add(onChange);
+    });
     started = true;
 }
 
 void PanelFitter::OnDestroy() {
-    engine::UIRoot::onScreenResize().Remove(resizeToken_);
-    NavigationManager::onLayerChanged.Remove(layerToken_);
+    screenChanges_.Stop();
 }
 
 bool PanelFitter::FitAlong(int axis, float space, bool center, float percent) {

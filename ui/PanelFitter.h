@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+#include "ui/ScreenChangeWatch.h"
 
 // What the scale-to-fit components share: they scale their object so that the widgets under it fill a
 // share of a panel along one axis, and centre it there; they fit every frame while enabled and once more
@@ -31,6 +31,5 @@ protected:
     bool FitAlong(int axis, float space, bool center, float percent);
 
 private:
-    engine::Delegate<void()>::Token resizeToken_ = 0;
-    engine::Delegate<void()>::Token layerToken_ = 0;
+    ScreenChangeWatch screenChanges_;
 };

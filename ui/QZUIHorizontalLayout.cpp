@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/ui/UIRoot.h"
-#include "ui/NavigationManager.h"
-
 namespace {
 // Names as a person reads them: letters compared without case first.
 bool NameBefore(const engine::Ref<engine::SceneObject>& a, const engine::Ref<engine::SceneObject>& b) {
@@ -22,16 +19,13 @@ bool NameBefore(const engine::Ref<engine::SceneObject>& a, const engine::Ref<eng
 
 void QZUIHorizontalLayout::Awake() {
     engine::Ref<QZUIHorizontalLayout> self = this;
-    auto onChange = [self] {
+    screenChanges_.Start([self] {
         if (self) self->OnChange();
-    };
-    resizeToken_ = engine::UIRoot::onScreenResize().Add(onChange);
-    layerToken_ = NavigationManager::onLayerChanged.Add(onChange);
+    });
 }
 
 void QZUIHorizontalLayout::OnDestroy() {
-    engine::UIRoot::onScreenResize().Remove(resizeToken_);
-    NavigationManager::onLayerChanged.Remove(layerToken_);
+    screenChanges_.Stop();
 }
 
 void QZUIHorizontalLayout::OnChange() {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Widget.h"
+#include "ui/ScreenChangeWatch.h"
 
 // Lays its child widgets out left to right in equal shares of the container's width. The children are
 // gathered once (sorted by name when `sorted`); later changes among them are not noticed.
@@ -29,6 +29,5 @@ private:
     void LayoutTwice();
     engine::Routine LayoutRoutine();
 
-    engine::Delegate<void()>::Token resizeToken_ = 0;
-    engine::Delegate<void()>::Token layerToken_ = 0;
+    ScreenChangeWatch screenChanges_;
 };

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // Every piece between separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -67,7 +63,7 @@ void QZUrlLink::SetLink(std::string text) {
 }
 
 bool QZUrlLink::isInternal() const {
-    return StartsWith(link, internalPrefix);
+    return link.starts_with(internalPrefix);
 }
 
 void QZUrlLink::Open() const {
@@ -85,7 +81,7 @@ void QZUrlLink::Open() const {
     }
     if (link.empty()) return;
     // Server data must not reach the opener with any other scheme (files, scripts, other applications).
-    if (!StartsWith(link, "http://") && !StartsWith(link, "https://")) {
+    if (!link.starts_with("http://") && !link.starts_with("https://")) {
         engine::Log::Warning("A link that is neither http, https nor internal was refused");
         return;
     }

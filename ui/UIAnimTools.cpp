@@ -24,13 +24,10 @@ engine::Routine Run(float duration, std::function<void(float)> apply, std::funct
     finish();
 }
 
-float Lerp(float from, float to, float t) {
-    return from + (to - from) * engine::Mathf::Clamp01(t);
-}
-
 // Clamped between from and to, so the cast stays inside the integers.
 int TruncatedValue(int from, int to, float t) {
-    return static_cast<int>(std::trunc(Lerp(static_cast<float>(from), static_cast<float>(to), t)));
+    return static_cast<int>(
+        std::trunc(engine::Mathf::Lerp(static_cast<float>(from), static_cast<float>(to), t)));
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ engine::Routine UIAnimTools::DoFadeFromTo(engine::Widget* widget, float from, fl
         if (w) w->SetAlpha(alpha);
     };
     return Run(
-        duration, [=](float t) { set(Lerp(from, to, t)); }, [=] { set(to); });
+        duration, [=](float t) { set(engine::Mathf::Lerp(from, to, t)); }, [=] { set(to); });
 }
 
 engine::Routine UIAnimTools::DoFillFromTo(engine::Sprite* sprite, float from, float to, float duration) {
@@ -50,7 +47,7 @@ engine::Routine UIAnimTools::DoFillFromTo(engine::Sprite* sprite, float from, fl
         if (s) s->SetFillAmount(fill);
     };
     return Run(
-        duration, [=](float t) { set(Lerp(from, to, t)); }, [=] { set(to); });
+        duration, [=](float t) { set(engine::Mathf::Lerp(from, to, t)); }, [=] { set(to); });
 }
 
 engine::Routine UIAnimTools::DoScaleFromTo(engine::Widget* widget, engine::Vector3 from, engine::Vector3 to,

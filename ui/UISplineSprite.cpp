@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/Vector3Ex.h"
+#include "ui/UICameraPoints.h"
 
 using engine::Atlas;
 using engine::Rect;
@@ -19,8 +20,7 @@ void UISplineSprite::ClearPoints() {
 }
 
 void UISplineSprite::AddPointWorld(Vector3 point) {
-    engine::Transform* parent = gameObject() ? transform().parent() : nullptr;
-    points.push_back(parent ? parent->InverseTransformPoint(point) : point);
+    points.push_back(gameObject() ? UICameraPoints::InParentSpace(transform(), point) : point);
     MarkAsChanged();
 }
 

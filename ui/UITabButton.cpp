@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 #include "ui/UIStyledItem.h"
 #include "ui/UITabController.h"
@@ -44,15 +43,9 @@ void UITabButton::UpdateColor(bool shouldBeEnabled, bool immediate) {
         if (changeSpriteNames)
             if (auto* sprite = target->GetComponent<engine::Sprite>())
                 sprite->SetSpriteName(shouldBeEnabled ? activeSpriteName : disabledSpriteName);
-        engine::TweenColor* tween = engine::TweenColor::Begin(target, kColorDuration, color);
-        UITools::SetColor(GetComponent<engine::Widget>(), color);
-        if (tween && immediate) {
-            tween->SetValue(color);
-            tween->SetEnabled(false);
-        }
-    } else {
-        UITools::SetColor(GetComponent<engine::Widget>(), color);
+        TweenColorOn(target, kColorDuration, color, immediate);
     }
+    UITools::SetColor(GetComponent<engine::Widget>(), color);
     for (const auto& change : styles) change.Apply(shouldBeEnabled);
 }
 

@@ -64,29 +64,26 @@ std::optional<ScrollSpace> SpaceOf(engine::ScrollView* view) {
     return ScrollSpace{view, panel};
 }
 
-Vector3 WidgetCorner(const ScrollSpace& space, const engine::Widget& target, int i) {
-    return space.W(target.worldCorners()[static_cast<size_t>(i)]);
+// Where the panel's object goes for target corner `corner` to meet the window's, the padding applied on
+// the chosen axes.
+Vector3 AlignedPosition(const ScrollSpace& space, const engine::Widget& target, int corner, float padX,
+                        float padY) {
+    Vector3 T = space.W(target.worldCorners()[static_cast<size_t>(corner)]);
+    Vector3 P = space.Corner(corner);
+    return space.Moved(T.x - P.x - padX, T.y - P.y - padY);
 }
 
-// Moves so that target corner `corner` meets the window's, the padding applied on the chosen axes.
 void AlignCorner(engine::Widget* target, engine::ScrollView* view, int corner, float padX, float padY,
                  bool immediate = false) {
     auto space = SpaceOf(view);
     if (!space || !target) return;
-    Vector3 T = WidgetCorner(*space, *target, corner);
-    Vector3 P = space->Corner(corner);
-    space->MoveTo(space->Moved(T.x - P.x - padX, T.y - P.y - padY), immediate);
+    space->MoveTo(AlignedPosition(*space, *target, corner, padX, padY), immediate);
 }
 
-float RoundHalfToEven(float value) {
-    float r = std::round(value);
-    if (std::fabs(value - std::trunc(value)) == 0.5f) r = 2.0f * std::round(value / 2.0f);
-    return r;
-}
-
+// Halves rounded to even (nearbyint in the default rounding mode).
 int HeightFor(float value) {
     constexpr float kLargest = 1e9f;
-    return static_cast<int>(RoundHalfToEven(std::isfinite(value) ? std::fmin(value, kLargest) : 0.0f));
+    return static_cast<int>(std::nearbyint(std::isfinite(value) ? std::fmin(value, kLargest) : 0.0f));
 }
 
 // A rotation about z that turns the up axis from `start` towards `end`.
@@ -130,14 +127,13 @@ void UITools::SetActive(engine::Widget* widget, bool active) {
     SetActive(static_cast<engine::Component*>(widget), active);
 }
 
+// The widgets' setters change nothing when the value is the same.
 void UITools::ChangeSprite(engine::Sprite* sprite, const std::string& spriteName) {
-    if (sprite && sprite->spriteName() != spriteName) sprite->SetSpriteName(spriteName);
+    if (sprite) sprite->SetSpriteName(spriteName);
 }
 
 void UITools::ChangeText(engine::Label* label, const std::optional<std::string>& text) {
-    if (!label) return;
-    const std::string& value = text ? *text : std::string();
-    if (label->text() != value) label->SetText(value);
+    if (label) label->SetText(text.value_or(std::string()));
 }
 
 void UITools::ChangeText(engine::Label* label, int text) {
@@ -167,8 +163,9 @@ void UITools::ChangeStyle(engine::Widget* widget, const std::string& styleName) 
 void UITools::CenterOnScroll(engine::Transform* target, engine::ScrollView* mScrollView) {
     auto space = SpaceOf(mScrollView);
     if (!space || !target) return;
+    auto pc = space->panel->worldCorners();
     Vector3 T = space->W(target->position());
-    Vector3 P = space->W(Mid(space->panel->worldCorners()[0], space->panel->worldCorners()[2]));
+    Vector3 P = space->W(Mid(pc[0], pc[2]));
     space->MoveTo(space->Moved(T.x - P.x, T.y - P.y), false);
 }
 
@@ -194,9 +191,7 @@ void UITools::AlignToLeftOnScrollVisible(engine::Widget* target, engine::ScrollV
                                          engine::Table* table, float padding, bool alignImediate) {
     auto space = SpaceOf(mScrollView);
     if (!space || !target) return;
-    Vector3 T = WidgetCorner(*space, *target, 0);
-    Vector3 P = space->Corner(0);
-    Vector3 A = space->Moved(T.x - P.x - padding, T.y - P.y - padding);
+    Vector3 A = AlignedPosition(*space, *target, 0, padding, padding);
     if (!table) {
         space->MoveTo(A, alignImediate);
         return;

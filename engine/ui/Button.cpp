@@ -55,14 +55,22 @@ Color ButtonColor::ColorFor(State state) {
     return defaultColor();
 }
 
-void ButtonColor::TweenTo(Color color, bool instant) {
-    SceneObject* t = target();
-    if (!t) return;
-    TweenColor* tc = TweenColor::Begin(t, duration, color);
+void ButtonColor::TweenColorOn(SceneObject* target, float seconds, Color color, bool instant) {
+    TweenColor* tc = TweenColor::Begin(target, seconds, color);
     if (tc && instant) {
         tc->SetValue(color);
         tc->SetEnabled(false);
     }
+}
+
+void ButtonColor::TweenTo(Color color, bool instant) {
+    if (SceneObject* t = target()) TweenColorOn(t, duration, color, instant);
+}
+
+bool ButtonColor::EnabledWithHitArea() const {
+    if (!enabled()) return false;
+    auto* area = GetComponent<HitArea>();
+    return area && area->enabled();
 }
 
 void ButtonColor::SetState(State state, bool instant) {
@@ -148,9 +156,7 @@ void ButtonColor::OnDragOut(SceneObject*) {
 // ---- button -------------------------------------------------------------------------------------------
 
 bool Button::isEnabled() const {
-    if (!enabled()) return false;
-    auto* area = GetComponent<HitArea>();
-    return area && area->enabled();
+    return EnabledWithHitArea();
 }
 
 void Button::SetIsEnabled(bool value) {

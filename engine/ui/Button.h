@@ -60,6 +60,10 @@ protected:
     void OnDisable() override;
     Color ColorFor(State state);
     void TweenTo(Color color, bool instant);
+    // Tweens the target's colour over `seconds`; instant sets it at once and leaves the tween stopped.
+    static void TweenColorOn(SceneObject* target, float seconds, Color color, bool instant);
+    // The component is enabled and its object has an enabled hit area.
+    bool EnabledWithHitArea() const;
 
 private:
     bool initialised_ = false;

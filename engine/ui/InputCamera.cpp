@@ -43,6 +43,15 @@ public:
 private:
     InputCamera::MouseOrTouch* previous_;
 };
+
+// Points `slot` at `object`, sending `notice` false to the old object and true to the new one.
+void Retarget(Ref<SceneObject>& slot, SceneObject* object, void (TouchHandler::*notice)(bool)) {
+    Ref<SceneObject> old = slot;
+    if (old.get() == object) return;
+    slot = object;
+    if (old) InputCamera::Notify(old.get(), [notice](TouchHandler& h) { (h.*notice)(false); });
+    if (object) InputCamera::Notify(object, [notice](TouchHandler& h) { (h.*notice)(true); });
+}
 }  // namespace
 
 InputCamera::ControlScheme InputCamera::currentScheme() {
@@ -56,22 +65,14 @@ SceneObject* InputCamera::hoveredObject() {
     return State().hovered.get();
 }
 void InputCamera::SetHoveredObject(SceneObject* object) {
-    Ref<SceneObject> old = State().hovered;
-    if (old.get() == object) return;
-    State().hovered = object;
-    if (old) Notify(old.get(), [](TouchHandler& h) { h.OnHover(false); });
-    if (object) Notify(object, [](TouchHandler& h) { h.OnHover(true); });
+    Retarget(State().hovered, object, &TouchHandler::OnHover);
 }
 
 SceneObject* InputCamera::selectedObject() {
     return State().selected.get();
 }
 void InputCamera::SetSelectedObject(SceneObject* object) {
-    Ref<SceneObject> old = State().selected;
-    if (old.get() == object) return;
-    State().selected = object;
-    if (old) Notify(old.get(), [](TouchHandler& h) { h.OnSelect(false); });
-    if (object) Notify(object, [](TouchHandler& h) { h.OnSelect(true); });
+    Retarget(State().selected, object, &TouchHandler::OnSelect);
 }
 
 InputCamera::MouseOrTouch* InputCamera::currentTouch() {

@@ -3,9 +3,7 @@
 namespace engine {
 
 void Label::SetText(std::string text) {
-    if (text_ == text) return;
-    text_ = std::move(text);
-    MarkAsChanged();
+    Change(text_, std::move(text));
 }
 
 void Label::SetEffectStyle(Effect effect) {

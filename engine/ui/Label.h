@@ -34,13 +34,6 @@ public:
     void SetGradient(Color top, Color bottom);
 
 private:
-    template <class T>
-    void Change(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        MarkAsChanged();
-    }
-
     std::string text_;
     Effect effectStyle_ = Effect::None;
     Vector2 effectDistance_{1, 1};

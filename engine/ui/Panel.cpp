@@ -1,6 +1,5 @@
 #include "engine/ui/Panel.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 
@@ -36,10 +35,6 @@ std::array<Vector3, 4> Panel::worldCorners() const {
     for (auto& c : corners) c = transform().TransformPoint(c);
     return corners;
 }
-
-}  // namespace engine
-
-namespace engine {
 
 Vector2 Panel::GetViewSize() const {
     if (clipping != Clipping::None) return {baseClipRegion.z, baseClipRegion.w};

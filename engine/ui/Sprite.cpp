@@ -3,34 +3,23 @@
 namespace engine {
 
 void Sprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {
-    if (atlas_ == atlas) return;
-    atlas_ = std::move(atlas);
-    MarkAsChanged();
+    Change(atlas_, std::move(atlas));
 }
 
 void Sprite::SetSpriteName(std::string name) {
-    if (spriteName_ == name) return;
-    spriteName_ = std::move(name);
-    MarkAsChanged();
+    Change(spriteName_, std::move(name));
 }
 
 void Sprite::SetFillAmount(float fill) {
-    fill = Mathf::Clamp01(fill);
-    if (fillAmount_ == fill) return;
-    fillAmount_ = fill;
-    MarkAsChanged();
+    Change(fillAmount_, Mathf::Clamp01(fill));
 }
 
 void Sprite::SetShear(Vector2 shear) {
-    if (shear_ == shear) return;
-    shear_ = shear;
-    MarkAsChanged();
+    Change(shear_, shear);
 }
 
 void Sprite::SetTilingOffset(Vector2 offset) {
-    if (tilingOffset_ == offset) return;
-    tilingOffset_ = offset;
-    MarkAsChanged();
+    Change(tilingOffset_, offset);
 }
 
 }  // namespace engine

@@ -44,11 +44,11 @@ void Table::Reposition() {
     std::vector<float> widths(perRow, 0), heights(rows, 0);
     for (size_t i = 0; i < list.size(); ++i) {
         WidgetBounds b = Widget::CalculateAbsoluteWidgetBounds(list[i]);
-        Vector3 origin = list[i]->transform().position();
         Cell c{};
         if (!b.empty) {
-            c.min = transform().InverseTransformPoint(b.min) - transform().InverseTransformPoint(origin);
-            c.max = transform().InverseTransformPoint(b.max) - transform().InverseTransformPoint(origin);
+            Vector3 origin = transform().InverseTransformPoint(list[i]->transform().position());
+            c.min = transform().InverseTransformPoint(b.min) - origin;
+            c.max = transform().InverseTransformPoint(b.max) - origin;
         }
         cells.push_back(c);
         widths[i % perRow] = std::max(widths[i % perRow], c.max.x - c.min.x);

@@ -114,13 +114,7 @@ void TweenAlpha::OnUpdate(float factor, bool) {
 }
 
 TweenAlpha* TweenAlpha::Begin(SceneObject* object, float duration, float alpha) {
-    if (!object) return nullptr;
-    TweenAlpha* tween = object->GetComponent<TweenAlpha>();
-    if (!tween) tween = object->AddComponent<TweenAlpha>();
-    tween->from = tween->value();
-    tween->to = alpha;
-    tween->Restart(duration);
-    return tween;
+    return BeginOn<TweenAlpha>(object, duration, alpha);
 }
 
 // ---- colour -------------------------------------------------------------------------------------------
@@ -135,23 +129,11 @@ void TweenColor::SetValue(Color color) {
 }
 
 void TweenColor::OnUpdate(float factor, bool) {
-    if (factor >= 1) {
-        SetValue(to);
-        return;
-    }
-    Color c{Mathf::LerpUnclamped(from.r, to.r, factor), Mathf::LerpUnclamped(from.g, to.g, factor),
-            Mathf::LerpUnclamped(from.b, to.b, factor), Mathf::LerpUnclamped(from.a, to.a, factor)};
-    SetValue(c);
+    SetValue(factor >= 1 ? to : Color::Lerp(from, to, factor));
 }
 
 TweenColor* TweenColor::Begin(SceneObject* object, float duration, Color color) {
-    if (!object) return nullptr;
-    TweenColor* tween = object->GetComponent<TweenColor>();
-    if (!tween) tween = object->AddComponent<TweenColor>();
-    tween->from = tween->value();
-    tween->to = color;
-    tween->Restart(duration);
-    return tween;
+    return BeginOn<TweenColor>(object, duration, color);
 }
 
 // ---- position -----------------------------------------------------------------------------------------
@@ -172,14 +154,9 @@ void TweenPosition::OnUpdate(float factor, bool) {
 }
 
 TweenPosition* TweenPosition::Begin(SceneObject* object, float duration, Vector3 position, bool worldSpace) {
-    if (!object) return nullptr;
-    TweenPosition* tween = object->GetComponent<TweenPosition>();
-    if (!tween) tween = object->AddComponent<TweenPosition>();
-    tween->worldSpace = worldSpace;
-    tween->from = tween->value();
-    tween->to = position;
-    tween->Restart(duration);
-    return tween;
+    // The space is set first: the start value is read in it.
+    return BeginOn<TweenPosition>(object, duration, position,
+                                  [worldSpace](TweenPosition& tween) { tween.worldSpace = worldSpace; });
 }
 
 // ---- scale --------------------------------------------------------------------------------------------
@@ -195,13 +172,7 @@ void TweenScale::OnUpdate(float factor, bool) {
 }
 
 TweenScale* TweenScale::Begin(SceneObject* object, float duration, Vector3 scale) {
-    if (!object) return nullptr;
-    TweenScale* tween = object->GetComponent<TweenScale>();
-    if (!tween) tween = object->AddComponent<TweenScale>();
-    tween->from = tween->value();
-    tween->to = scale;
-    tween->Restart(duration);
-    return tween;
+    return BeginOn<TweenScale>(object, duration, scale);
 }
 
 // ---- size ---------------------------------------------------------------------------------------------

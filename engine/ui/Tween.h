@@ -49,6 +49,24 @@ protected:
     void Restart(float duration);
     void FinishAtOnce();
 
+    // The object's tween of type T (added when it has none), set up and restarted from the current value
+    // towards `to`.
+    template <class T, class Setup>
+    static T* BeginOn(SceneObject* object, float duration, decltype(T::to) to, Setup setup) {
+        if (!object) return nullptr;
+        T* tween = object->GetComponent<T>();
+        if (!tween) tween = object->AddComponent<T>();
+        setup(*tween);
+        tween->from = tween->value();
+        tween->to = to;
+        tween->Restart(duration);
+        return tween;
+    }
+    template <class T>
+    static T* BeginOn(SceneObject* object, float duration, decltype(T::to) to) {
+        return BeginOn<T>(object, duration, to, [](T&) {});
+    }
+
 private:
     float factor_ = 0;
     float direction_ = 1;

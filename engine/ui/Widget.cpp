@@ -17,9 +17,7 @@ Widget::Widget(const Widget& other)
       drawRegion_(other.drawRegion_) {}
 
 void Widget::SetColor(Color color) {
-    if (color_ == color) return;
-    color_ = color;
-    MarkAsChanged();
+    Change(color_, color);
 }
 
 void Widget::SetAlpha(float alpha) {
@@ -50,15 +48,11 @@ void Widget::SetDimensions(int width, int height) {
 }
 
 void Widget::SetDepth(int depth) {
-    if (depth_ == depth) return;
-    depth_ = depth;
-    MarkAsChanged();
+    Change(depth_, depth);
 }
 
 void Widget::SetPivot(Pivot pivot) {
-    if (pivot_ == pivot) return;
-    pivot_ = pivot;
-    MarkAsChanged();
+    Change(pivot_, pivot);
 }
 
 Vector2 Widget::pivotOffset() const {
@@ -142,17 +136,14 @@ void Widget::OnFill(Geometry& geometry) {
 }
 
 void Widget::SetDrawRegion(Vector4 region) {
-    if (drawRegion_ == region) return;
-    drawRegion_ = region;
-    MarkAsChanged();
+    Change(drawRegion_, region);
 }
 
 Vector4 Widget::DrawingDimensions(const Atlas::SpriteData* sprite) const {
-    Vector2 po = pivotOffset();
-    float w = static_cast<float>(width_), h = static_cast<float>(height_);
-    float x0 = -po.x * w, y0 = -po.y * h;
-    float x1 = x0 + w, y1 = y0 + h;
+    const auto corners = localCorners();
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = corners[2].x, y1 = corners[2].y;
     if (sprite) {
+        const float w = static_cast<float>(width_), h = static_cast<float>(height_);
         int paddedW = sprite->width + sprite->paddingLeft + sprite->paddingRight;
         int paddedH = sprite->height + sprite->paddingTop + sprite->paddingBottom;
         if (paddedW != 0) {

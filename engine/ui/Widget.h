@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -93,6 +94,14 @@ public:
     virtual const Atlas* material() const { return nullptr; }
 
 protected:
+    // Sets a field that changes the look, marking the widget changed only when the value differs.
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        MarkAsChanged();
+    }
+
     virtual void OnFill(Geometry& geometry);
     // The drawn rectangle of a sprite widget: the sprite's transparent paddings are left out, an odd
     // padded size losing one pixel more at the right or top. Without a sprite, the whole region.
