@@ -2,20 +2,15 @@
 
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "foundation/EngineResetSlot.h"
 #include "foundation/QZDebug.h"
 #include "foundation/QZLocalFileIO.h"
 
 namespace {
 
 std::unique_ptr<QZFileIO>& InstanceSlot() {
-    static std::unique_ptr<QZFileIO>* instance_ = [] {
-        // Never destroyed, so nothing reaches a dead storage during exit.
-        auto* slot = new std::unique_ptr<QZFileIO>();
-        engine::Engine::AfterReset().Add([slot] { slot->reset(); });
-        return slot;
-    }();
-    return *instance_;
+    static auto* slot = NewEngineResetSlot<std::unique_ptr<QZFileIO>>();
+    return *slot;
 }
 
 }  // namespace

@@ -23,12 +23,6 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-// Letters outside ASCII are left as they are.
-std::string ToUpper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Number of UTF-8 characters (lead bytes).
 size_t CharCount(const std::string& s) {
     size_t n = 0;
@@ -75,6 +69,11 @@ std::string QZFormat::FirstName(const std::optional<std::string>& name) {
 
 std::string QZFormat::ScoreNameFormat(const std::optional<std::string>& name) {
     return ToUpper(FirstName(name));
+}
+
+std::string QZFormat::ToUpper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 std::optional<std::string> QZFormat::FirstLetterToUpper(const std::optional<std::string>& str) {

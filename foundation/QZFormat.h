@@ -13,6 +13,8 @@ public:
 
     static std::string FirstName(const std::optional<std::string>& name);
     static std::string ScoreNameFormat(const std::optional<std::string>& name);
+    // Letters outside ASCII are left as they are.
+    static std::string ToUpper(std::string s);
     static std::optional<std::string> FirstLetterToUpper(const std::optional<std::string>& str);
     // Every "[name]" becomes the player's name with its first letter in upper case; none stays none.
     static std::optional<std::string> FormatText(const std::optional<std::string>& text);

@@ -1,14 +1,10 @@
 #include "platform/AndroidBridge.h"
 
-#include "engine/core/Engine.h"
+#include "foundation/EngineResetSlot.h"
 
 namespace {
 std::shared_ptr<AndroidRuntime>& Runtime() {
-    static auto* runtime = [] {
-        auto* r = new std::shared_ptr<AndroidRuntime>();
-        engine::Engine::AfterReset().Add([r] { r->reset(); });
-        return r;
-    }();
+    static auto* runtime = NewEngineResetSlot<std::shared_ptr<AndroidRuntime>>();
     return *runtime;
 }
 }  // namespace

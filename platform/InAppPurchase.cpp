@@ -2,16 +2,12 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "foundation/AssetReader.h"
+#include "foundation/EngineResetSlot.h"
 
 namespace {
 std::unique_ptr<InAppPurchase>& Held() {
-    static auto* held = [] {
-        auto* h = new std::unique_ptr<InAppPurchase>();
-        engine::Engine::AfterReset().Add([h] { h->reset(); });
-        return h;
-    }();
+    static auto* held = NewEngineResetSlot<std::unique_ptr<InAppPurchase>>();
     return *held;
 }
 }  // namespace

@@ -1,18 +1,14 @@
 #include "platform/QZFacebook.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
+#include "foundation/EngineResetSlot.h"
 
 namespace {
 engine::Ref<QZFacebook>& Stored() {
-    static auto* stored = [] {
-        auto* s = new engine::Ref<QZFacebook>();
-        engine::Engine::AfterReset().Add([s] { s->reset(); });
-        return s;
-    }();
+    static auto* stored = NewEngineResetSlot<engine::Ref<QZFacebook>>();
     return *stored;
 }
 }  // namespace

@@ -1,14 +1,10 @@
 #include "platform/QZNotifications.h"
 
-#include "engine/core/Engine.h"
+#include "foundation/EngineResetSlot.h"
 
 namespace {
 std::unique_ptr<QZNotifications>& Slot() {
-    static auto* slot = [] {
-        auto* s = new std::unique_ptr<QZNotifications>();
-        engine::Engine::AfterReset().Add([s] { s->reset(); });
-        return s;
-    }();
+    static auto* slot = NewEngineResetSlot<std::unique_ptr<QZNotifications>>();
     return *slot;
 }
 }  // namespace

@@ -1,17 +1,13 @@
 #include "platform/QZSupportMenu.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "foundation/EngineResetSlot.h"
 
 namespace {
 
 std::unique_ptr<QZSupportMenu>& Replacement() {
-    static auto* slot = [] {
-        auto* s = new std::unique_ptr<QZSupportMenu>();
-        engine::Engine::AfterReset().Add([s] { s->reset(); });
-        return s;
-    }();
+    static auto* slot = NewEngineResetSlot<std::unique_ptr<QZSupportMenu>>();
     return *slot;
 }
 

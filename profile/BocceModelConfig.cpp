@@ -66,18 +66,17 @@ void BocceModelConfig::BoccePart::ApplyLook(BocceAssembler& bocceAssembler, int 
     const ModelLook* chosen = GetModelLook(lookIndex);
     if (!chosen) return;
     engine::Log::Info(std::to_string(chosen->modelID));
-    SceneObject* object = nullptr;
     if (bocceAssembler.HasPart(type, chosen->modelID)) {
         engine::Log::Info("Has part");
-        object = bocceAssembler.GetPart(type);
-    } else {
-        engine::Log::Info("Doesn't have part");
-        object = CreateBoccePart(*chosen);
-        if (!object) return;
-        bocceAssembler.RemovePart(type);
-        bocceAssembler.AddPart(object, type, chosen->modelID);
+        if (SceneObject* object = bocceAssembler.GetPart(type)) ChangeTexture(*object, *chosen);
+        return;
     }
-    if (object) ChangeTexture(*object, *chosen);
+    engine::Log::Info("Doesn't have part");
+    // Made already textured.
+    SceneObject* object = CreateBoccePart(*chosen);
+    if (!object) return;
+    bocceAssembler.RemovePart(type);
+    bocceAssembler.AddPart(object, type, chosen->modelID);
 }
 
 SceneObject* BocceModelConfig::BoccePart::CreateBoccePart(const ModelLook& newLook) const {

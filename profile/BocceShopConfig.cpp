@@ -6,6 +6,7 @@
 #include "foundation/AssetReader.h"
 #include "profile/PlayerInventory.h"
 #include "profile/QZPlayerSettings.h"
+#include "ui/UIStyle.h"
 
 namespace {
 
@@ -13,15 +14,6 @@ constexpr const char* kIdPrefix = "BOCCE_BALL_";
 constexpr BocceShopConfig::PerformanceCategory kCategories[] = {BocceShopConfig::PerformanceCategory::Aim,
                                                                 BocceShopConfig::PerformanceCategory::Power,
                                                                 BocceShopConfig::PerformanceCategory::Time};
-
-void ReadColor(const AssetReader& reader, std::string_view key, engine::Color& out) {
-    reader.ReadObject(key, [&out](const AssetReader& c) {
-        c.Read("r", out.r);
-        c.Read("g", out.g);
-        c.Read("b", out.b);
-        c.Read("a", out.a);
-    });
-}
 
 }  // namespace
 
@@ -119,8 +111,8 @@ void BocceShopConfig::ReadJson(const AssetReader& reader) {
         r.Read("originalIndex", ball.originalIndex);
         r.ReadObject("lockCondition",
                      [&ball](const AssetReader& l) { l.Read("minLevel", ball.lockCondition.minLevel); });
-        ReadColor(r, "bocceColor", ball.bocceColor);
-        ReadColor(r, "patternColor", ball.patternColor);
+        UIStyle::ReadColor(r, "bocceColor", ball.bocceColor);
+        UIStyle::ReadColor(r, "patternColor", ball.patternColor);
         r.Read("patternSpriteName", ball.patternSpriteName);
         r.Read("bckSpriteName", ball.bckSpriteName);
     });

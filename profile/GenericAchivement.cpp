@@ -3,6 +3,7 @@
 #include "foundation/AssetReader.h"
 #include "match/MatchParameters.h"
 #include "platform/Analytics.h"
+#include "profile/StoredCount.h"
 
 std::string GenericAchivement::GetDescription() const {
     if (!description.empty()) return description;
@@ -19,7 +20,7 @@ std::string GenericAchivement::GetDescription() const {
 
 void GenericAchivement::ReportSetupFinished() {
     if (type != Type::Setup || isFinished() || !model) return;
-    model->numStepsCompleted = Plus(model->numStepsCompleted, 1);
+    model->numStepsCompleted = StoredCount::Add(model->numStepsCompleted, 1);
     Save();
 }
 
@@ -30,7 +31,7 @@ int32_t GenericAchivement::stepsRequired() const {
 void GenericAchivement::ReportGameFinished(const GameFinishedParams& params) {
     if (isFinished() || !model) return;
     if (restrictedToRoom && !isInRoom(params, room)) return;
-    model->numStepsCompleted = Plus(model->numStepsCompleted, getQuantity(params));
+    model->numStepsCompleted = StoredCount::Add(model->numStepsCompleted, getQuantity(params));
     Save();
     if (isFinished())
         if (Analytics* analytics = Analytics::instance()) analytics->ReportStoryAchivementComplete(*this);

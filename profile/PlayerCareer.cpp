@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "profile/PlayerCareerStageDefinition.h"
+#include "profile/StoredCount.h"
 
 namespace {
 
@@ -73,6 +73,5 @@ int PlayerCareer::TotalNumberOfStars() const {
     int64_t total = 0;
     if (scoreDAO.stageScores)
         for (const CareerScoreDAO::StageScore& score : *scoreDAO.stageScores) total += score.stars;
-    return static_cast<int>(
-        std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return StoredCount::Clamp(total);
 }

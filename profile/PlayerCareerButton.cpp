@@ -14,14 +14,6 @@
 #include "ui/ScreenNavigation.h"
 #include "ui/UITools.h"
 
-namespace {
-
-engine::Color Lighter(engine::Color c) {
-    return {c.r + (1 - c.r) * 0.3f, c.g + (1 - c.g) * 0.3f, c.b + (1 - c.b) * 0.3f, c.a};
-}
-
-}  // namespace
-
 void PlayerCareerButton::Init(StageDefinition& s, int i, PlayerCareerLayer* l) {
     stage = &s;
     index = i;
@@ -52,7 +44,8 @@ void PlayerCareerButton::Init(StageDefinition& s, int i, PlayerCareerLayer* l) {
     SetStarCount(s.stageScore().stars);
     for (const auto& widget : widgetsThatChangeColor) UITools::SetActive(widget.get(), isActive);
     const engine::Color base = buttonActiveColor;
-    engine::Color tint = current ? Lighter(base) : isActive ? base : base * 0.2f;
+    engine::Color tint = isActive ? base : base * 0.2f;
+    if (current) tint = engine::Color::Lerp(base, engine::Color::white(), 0.3f);
     tint.a = isActive ? 1.0f : 0.25f;
     for (const auto& widget : widgetsThatChangeToButtonActiveColor) UITools::SetColor(widget, tint);
 

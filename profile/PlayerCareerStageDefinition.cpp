@@ -12,6 +12,7 @@
 #include "profile/PlayerCareer.h"
 #include "profile/PlayerCareerStages.h"
 #include "profile/QZPlayerSettings.h"
+#include "profile/StoredCount.h"
 #include "ui/UIStyle.h"
 
 using StageDefinition = PlayerCareerStageDefinition_StageDefinition;
@@ -27,18 +28,10 @@ const T* ClampedElement(const std::vector<T>& list, int32_t index) {
     return &list[static_cast<size_t>(std::clamp(index, 0, static_cast<int32_t>(list.size()) - 1))];
 }
 
-// Counters come from files, so sums stay at the end of the 32-bit range instead of overflowing.
-int32_t Plus(int32_t a, int32_t b) {
-    int32_t sum;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-    return sum;
-}
-
 // Career coins bypass the wallet and its caps.
 void AddCoinsToProfile(int32_t amount) {
     int32_t& coins = QZPlayerSettings::instance().Model().coins;
-    coins = Plus(coins, amount);
+    coins = StoredCount::Add(coins, amount);
 }
 
 std::string PlayerName() {
@@ -223,8 +216,7 @@ int32_t StageDefinition::ClampedSubStage(int32_t i) const {
 }
 
 const StageDefinition::SubStageDefinition* StageDefinition::SubStageAt(int32_t played) const {
-    if (subStages.empty()) return nullptr;
-    return &subStages[static_cast<size_t>(ClampedSubStage(played))];
+    return ClampedElement(subStages, played);
 }
 
 const StageDefinition::SubStageDefinition* StageDefinition::GetActiveSubstage() const {
@@ -252,7 +244,7 @@ void StageDefinition::Init(int32_t i, const PlayerCareerStages* asset) {
 
 void StageDefinition::StartMatch(MatchController&) {
     StageProgress progress = stageProgress();
-    if (!subStages.empty()) progress.stage.playedGames = Plus(progress.stage.playedGames, 1);
+    if (!subStages.empty()) progress.stage.playedGames = StoredCount::Add(progress.stage.playedGames, 1);
     progress.stage.lastPlayedTime = engine::Clock::UtcNowTicks();
     PlayerCareer::instance().Save();
 }
@@ -291,14 +283,14 @@ void StageDefinition::MatchComplete(MatchController& match, int d) {
             return;
         }
         D = 0;
-        for (int32_t i = 0; i < n; ++i) D = Plus(D, progress.GetSubStageProgress(i).playerScore);
+        for (int32_t i = 0; i < n; ++i) D = StoredCount::Add(D, progress.GetSubStageProgress(i).playerScore);
     }
 
     int32_t& stars = stageScore().stars;
     const bool firstWin = stars <= 0;
     if (firstWin && !isOptional) {
         int32_t& reached = career.scoreDAO.maxStageReached;
-        reached = Plus(reached, 1);
+        reached = StoredCount::Add(reached, 1);
         if (stages && reached >= 0 && reached < static_cast<int32_t>(stages->stages.size())) {
             const StageDefinition& next = stages->stages[static_cast<size_t>(reached)];
             if (next.startsWithTimeout)
@@ -309,7 +301,7 @@ void StageDefinition::MatchComplete(MatchController& match, int d) {
     if (firstWin) {
         const int32_t amount = gameParams.GetCoinsForStars(S);
         AddCoinsToProfile(amount);
-        coins = Plus(coins, amount);
+        coins = StoredCount::Add(coins, amount);
     }
     const int32_t old = std::max(stars, 0);
     stars = std::max(old, S);

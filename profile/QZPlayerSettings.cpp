@@ -1,7 +1,6 @@
 #include "profile/QZPlayerSettings.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -15,16 +14,12 @@
 #include "profile/BocceShopConfig.h"
 #include "profile/LevelSystem.h"
 #include "profile/RankConversion.h"
+#include "profile/StoredCount.h"
 
 namespace {
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
-}
-
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void QZPlayerSettings::ReloadModel() {
             const ConfigBase* config = ConfigBase::TryInstance();
             const int promotionCoins = config ? config->promotionCoins : 0;
             // The promotion's gift is not held to the coin cap.
-            model->coins = Saturated(static_cast<int64_t>(model->coins) + promotionCoins);
+            model->coins = StoredCount::Add(model->coins, promotionCoins);
             if (playerFile.Writable()) Save();  // a file left as it is has said so once
         }
     }
@@ -136,8 +131,8 @@ void QZPlayerSettings::SetCanCloudSync(bool value) {
 // ---- counters, levels and rating -----------------------------------------------------------------------
 
 int QZPlayerSettings::TotalGamesPlayed() const {
-    return Saturated(static_cast<int64_t>(model->leagueGamesPlayed) + model->arcadeGamesPlayed +
-                     model->multiplayerWins + model->multiplayerLoses);
+    return StoredCount::Clamp(static_cast<int64_t>(model->leagueGamesPlayed) + model->arcadeGamesPlayed +
+                              model->multiplayerWins + model->multiplayerLoses);
 }
 
 int QZPlayerSettings::Level() const {

@@ -1,9 +1,9 @@
 #include "profile/QZStoryAchivementBase.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "profile/QZStoryAchivementsController.h"
+#include "profile/StoredCount.h"
 
 void QZStoryAchivementBase::ReportGameFinished(const GameFinishedParams& /*params*/) {
     CheckFinished();
@@ -33,27 +33,21 @@ void QZStoryAchivementBase::ReportAll() {
 }
 
 int32_t QZStoryAchivementBase::stepsToReport() const {
-    return std::max<int32_t>(0, Plus(Completed(), -static_cast<int64_t>(Reported())));
+    return std::max<int32_t>(0, StoredCount::Add(Completed(), -static_cast<int64_t>(Reported())));
 }
 
 int32_t QZStoryAchivementBase::stepsToSync() const {
-    return std::max<int32_t>(0, Plus(Completed(), -static_cast<int64_t>(Synced())));
+    return std::max<int32_t>(0, StoredCount::Add(Completed(), -static_cast<int64_t>(Synced())));
 }
 
 bool QZStoryAchivementBase::isSync() const {
-    return Plus(Completed(), -static_cast<int64_t>(Synced())) <= 0;
+    return StoredCount::Add(Completed(), -static_cast<int64_t>(Synced())) <= 0;
 }
 
 void QZStoryAchivementBase::reportSteps(int32_t steps) {
-    if (model) model->numStepsReported = Plus(model->numStepsReported, steps);
+    if (model) model->numStepsReported = StoredCount::Add(model->numStepsReported, steps);
 }
 
 void QZStoryAchivementBase::syncSteps(int32_t steps) {
-    if (model) model->numStepsSync = Plus(model->numStepsSync, steps);
-}
-
-int32_t QZStoryAchivementBase::Plus(int32_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b,
-                                                    std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    if (model) model->numStepsSync = StoredCount::Add(model->numStepsSync, steps);
 }

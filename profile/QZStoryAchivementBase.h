@@ -58,6 +58,4 @@ protected:
     int32_t Completed() const { return model ? model->numStepsCompleted : 0; }
     int32_t Reported() const { return model ? model->numStepsReported : 0; }
     int32_t Synced() const { return model ? model->numStepsSync : 0; }
-    // Adds without wrapping (progress counts coins).
-    static int32_t Plus(int32_t a, int64_t b);
 };

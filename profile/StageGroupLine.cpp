@@ -1,23 +1,17 @@
 #include "profile/StageGroupLine.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "foundation/QZFormat.h"
 #include "profile/PlayerCareerStageDefinition.h"
 #include "ui/UITools.h"
 
 namespace {
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 void SetEdgeHeight(engine::Sprite* edge, int height) {
     if (edge) edge->SetHeight(height);
@@ -28,11 +22,9 @@ void SetEdgeHeight(engine::Sprite* edge, int height) {
 void StageGroupLine::Init(const PlayerCareerStageDefinition_StageGroupDefinition& group, int minx, int maxx,
                           float height) {
     gameObject()->SetActive(true);
-    UITools::ChangeText(label, UpperCase(group.name));
-    const engine::Color black = engine::Color::black();
+    UITools::ChangeText(label, QZFormat::ToUpper(group.name));
     const engine::Color c = group.color;
-    UITools::SetColor(line, {c.r + (black.r - c.r) * 0.25f, c.g + (black.g - c.g) * 0.25f,
-                             c.b + (black.b - c.b) * 0.25f, c.a + (black.a - c.a) * 0.25f});
+    UITools::SetColor(line, engine::Color::Lerp(c, engine::Color::black(), 0.25f));
     UITools::SetColor(leftEdge, c);
     UITools::SetColor(rightEdge, c);
 

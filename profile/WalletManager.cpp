@@ -1,11 +1,11 @@
 #include "profile/WalletManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
+#include "profile/StoredCount.h"
 #include "profile/TickTime.h"
 #include "savedata/PlayerModel.h"
 
@@ -14,13 +14,8 @@ namespace {
 using TickTime::kTicksPerDay;
 using TickTime::kTicksPerHour;
 
-int32_t ToInt32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 void Increment(int32_t& counter) {
-    counter = ToInt32(static_cast<int64_t>(counter) + 1);
+    counter = StoredCount::Add(counter, 1);
 }
 
 const ConfigBase& Config() {
@@ -51,7 +46,7 @@ int32_t* WalletManager::Balance(CurrencyType type) const {
 
 int32_t WalletManager::Bounded(CurrencyType type, int64_t value) const {
     // In this order, so that a cap below 0 (an authoring slip) gives 0.
-    return ToInt32(std::max<int64_t>(0, std::min<int64_t>(value, MaxCurrencyCount(type))));
+    return StoredCount::Clamp(std::max<int64_t>(0, std::min<int64_t>(value, MaxCurrencyCount(type))));
 }
 
 void WalletManager::AddCurrency(CurrencyType type, int amount) {
@@ -172,7 +167,7 @@ std::optional<DailyPrizesConfig::Prize> WalletManager::CurrentPrize() {
 std::optional<DailyPrizesConfig::Prize> WalletManager::NextPrize() {
     CheckDailyCoinsReset();
     const DailyPrizesConfig* config = DailyPrizesConfig::instance();
-    const int next = ToInt32(static_cast<int64_t>(model->DailyCoinsCount) + 1);
+    const int next = StoredCount::Add(model->DailyCoinsCount, 1);
     const DailyPrizesConfig::Prize* prize = config ? config->PrizeForConsecutiveDays(next) : nullptr;
     if (!prize) return std::nullopt;
     return *prize;
