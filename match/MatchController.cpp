@@ -63,8 +63,7 @@ MatchController* MatchController::Instance() {
     // The match's log lines go straight to the engine's log.
     bool multiplayer = InitParameters()->gameMode == GameMode::GameModeMultiplayer;
     Log::Info(multiplayer ? "Multiplayer" : "Singleplayer");
-    engine::SceneObject* object = engine::SceneObject::Find("MatchController");
-    return object ? object->GetComponent<MatchController>() : nullptr;
+    return engine::SceneObject::FindComponent<MatchController>("MatchController");
 }
 
 bool MatchController::IsMode(GameMode mode) const {
