@@ -206,11 +206,7 @@ void MultiplayerGameDone::OnContinue() {
     animFinished = false;
     showing_ = false;
     UITools::SetActive(touchToContinue.get(), false);
-    NavigationManager* navigation = NavigationManager::instance.get();
-    if (navigation && navigation->TopLayer() == gameObject())
-        navigation->Pop(true, true);
-    else
-        gameObject()->SetActive(false);
+    if (!NavigationManager::PopIfOnTop(gameObject(), true)) gameObject()->SetActive(false);
     // Once per showing.
     if (OnDone done = std::exchange(p.onDone, nullptr)) done();
 }

@@ -189,9 +189,9 @@ void NavigationManager::ReloadActiveLayer() {
     EnterIfOnTop(top.layerObject.get());
 }
 
-bool NavigationManager::PopIfOnTop(const SceneObject* layer) {
+bool NavigationManager::PopIfOnTop(const SceneObject* layer, bool force) {
     NavigationManager* nav = instance.get();
     if (!nav || !layer || nav->TopLayer() != layer) return false;
-    nav->Pop(false, true);
+    nav->Pop(force, true);
     return true;
 }
