@@ -43,11 +43,7 @@ void CareerWinDialog::Show(const std::string& title, const std::string& subtitle
     Init();
     continued_ = false;
     // On the screen stack, where the back key and the display find it.
-    NavigationManager* navigation = NavigationManager::instance.get();
-    if (navigation && !navigation->ContainsLayer(gameObject()))
-        navigation->Push(gameObject(), false, true);
-    else
-        gameObject()->SetActive(true);
+    NavigationManager::PushIfAbsent(gameObject());
     if (titleLabel) titleLabel->SetText(title);
     if (subtitleLabel) subtitleLabel->SetText(subtitle);
     if (textLabel) {

@@ -128,11 +128,7 @@ void MultiplayerGameDone::ShowAnim(GameParams params) {
     if (toWinnerLabel) toWinnerLabel->match = winner;
 
     // On the screen stack, where the back key and the display find it.
-    NavigationManager* navigation = NavigationManager::instance.get();
-    if (navigation && !navigation->ContainsLayer(gameObject()))
-        navigation->Push(gameObject(), false, true);
-    else
-        gameObject()->SetActive(true);
+    NavigationManager::PushIfAbsent(gameObject());
     animFinished = false;
     showing_ = true;
     UITools::SetActive(touchToContinue.get(), false);

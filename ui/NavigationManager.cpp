@@ -195,3 +195,12 @@ bool NavigationManager::PopIfOnTop(const SceneObject* layer, bool force) {
     nav->Pop(force, true);
     return true;
 }
+
+void NavigationManager::PushIfAbsent(SceneObject* layer) {
+    if (!layer) return;
+    NavigationManager* nav = instance.get();
+    if (nav && !nav->ContainsLayer(layer))
+        nav->Push(layer, false, true);
+    else
+        layer->SetActive(true);
+}
