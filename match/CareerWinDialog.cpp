@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -75,11 +74,7 @@ void CareerWinDialog::OnContinue() {
     // Once: a second tap would start the fade to the menu over again.
     if (continued_) return;
     continued_ = true;
-    if (ScreenNavigation* screens = ScreenNavigation::instance.get()) {
-        screens->LoadMain();
-        return;
-    }
-    engine::SceneManager::LoadScene(ScreenNavigation::MenuScene);
+    ScreenNavigation::ReturnToMenu();
 }
 
 bool CareerWinDialog::IsAnimating() const {

@@ -724,11 +724,7 @@ void MatchController::PlayerWantsToExit() {
 }
 
 void MatchController::LoadNextScene() {
-    if (ScreenNavigation* navigation = ScreenNavigation::instance.get()) {
-        navigation->LoadMain();
-        return;
-    }
-    engine::SceneManager::LoadScene(ScreenNavigation::MenuScene);
+    ScreenNavigation::ReturnToMenu();
 }
 
 void MatchController::LoadNextLevel() {
