@@ -364,7 +364,7 @@ MatchUI* BuildHUD() {
     hud->rematchOpponentBubble = AddBubble(root, "RematchOpponentMessage");
     hud->rematchPlayerBubble = AddBubble(root, "RematchPlayerMessage");
     SceneObject* waiting = SceneObject::Create("WaitingForOpponent", root);
-    AddWidget<engine::Label>(waiting, "Label")->SetText("Waiting for opponent...");
+    AddLabel(waiting, "Label", "Waiting for opponent...");
     waiting->SetActive(false);
     hud->waitingForOpponentToStartMessage = waiting;
     SceneObject* disconnect = SceneObject::Create("Disconnect", root);
