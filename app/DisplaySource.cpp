@@ -149,12 +149,11 @@ engine::DisplaySnapshot TakeSnapshot() {
     snapshot.scene = engine::SceneManager::ActiveSceneName();
     snapshot.layers = Layers();
     // Found by name: MatchController::Instance logs at every call.
-    if (const SceneObject* object = SceneObject::Find("MatchController"))
-        if (const auto* match = object->GetComponent<MatchController>();
-            match && match->gameObject()->activeInHierarchy()) {
-            snapshot.court = CourtOf(*match);
-            snapshot.hud = HudOf(*match);
-        }
+    if (const auto* match = SceneObject::FindComponent<MatchController>("MatchController");
+        match && match->gameObject()->activeInHierarchy()) {
+        snapshot.court = CourtOf(*match);
+        snapshot.hud = HudOf(*match);
+    }
     return snapshot;
 }
 

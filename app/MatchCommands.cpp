@@ -86,8 +86,7 @@ void MatchCommands::OnDestroy() {
 }
 
 MatchController* MatchCommands::Match() const {
-    engine::SceneObject* object = engine::SceneObject::Find("MatchController");
-    return object ? object->GetComponent<MatchController>() : nullptr;
+    return engine::SceneObject::FindComponent<MatchController>("MatchController");
 }
 
 HumanPlayer* MatchCommands::Thrower() const {

@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Timeline.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -44,9 +43,12 @@
 #include "ui/QZTapButton.h"
 #include "ui/ScreenNavigation.h"
 #include "ui/UIDialog.h"
+#include "ui/UIPrefabs.h"
 
 using engine::SceneObject;
 using engine::Vector3;
+using UIPrefabs::AddLabel;
+using UIPrefabs::Tap;
 
 namespace app {
 namespace {
@@ -170,21 +172,12 @@ UIPlayerScoreBoard* BuildScoreBoard(SceneObject* parent, const char* name) {
     return board;
 }
 
-engine::Label* AddLabel(SceneObject* parent, const char* name, const std::string& text = {}) {
-    auto* label = AddWidget<engine::Label>(parent, name);
-    label->SetText(text);
-    return label;
-}
-
 // A button the whole screen wide: a tap anywhere takes it.
-engine::Button* AddScreenButton(SceneObject* parent, const char* name, const std::string& caption,
-                                std::function<void()> onClick) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->AddComponent<engine::HitArea>()->size = {static_cast<float>(engine::Screen::width()),
-                                                     static_cast<float>(engine::Screen::height()), 0};
-    auto* button = object->AddComponent<engine::Button>();
-    button->onClick.Add(std::move(onClick));
-    AddLabel(object, "Label", caption);
+UIPrefabs::CaptionedButton AddScreenButton(SceneObject* parent, const char* name, const std::string& caption,
+                                           std::function<void()> onClick) {
+    UIPrefabs::CaptionedButton button = UIPrefabs::AddButton(parent, name, caption, std::move(onClick));
+    button.object->GetComponent<engine::HitArea>()->size = {static_cast<float>(engine::Screen::width()),
+                                                            static_cast<float>(engine::Screen::height()), 0};
     return button;
 }
 
@@ -243,19 +236,16 @@ void BuildResultScreen(SceneObject* parent, MatchUI* hud) {
     warning->SetActive(false);
     screen->notCountingInLeaderboardsWarning = warning;
 
-    engine::Ref<MultiplayerGameDone> self(screen);
-    engine::Button* rematch = AddScreenButton(root, "RematchButton", "Rematch", [owner] {
+    UIPrefabs::CaptionedButton rematch = AddScreenButton(root, "RematchButton", "Rematch", [owner] {
         if (owner && owner->match) owner->match->onRematch(true);
     });
-    rematch->GetComponent<engine::HitArea>()->size = {200, 60, 0};
-    screen->rematchButton = rematch->gameObject()->AddComponent<engine::Sprite>();
-    screen->rematchButtonLabel = rematch->gameObject()->GetComponentInChildren<engine::Label>(true);
-    screen->messageRematchButton = AddButton(root, "MessageButton", [owner] {
-                                       if (owner) owner->OnMessagesOpen();
-                                   })->gameObject();
-    SceneObject* prompt = AddScreenButton(root, "Continue", "Continue", [self] {
-                              if (self) self->OnContinue();
-                          })->gameObject();
+    rematch.object->GetComponent<engine::HitArea>()->size = {200, 60, 0};
+    screen->rematchButton = rematch.object->AddComponent<engine::Sprite>();
+    screen->rematchButtonLabel = rematch.caption;
+    screen->messageRematchButton =
+        AddButton(root, "MessageButton", Tap(hud, &MatchUI::OnMessagesOpen))->gameObject();
+    SceneObject* prompt =
+        AddScreenButton(root, "Continue", "Continue", Tap(screen, &MultiplayerGameDone::OnContinue)).object;
     prompt->SetActive(false);
     screen->touchToContinue = prompt;
 
@@ -310,10 +300,7 @@ void BuildCareerDialog(SceneObject* parent, MatchUI* hud) {
     dialog->dominatedLabel = AddLabel(panel, "Dominated", "Dominated!");
     dialog->starsLabel = AddLabel(panel, "NewStars");
     dialog->coinsLabel = AddLabel(panel, "Coins");
-    engine::Ref<CareerWinDialog> self(dialog);
-    AddScreenButton(panel, "Continue", "Continue", [self] {
-        if (self) self->OnContinue();
-    });
+    AddScreenButton(panel, "Continue", "Continue", Tap(dialog, &CareerWinDialog::OnContinue));
     // The centre text and the ball icon would show through.
     dialog->objectsToHideWhenVisible = {hud->messagePanel};
     if (hud->bottomBocceBall)
@@ -332,13 +319,8 @@ void BuildWinDialog(SceneObject* parent, MatchUI* hud) {
     dialog->coinsText = AddLabel(window, "Coins");
     dialog->ranksText = AddLabel(window, "Level");
     dialog->bodyText = AddLabel(window, "Text");
-    engine::Ref<WinDialogUI> self(dialog);
-    AddButton(window, "Ok", [self] {
-        if (self) self->OnOk();
-    });
-    AddButton(window, "Cancel", [self] {
-        if (self) self->OnCancel();
-    });
+    AddButton(window, "Ok", Tap(dialog, &WinDialogUI::OnOk));
+    AddButton(window, "Cancel", Tap(dialog, &WinDialogUI::OnCancel));
     hud->winDialog = dialog;
 }
 
@@ -358,10 +340,7 @@ MatchUI* BuildHUD() {
     pair.scoreBoards = {BuildScoreBoard(root, "Player1Board"), BuildScoreBoard(root, "Player2Board")};
     hud->scoreBoards.push_back(pair);
 
-    engine::Ref<MatchUI> self(hud);
-    hud->pauseButton = AddButton(root, "PauseButton", [self] {
-                           if (self) self->showPauseMenu();
-                       })->gameObject();
+    hud->pauseButton = AddButton(root, "PauseButton", Tap(hud, &MatchUI::showPauseMenu))->gameObject();
 
     SceneObject* panel = SceneObject::Create("MessagePanel", root);
     panel->transform().SetLocalScale({0, 0, 1});
@@ -374,9 +353,8 @@ MatchUI* BuildHUD() {
     hud->bottomBocceBall = bottom->GetComponent<UIBocceBall>();
 
     // The legacy online match's displays.
-    hud->opponentMessageButton = AddButton(root, "MessageButton", [self] {
-                                     if (self) self->OnMessagesOpen();
-                                 })->gameObject();
+    hud->opponentMessageButton =
+        AddButton(root, "MessageButton", Tap(hud, &MatchUI::OnMessagesOpen))->gameObject();
     hud->playerStar = AddWidget<engine::Sprite>(root, "PlayerStar");
     hud->playerStarLabel = AddWidget<engine::Label>(hud->playerStar->gameObject(), "Level");
     hud->opponentStar = AddWidget<engine::Sprite>(root, "OpponentStar");
@@ -386,7 +364,7 @@ MatchUI* BuildHUD() {
     hud->rematchOpponentBubble = AddBubble(root, "RematchOpponentMessage");
     hud->rematchPlayerBubble = AddBubble(root, "RematchPlayerMessage");
     SceneObject* waiting = SceneObject::Create("WaitingForOpponent", root);
-    AddWidget<engine::Label>(waiting, "Label")->SetText("Waiting for opponent...");
+    AddLabel(waiting, "Label", "Waiting for opponent...");
     waiting->SetActive(false);
     hud->waitingForOpponentToStartMessage = waiting;
     SceneObject* disconnect = SceneObject::Create("Disconnect", root);
@@ -420,27 +398,17 @@ void BuildNavigation() {
     dialog->dialogObject = box;
     dialog->headerLabel = AddWidget<engine::Label>(box, "Header");
     dialog->textLabel = AddWidget<engine::Label>(box, "Text");
-    engine::Ref<UIDialog> self(dialog);
-    auto answer = [self](bool yes) {
-        return [self, yes] {
-            if (!self) return;
-            if (yes)
-                self->OnOk();
-            else
-                self->OnCancel();
-        };
-    };
     struct Choice {
         const char* name;
         engine::Ref<SceneObject>& object;
         engine::Ref<engine::Label>* label;
-        bool yes;
+        void (UIDialog::*answer)();
     };
-    for (const Choice& choice : {Choice{"Yes", dialog->yesObject, &dialog->yesLabel, true},
-                                 Choice{"No", dialog->noObject, &dialog->noLabel, false},
-                                 Choice{"Ok", dialog->okObject, &dialog->okLabel, true},
-                                 Choice{"SignIn", dialog->signInObject, nullptr, true}}) {
-        SceneObject* button = AddButton(box, choice.name, answer(choice.yes))->gameObject();
+    for (const Choice& choice : {Choice{"Yes", dialog->yesObject, &dialog->yesLabel, &UIDialog::OnOk},
+                                 Choice{"No", dialog->noObject, &dialog->noLabel, &UIDialog::OnCancel},
+                                 Choice{"Ok", dialog->okObject, &dialog->okLabel, &UIDialog::OnOk},
+                                 Choice{"SignIn", dialog->signInObject, nullptr, &UIDialog::OnOk}}) {
+        SceneObject* button = AddButton(box, choice.name, Tap(dialog, choice.answer))->gameObject();
         choice.object = button;
         engine::Label* text = AddWidget<engine::Label>(button, "Label");
         if (choice.label) *choice.label = text;

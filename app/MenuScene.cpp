@@ -2,12 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HitArea.h"
-#include "engine/ui/Label.h"
 #include "foundation/GameConstants.h"
 #include "screens/MenuStartupPrefabs.h"
 #include "ui/ScreenNavigation.h"
+#include "ui/UIPrefabs.h"
 
 using engine::SceneObject;
 using MatchParameters = MatchController::MatchParameters;
@@ -31,19 +29,8 @@ std::shared_ptr<MatchParameters> PassAndPlay() {
     return settings;
 }
 
-engine::Label* AddLabel(SceneObject* parent, const std::string& name, const std::string& text) {
-    auto* label = SceneObject::Create(name, parent)->AddComponent<engine::Label>();
-    label->SetText(text);
-    return label;
-}
-
 void AddChoiceButton(SceneObject* layer, const MatchChoice& choice) {
-    SceneObject* object = SceneObject::Create("Button", layer);
-    object->AddComponent<engine::HitArea>();
-    auto* button = object->AddComponent<engine::Button>();
-    AddLabel(object, "Label", choice.caption);
-    auto settings = choice.settings;
-    button->onClick.Add([settings] {
+    UIPrefabs::AddButton(layer, "Button", choice.caption, [settings = choice.settings] {
         if (ScreenNavigation* navigation = ScreenNavigation::instance.get())
             navigation->LoadMatch(settings());
     });
@@ -65,8 +52,8 @@ void BuildMenuScene() {
     SceneObject* root = SceneObject::Create("MenuRoot");
     SceneObject* start = SceneObject::Create("Start", root);
     start->SetActive(false);
-    AddLabel(start, "Title", "Bocce");
-    AddLabel(start, "Text", "Choose a match");
+    UIPrefabs::AddLabel(start, "Title", "Bocce");
+    UIPrefabs::AddLabel(start, "Text", "Choose a match");
     for (const MatchChoice& choice : MatchChoices()) AddChoiceButton(start, choice);
 
     SceneObject::Create("ScreenNavigation", root)->AddComponent<ScreenNavigation>();

@@ -4,8 +4,7 @@
 #include "engine/render/Renderer.h"
 
 AreaMarkerController* AreaMarkerController::Instance() {
-    engine::SceneObject* object = engine::SceneObject::Find("AreaMarker");
-    return object ? object->GetComponent<AreaMarkerController>() : nullptr;
+    return engine::SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
 }
 
 void AreaMarkerController::Awake() {

@@ -25,8 +25,7 @@ engine::Renderer* RendererOf(engine::Transform* part) {
 }  // namespace
 
 ArrowController* ArrowController::Instance() {
-    engine::SceneObject* object = engine::SceneObject::Find("Arrow");
-    return object ? object->GetComponent<ArrowController>() : nullptr;
+    return engine::SceneObject::FindComponent<ArrowController>("Arrow");
 }
 
 void ArrowController::Awake() {

@@ -16,8 +16,7 @@ constexpr float kStopLineShare = 0.33f;
 }  // namespace
 
 CameraBehaviour* CameraBehaviour::Instance() {
-    engine::SceneObject* object = engine::SceneObject::Find("Main Camera");
-    return object ? object->GetComponent<CameraBehaviour>() : nullptr;
+    return engine::SceneObject::FindComponent<CameraBehaviour>("Main Camera");
 }
 
 void CameraBehaviour::Awake() {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -43,11 +42,7 @@ void CareerWinDialog::Show(const std::string& title, const std::string& subtitle
     Init();
     continued_ = false;
     // On the screen stack, where the back key and the display find it.
-    NavigationManager* navigation = NavigationManager::instance.get();
-    if (navigation && !navigation->ContainsLayer(gameObject()))
-        navigation->Push(gameObject(), false, true);
-    else
-        gameObject()->SetActive(true);
+    NavigationManager::PushIfAbsent(gameObject());
     if (titleLabel) titleLabel->SetText(title);
     if (subtitleLabel) subtitleLabel->SetText(subtitle);
     if (textLabel) {
@@ -79,11 +74,7 @@ void CareerWinDialog::OnContinue() {
     // Once: a second tap would start the fade to the menu over again.
     if (continued_) return;
     continued_ = true;
-    if (ScreenNavigation* screens = ScreenNavigation::instance.get()) {
-        screens->LoadMain();
-        return;
-    }
-    engine::SceneManager::LoadScene(ScreenNavigation::MenuScene);
+    ScreenNavigation::ReturnToMenu();
 }
 
 bool CareerWinDialog::IsAnimating() const {

@@ -52,7 +52,7 @@ public:
     void Init();
     void Show(const std::string& title, const std::string& subtitle, const std::string& text, int activeStars,
               int coins, int newStars);
-    // By the star's style when it carries one, else white or black.
+    // The style "Star.Active" or "Star.NotActive" when the star carries a style, else white or black.
     static void SetStarActive(engine::Sprite* star, bool active);
     // Returns to the menu; later taps change nothing.
     void OnContinue();

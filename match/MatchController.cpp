@@ -63,8 +63,7 @@ MatchController* MatchController::Instance() {
     // The match's log lines go straight to the engine's log.
     bool multiplayer = InitParameters()->gameMode == GameMode::GameModeMultiplayer;
     Log::Info(multiplayer ? "Multiplayer" : "Singleplayer");
-    engine::SceneObject* object = engine::SceneObject::Find("MatchController");
-    return object ? object->GetComponent<MatchController>() : nullptr;
+    return engine::SceneObject::FindComponent<MatchController>("MatchController");
 }
 
 bool MatchController::IsMode(GameMode mode) const {
@@ -725,11 +724,7 @@ void MatchController::PlayerWantsToExit() {
 }
 
 void MatchController::LoadNextScene() {
-    if (ScreenNavigation* navigation = ScreenNavigation::instance.get()) {
-        navigation->LoadMain();
-        return;
-    }
-    engine::SceneManager::LoadScene(ScreenNavigation::MenuScene);
+    ScreenNavigation::ReturnToMenu();
 }
 
 void MatchController::LoadNextLevel() {

@@ -128,11 +128,7 @@ void MultiplayerGameDone::ShowAnim(GameParams params) {
     if (toWinnerLabel) toWinnerLabel->match = winner;
 
     // On the screen stack, where the back key and the display find it.
-    NavigationManager* navigation = NavigationManager::instance.get();
-    if (navigation && !navigation->ContainsLayer(gameObject()))
-        navigation->Push(gameObject(), false, true);
-    else
-        gameObject()->SetActive(true);
+    NavigationManager::PushIfAbsent(gameObject());
     animFinished = false;
     showing_ = true;
     UITools::SetActive(touchToContinue.get(), false);
@@ -206,11 +202,7 @@ void MultiplayerGameDone::OnContinue() {
     animFinished = false;
     showing_ = false;
     UITools::SetActive(touchToContinue.get(), false);
-    NavigationManager* navigation = NavigationManager::instance.get();
-    if (navigation && navigation->TopLayer() == gameObject())
-        navigation->Pop(true, true);
-    else
-        gameObject()->SetActive(false);
+    if (!NavigationManager::PopIfOnTop(gameObject(), true)) gameObject()->SetActive(false);
     // Once per showing.
     if (OnDone done = std::exchange(p.onDone, nullptr)) done();
 }

@@ -3,12 +3,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/GameConstants.h"
+#include "match/CareerWinDialog.h"
 #include "profile/PlayerCareer.h"
 #include "profile/QZPlayerSettings.h"
 #include "ui/NavigationManager.h"
 #include "ui/UIAnimationElement.h"
 #include "ui/UIDialog.h"
-#include "ui/UIStyledItem.h"
 #include "ui/UITools.h"
 
 void PlayerCareerDialog::Show(StageDefinition& s, OnComplete complete) {
@@ -54,15 +54,8 @@ void PlayerCareerDialog::ShowStage(StageDefinition& s) {
 }
 
 void PlayerCareerDialog::SetStarCount(const std::vector<engine::Ref<engine::Sprite>>& list, int count) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        engine::Sprite* star = list[i].get();
-        if (!star) continue;
-        const bool active = static_cast<int>(i) < count;
-        if (UIStyledItem* style = star->GetComponent<UIStyledItem>())
-            style->SetStyle(active ? "Star.Active" : "Star.NotActive");
-        else
-            star->SetColor(active ? engine::Color::white() : engine::Color::black());
-    }
+    for (size_t i = 0; i < list.size(); ++i)
+        CareerWinDialog::SetStarActive(list[i].get(), static_cast<int>(i) < count);
 }
 
 void PlayerCareerDialog::InitStats(const StageDefinition::GameParameters&) {

@@ -49,8 +49,7 @@ public:
     void Show(StageDefinition& stage, OnComplete onComplete);
     void ShowStage(StageDefinition& stage);
     void ShowTournament(StageDefinition&) {}
-    // Star i takes the style "Star.Active" when i < count, else "Star.NotActive"; a star without a style
-    // is coloured white or black instead.
+    // Star i is shown active when i < count, as the career result dialog shows its stars.
     static void SetStarCount(const std::vector<engine::Ref<engine::Sprite>>& stars, int count);
     void InitStats(const StageDefinition::GameParameters& gameParams);
     void SetTimeTillNextMatch();

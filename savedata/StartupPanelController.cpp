@@ -12,10 +12,9 @@ void StartupPanelController::ShowOnly(const engine::Ref<engine::SceneObject>& vi
 }
 
 void StartupPanelController::FinishStartup() {
-    NavigationManager* nav = NavigationManager::instance.get();
     // A panel that is not on top (a sync of an earlier menu scene ended after this one started) leaves the
     // screens above it alone.
-    if (nav && nav->TopLayer() == gameObject()) nav->Pop(false, true);
+    NavigationManager::PopIfOnTop(gameObject());
 }
 
 void StartupPanelController::OnQuit() {

@@ -1,12 +1,9 @@
 #include "screens/MenuStartupPrefabs.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "savedata/StartupPanelController.h"
@@ -15,41 +12,17 @@
 #include "ui/LoadingLayer.h"
 #include "ui/MainNavigationManager.h"
 #include "ui/UIDialog.h"
+#include "ui/UIPrefabs.h"
 
 using engine::Ref;
 using engine::SceneObject;
 
 namespace {
 
-engine::Label* Text(SceneObject* parent, const char* name, const std::string& text = "") {
-    auto* label = SceneObject::Create(name, parent)->AddComponent<engine::Label>();
-    label->SetText(text);
-    return label;
-}
-
-// A button with its caption; `label` receives the caption's label.
-SceneObject* Button(SceneObject* parent, const char* name, const std::string& caption,
-                    std::function<void()> tap, engine::Label** label = nullptr) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->AddComponent<engine::HitArea>();
-    object->AddComponent<engine::Button>()->onClick.Add(std::move(tap));
-    engine::Label* text = Text(object, "Label", caption);
-    if (label) *label = text;
-    return object;
-}
-
 SceneObject* Screen(SceneObject* root, const char* name) {
     SceneObject* object = SceneObject::Create(name, root);
     object->SetActive(false);
     return object;
-}
-
-// Calls `method` of the component while it lives.
-template <class T>
-std::function<void()> Tap(T* component, void (T::*method)()) {
-    return [ref = Ref<T>(component), method] {
-        if (T* live = ref.get()) (live->*method)();
-    };
 }
 
 StartupPanelController* StartupPanel(SceneObject* root) {
@@ -58,7 +31,7 @@ StartupPanelController* StartupPanel(SceneObject* root) {
     auto view = [object](const char* name, const std::string& text) {
         SceneObject* v = SceneObject::Create(name, object);
         v->SetActive(false);
-        Text(v, "Text", text);
+        UIPrefabs::AddLabel(v, "Text", text);
         return v;
     };
     panel->syncing = view("Syncing", "Syncing your progress with the cloud...");
@@ -68,10 +41,13 @@ StartupPanelController* StartupPanel(SceneObject* root) {
     panel->versionOutOfDate = view("VersionOutOfDate",
                                    "Your progress in the cloud was saved by a newer version of the game. "
                                    "Update the game to continue from it.");
-    Button(panel->versionOutOfDate.get(), "Update", "Update", Tap(panel, &StartupPanelController::OnUpdate));
+    UIPrefabs::AddButton(panel->versionOutOfDate.get(), "Update", "Update",
+                         UIPrefabs::Tap(panel, &StartupPanelController::OnUpdate));
     for (SceneObject* errorView : {panel->cantReachServer.get(), panel->versionOutOfDate.get()}) {
-        Button(errorView, "Continue", "Continue", Tap(panel, &StartupPanelController::OnContinue));
-        Button(errorView, "Quit", "Quit", Tap(panel, &StartupPanelController::OnQuit));
+        UIPrefabs::AddButton(errorView, "Continue", "Continue",
+                             UIPrefabs::Tap(panel, &StartupPanelController::OnContinue));
+        UIPrefabs::AddButton(errorView, "Quit", "Quit",
+                             UIPrefabs::Tap(panel, &StartupPanelController::OnQuit));
     }
     return panel;
 }
@@ -81,14 +57,15 @@ template <class T>
 T* TitledScreen(SceneObject* root, const char* name, const std::string& title) {
     SceneObject* object = Screen(root, name);
     auto* component = object->AddComponent<T>();
-    Text(object, "Title", title);
+    UIPrefabs::AddLabel(object, "Title", title);
     return component;
 }
 
 DailyPrizeWithImage* DailyPrize(SceneObject* root) {
     auto* prize = TitledScreen<DailyPrizeWithImage>(root, "DailyPrize", "Daily prize");
-    prize->prizeLabel = Text(prize->gameObject(), "Prize");
-    Button(prize->gameObject(), "Collect", "Collect", Tap(prize, &DailyPrizeWithImage::OnClick));
+    prize->prizeLabel = UIPrefabs::AddLabel(prize->gameObject(), "Prize");
+    UIPrefabs::AddButton(prize->gameObject(), "Collect", "Collect",
+                         UIPrefabs::Tap(prize, &DailyPrizeWithImage::OnClick));
     return prize;
 }
 
@@ -96,16 +73,19 @@ UIDialog* Dialog(SceneObject* root) {
     SceneObject* object = Screen(root, "Dialog");
     auto* dialog = object->AddComponent<UIDialog>();
     dialog->dialogObject = object;
-    dialog->headerLabel = Text(object, "Header");
-    dialog->textLabel = Text(object, "Text");
-    engine::Label* label = nullptr;
-    dialog->yesObject = Button(object, "Yes", "", Tap(dialog, &UIDialog::OnOk), &label);
-    dialog->yesLabel = label;
-    dialog->noObject = Button(object, "No", "", Tap(dialog, &UIDialog::OnCancel), &label);
-    dialog->noLabel = label;
-    dialog->okObject = Button(object, "Ok", "", Tap(dialog, &UIDialog::OnOk), &label);
-    dialog->okLabel = label;
-    dialog->signInObject = Button(object, "SignIn", "Sign in", Tap(dialog, &UIDialog::OnOk));
+    dialog->headerLabel = UIPrefabs::AddLabel(object, "Header");
+    dialog->textLabel = UIPrefabs::AddLabel(object, "Text");
+    auto button = [object, dialog](const char* name, const char* caption, void (UIDialog::*answer)(),
+                                   engine::Ref<engine::Label>* label) {
+        UIPrefabs::CaptionedButton made =
+            UIPrefabs::AddButton(object, name, caption, UIPrefabs::Tap(dialog, answer));
+        if (label) *label = made.caption;
+        return made.object;
+    };
+    dialog->yesObject = button("Yes", "", &UIDialog::OnOk, &dialog->yesLabel);
+    dialog->noObject = button("No", "", &UIDialog::OnCancel, &dialog->noLabel);
+    dialog->okObject = button("Ok", "", &UIDialog::OnOk, &dialog->okLabel);
+    dialog->signInObject = button("SignIn", "Sign in", &UIDialog::OnOk, nullptr);
     return dialog;
 }
 

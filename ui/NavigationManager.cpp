@@ -189,9 +189,18 @@ void NavigationManager::ReloadActiveLayer() {
     EnterIfOnTop(top.layerObject.get());
 }
 
-bool NavigationManager::PopIfOnTop(const SceneObject* layer) {
+bool NavigationManager::PopIfOnTop(const SceneObject* layer, bool force) {
     NavigationManager* nav = instance.get();
     if (!nav || !layer || nav->TopLayer() != layer) return false;
-    nav->Pop(false, true);
+    nav->Pop(force, true);
     return true;
+}
+
+void NavigationManager::PushIfAbsent(SceneObject* layer) {
+    if (!layer) return;
+    NavigationManager* nav = instance.get();
+    if (nav && !nav->ContainsLayer(layer))
+        nav->Push(layer, false, true);
+    else
+        layer->SetActive(true);
 }

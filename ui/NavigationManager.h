@@ -70,8 +70,11 @@ public:
     virtual void PushLayers(const std::vector<engine::SceneObject*>& layers, bool shouldEnableLast);
     void ReloadActiveLayer();
     // Pops the layer, activating the next one, only when it is the top of the scene's stack; a layer
-    // shown by other means stays until it is hidden. Gives whether it was on top.
-    static bool PopIfOnTop(const engine::SceneObject* layer);
+    // shown by other means stays until it is hidden. Gives whether it was on top. `force` as for Pop.
+    static bool PopIfOnTop(const engine::SceneObject* layer, bool force = false);
+    // Pushes the layer onto the scene's stack, activated, unless it is there already; a layer already on
+    // it, or one in a scene without a manager, is only activated.
+    static void PushIfAbsent(engine::SceneObject* layer);
 
     engine::SceneObject* TopLayer() const;
     bool ContainsLayer(const engine::SceneObject* layer) const;

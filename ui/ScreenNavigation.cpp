@@ -29,6 +29,13 @@ void ScreenNavigation::LoadMain() {
     Load([] { engine::SceneManager::LoadScene(MenuScene); });
 }
 
+void ScreenNavigation::ReturnToMenu() {
+    if (ScreenNavigation* navigation = instance.get())
+        navigation->LoadMain();
+    else
+        engine::SceneManager::LoadScene(MenuScene);
+}
+
 void ScreenNavigation::StoreAndLoadMatch(std::shared_ptr<MatchParameters> p) {
     MatchController::SetInitParameters(std::move(p));
     engine::SceneManager::LoadScene(MatchScene);

@@ -22,6 +22,8 @@ public:
     // cover is up replaces the first one's callback.
     void Load(LoadingLayer::OnLoadingDone onDone);
     void LoadMain();
+    // LoadMain through the scene's instance; a scene without one loads the menu scene at once.
+    static void ReturnToMenu();
     // Hands over the record itself: changes the caller makes before the fade ends reach the match.
     void LoadMatch(std::shared_ptr<MatchController::MatchParameters> p);
     // `mp` is copied at the call.

@@ -25,6 +25,9 @@ public:
 
     // An active object by name, or by path "Root/Child/Leaf", in the loaded scenes.
     static SceneObject* Find(std::string_view nameOrPath);
+    // The T on the object Find gives, or null.
+    template <class T>
+    static T* FindComponent(std::string_view nameOrPath);
     // Root objects in creation order (persistent ones included).
     static std::vector<SceneObject*> Roots();
     // Keeps the object's root alive across scene loads.
@@ -127,6 +130,12 @@ T* SceneObject::AddComponent(Args&&... args) {
     T* raw = owned.get();
     Attach(std::move(owned));
     return raw;
+}
+
+template <class T>
+T* SceneObject::FindComponent(std::string_view nameOrPath) {
+    SceneObject* object = Find(nameOrPath);
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -1,0 +1,28 @@
+#include "ui/UIPrefabs.h"
+
+#include <utility>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/Label.h"
+
+using engine::SceneObject;
+
+namespace UIPrefabs {
+
+engine::Label* AddLabel(SceneObject* parent, const std::string& name, const std::string& text) {
+    auto* label = SceneObject::Create(name, parent)->AddComponent<engine::Label>();
+    label->SetText(text);
+    return label;
+}
+
+CaptionedButton AddButton(SceneObject* parent, const std::string& name, const std::string& caption,
+                          std::function<void()> onClick) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->AddComponent<engine::HitArea>();
+    object->AddComponent<engine::Button>()->onClick.Add(std::move(onClick));
+    return {object, AddLabel(object, "Label", caption)};
+}
+
+}  // namespace UIPrefabs
