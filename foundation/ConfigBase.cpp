@@ -80,6 +80,12 @@ const ConfigBase* ConfigBase::TryInstance() {
     }
 }
 
+const ConfigBase& ConfigBase::InstanceOrDefaults() {
+    static const ConfigBase defaults;
+    const ConfigBase* config = TryInstance();
+    return config ? *config : defaults;
+}
+
 bool ConfigBase::LoadForStartup() {
     try {
         instance();

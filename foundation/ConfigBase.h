@@ -33,6 +33,8 @@ public:
     static const ConfigBase& instance();
     // The same, or null instead of the error.
     static const ConfigBase* TryInstance();
+    // The same, or the built-in defaults instead of the error (for settings that have a sound default).
+    static const ConfigBase& InstanceOrDefaults();
     // Loads the configuration at start-up; false, with one error line, when the game can't run without it.
     static bool LoadForStartup();
     // Tests: uses `config` instead of the assets until the engine is reset (null: back to the assets).

@@ -1,9 +1,7 @@
 #include "platform/InAppAdLog.h"
 
 void InAppAdLog::ReloadModel() {
-    std::optional<InAppAdsLogModel> loaded = file.Load<InAppAdsLogModel>();
-    model = loaded ? std::move(*loaded) : InAppAdsLogModel{};
-    if (!loaded) file.SaveFresh(model);
+    model = file.LoadOrCreate<InAppAdsLogModel>();
     if (!model.adLog) model.adLog = std::vector<AdLogModel>{};
     adLogs.clear();
     for (AdLogModel& entry : *model.adLog)

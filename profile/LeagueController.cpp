@@ -31,9 +31,7 @@ std::vector<LeagueMemberDAO>& LeagueController::Members() {
 }
 
 void LeagueController::ReloadModel() {
-    std::optional<LeagueDAO> loaded = file.Load<LeagueDAO>();
-    model = loaded ? std::move(*loaded) : LeagueDAO{};
-    if (!loaded) file.SaveFresh(model);
+    model = file.LoadOrCreate<LeagueDAO>();
 }
 
 void LeagueController::Save() {

@@ -7,9 +7,7 @@ OwnedItems::OwnedItems(std::string filename) : file(std::move(filename)) {
 }
 
 void OwnedItems::ReloadModel() {
-    std::optional<OwnedItemsDAO> loaded = file.Load<OwnedItemsDAO>();
-    ownedItems = loaded ? std::move(*loaded) : OwnedItemsDAO{};
-    if (!loaded) file.SaveFresh(ownedItems);
+    ownedItems = file.LoadOrCreate<OwnedItemsDAO>();
     if (!ownedItems.ownedItems) {
         ownedItems.ownedItems = std::vector<OwnedItemDAO>{};
         file.SaveFresh(ownedItems);

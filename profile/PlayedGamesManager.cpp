@@ -3,9 +3,7 @@
 #include "engine/core/Clock.h"
 
 void PlayedGamesManager::Init() {
-    std::optional<PlayedGamesTracker> loaded = file.Load<PlayedGamesTracker>();
-    model = loaded ? std::move(*loaded) : PlayedGamesTracker{};
-    if (!loaded) file.SaveFresh(model);
+    model = file.LoadOrCreate<PlayedGamesTracker>();
 }
 
 void PlayedGamesManager::Save() {

@@ -64,10 +64,8 @@ void QZPlayerSettings::ReloadModel() {
         Ads& ads = Ads::instance();
         ads.OnFirstStart(*model);
         if (ads.IsPromotedUser(*model)) {
-            const ConfigBase* config = ConfigBase::TryInstance();
-            const int promotionCoins = config ? config->promotionCoins : 0;
             // The promotion's gift is not held to the coin cap.
-            model->coins = StoredCount::Add(model->coins, promotionCoins);
+            model->coins = StoredCount::Add(model->coins, ConfigBase::InstanceOrDefaults().promotionCoins);
             if (playerFile.Writable()) Save();  // a file left as it is has said so once
         }
     }
@@ -167,8 +165,7 @@ float QZPlayerSettings::LevelProgress() const {
 
 bool QZPlayerSettings::CanUseRate() const {
     const bool connected = QZSupportMenu::instance().isNetworkConnected();
-    const ConfigBase* config = ConfigBase::TryInstance();
-    const bool canUseRate = config && config->canUseRate;
+    const bool canUseRate = ConfigBase::InstanceOrDefaults().canUseRate;
     const int games = TotalGamesPlayed();
     QZDebug::DebugLog(std::string("is network connected ") + BoolText(connected));
     QZDebug::DebugLog(std::string("player rated app ") + BoolText(model->playerRatedApp));

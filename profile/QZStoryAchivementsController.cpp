@@ -14,14 +14,7 @@ void QZStoryAchivementsController::SetInstanceForTests(
 }
 
 void QZStoryAchivementsController::ReloadModel() {
-    std::optional<AchivementsDAO> loaded = file.Load<AchivementsDAO>();
-    if (loaded) {
-        model = std::move(*loaded);
-    } else {
-        model = AchivementsDAO{};
-        model.achivements.emplace();
-        file.SaveFresh(model);
-    }
+    model = file.LoadOrCreate<AchivementsDAO>();
     if (!model.achivements) model.achivements.emplace();
     std::vector<AchivementDAO>& records = *model.achivements;
     // Every record first, then the binding: the list must not move once missions point into it.

@@ -18,12 +18,6 @@ void Increment(int32_t& counter) {
     counter = StoredCount::Add(counter, 1);
 }
 
-const ConfigBase& Config() {
-    static const ConfigBase defaults;
-    const ConfigBase* config = ConfigBase::TryInstance();
-    return config ? *config : defaults;
-}
-
 }  // namespace
 
 WalletManager::WalletManager(PlayerModel* model, OnSave onSave) : onSave(std::move(onSave)), model(model) {}
@@ -81,13 +75,14 @@ int WalletManager::CurrencyCount(CurrencyType type) const {
 }
 
 int WalletManager::MaxCurrencyCount(CurrencyType type) const {
+    const ConfigBase& config = ConfigBase::InstanceOrDefaults();
     switch (type) {
         case CurrencyType::coins:
-            return Config().coinsCap;
+            return config.coinsCap;
         case CurrencyType::qzdollars:
-            return Config().qzDollarsCap;
+            return config.qzDollarsCap;
         case CurrencyType::diamonds:
-            return Config().tokensCap;
+            return config.tokensCap;
     }
     return 0;
 }
@@ -101,13 +96,13 @@ bool WalletManager::CanBuyItemWithPrice(int price, CurrencyType currencyType) co
 }
 
 int WalletManager::CoinsForLike() const {
-    return Config().coinsForLike;
+    return ConfigBase::InstanceOrDefaults().coinsForLike;
 }
 int WalletManager::FreeCoins() const {
-    return Config().freeCoins;
+    return ConfigBase::InstanceOrDefaults().freeCoins;
 }
 CurrencyType WalletManager::FreeCoinsCurrencyType() const {
-    return Config().freeCoinsCurrencyType;
+    return ConfigBase::InstanceOrDefaults().freeCoinsCurrencyType;
 }
 
 bool WalletManager::isNextCoinsActive() const {

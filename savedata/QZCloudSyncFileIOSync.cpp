@@ -43,12 +43,6 @@ CloudSyncInfo::CloudSyncFileInfo& AddEntry(CloudSyncInfo& info, const std::strin
     return entry;
 }
 
-const ConfigBase& Config() {
-    static const ConfigBase defaults;
-    const ConfigBase* config = ConfigBase::TryInstance();
-    return config ? *config : defaults;
-}
-
 }  // namespace
 
 QZCloudSyncFileIOSync::QZCloudSyncFileIOSync() = default;
@@ -122,7 +116,7 @@ void QZCloudSyncFileIOSync::SyncWithDelay() {
 
 engine::Routine QZCloudSyncFileIOSync::DelayedSync() {
     QZDebug::DebugLog("Starting sync");
-    const ConfigBase& config = Config();
+    const ConfigBase& config = ConfigBase::InstanceOrDefaults();
     float delay = config.cloudSyncTimeDelay;
     if (syncCountForMinute >= config.maxSyncFrequency) {
         auto untilMinuteEnds = cloudSyncStartTime + std::chrono::minutes(1) - engine::Clock::LocalNow();

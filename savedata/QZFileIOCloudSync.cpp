@@ -32,8 +32,7 @@ QZFileIOCloudSync& QZFileIOCloudSync::instance() {
     if (QZFileIOCloudSync* existing = live.get()) return *existing;
 
     engine::SceneObject* object = engine::SceneObject::Create("QZFileIOCloudSync");
-    const ConfigBase* config = ConfigBase::TryInstance();
-    Types type = config ? config->cloudSyncType : Types::WhisperSync;  // the configuration's own default
+    const Types type = ConfigBase::InstanceOrDefaults().cloudSyncType;
     QZFileIOCloudSync* component = AddVariant(*object, type);
     live = component;  // held before Init, so that whatever Init reaches finds this one
     // Only the per-file and snapshot variants live for the whole process; the others are made again

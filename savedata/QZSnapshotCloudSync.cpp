@@ -268,9 +268,7 @@ void QZSnapshotCloudSync::ResolveConflictTakeMine(const CloudSyncData& serverDat
 }
 
 float QZSnapshotCloudSync::DelayAfterLastRequest() const {
-    static const ConfigBase defaults;
-    const ConfigBase* config = ConfigBase::TryInstance();
-    const ConfigBase& c = config ? *config : defaults;
+    const ConfigBase& c = ConfigBase::InstanceOrDefaults();
     if (lastFinishedRequest && lastFinishedRequest->status != RequestStatus::Success)
         return c.cloudSyncTimeDelayWhenRequestFails;
     return c.cloudSyncTimeDelay;
