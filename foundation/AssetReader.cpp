@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 AssetReader::AssetReader(const nlohmann::json& object, std::string context)
     : object_(object), context_(std::move(context)) {
     if (!object_.is_object()) throw Error(context_ + ": expected a JSON object");
@@ -95,6 +97,30 @@ void AssetReader::Read(std::string_view key, std::vector<int>& out) const {
         values.push_back(static_cast<int>(n));
     }
     out = std::move(values);
+}
+
+void AssetReader::Read(std::string_view key, engine::Color& out) const {
+    ReadObject(key, [&out](const AssetReader& c) {
+        c.Read("r", out.r);
+        c.Read("g", out.g);
+        c.Read("b", out.b);
+        c.Read("a", out.a);
+    });
+}
+
+void AssetReader::Read(std::string_view key, engine::Vector2& out) const {
+    ReadObject(key, [&out](const AssetReader& v) {
+        v.Read("x", out.x);
+        v.Read("y", out.y);
+    });
+}
+
+void AssetReader::Read(std::string_view key, engine::Vector3& out) const {
+    ReadObject(key, [&out](const AssetReader& v) {
+        v.Read("x", out.x);
+        v.Read("y", out.y);
+        v.Read("z", out.z);
+    });
 }
 
 void AssetReader::ReadEnumValue(std::string_view key, int& value, int count) const {

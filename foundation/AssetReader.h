@@ -9,6 +9,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace engine {
+struct Color;
+struct Vector2;
+struct Vector3;
+}  // namespace engine
+
 // Reads the authored values of a configuration asset (a JSON object) into the fields of its C++ object.
 // A key that is absent leaves the field at its default; a value of the wrong kind throws Error, so a
 // broken asset is refused whole instead of half-applied.
@@ -33,6 +39,11 @@ public:
     void Read(std::string_view key, std::string& out) const;
     void Read(std::string_view key, std::vector<std::string>& out) const;
     void Read(std::string_view key, std::vector<int>& out) const;
+    // Colours and vectors as the assets write them: objects {"r","g","b","a"} and {"x","y","z"}, each
+    // component optional.
+    void Read(std::string_view key, engine::Color& out) const;
+    void Read(std::string_view key, engine::Vector2& out) const;
+    void Read(std::string_view key, engine::Vector3& out) const;
 
     // An enumeration stored as its number; values outside [0, count) are refused.
     template <class E>

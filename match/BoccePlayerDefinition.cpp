@@ -22,13 +22,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-void ReadVector2(const AssetReader& reader, std::string_view key, Vector2& out) {
-    reader.ReadObject(key, [&out](const AssetReader& v) {
-        v.Read("x", out.x);
-        v.Read("y", out.y);
-    });
-}
-
 void ReadRange(const AssetReader& reader, std::string_view key, FloatRange& out) {
     reader.ReadObject(key, [&out](const AssetReader& r) {
         r.Read("min", out.min);
@@ -41,16 +34,16 @@ void ReadAdjustment(const AssetReader& reader, std::string_view key,
     reader.ReadObject(key, [&out](const AssetReader& a) {
         a.ReadEnum("type", out.type, 3);
         a.Read("maxScoreDifference", out.maxScoreDifference);
-        ReadVector2(a, "precisionAdjust", out.precisionAdjust);
-        ReadVector2(a, "sigma2Adjust", out.sigma2Adjust);
+        a.Read("precisionAdjust", out.precisionAdjust);
+        a.Read("sigma2Adjust", out.sigma2Adjust);
     });
 }
 
 void ReadParameter(const AssetReader& reader, std::string_view key,
                    BoccePlayerDefinition::SkillParameterVector2& out) {
     reader.ReadObject(key, [&out](const AssetReader& p) {
-        ReadVector2(p, "precision", out.precision);
-        ReadVector2(p, "sigma2", out.sigma2);
+        p.Read("precision", out.precision);
+        p.Read("sigma2", out.sigma2);
         ReadAdjustment(p, "adjustmentWhenWinning", out.adjustmentWhenWinning);
         ReadAdjustment(p, "adjustmentWhenLoosing", out.adjustmentWhenLoosing);
     });

@@ -1,24 +1,10 @@
 #include "platform/InAppPurchase.h"
 
-#include <memory>
-
 #include "foundation/AssetReader.h"
-#include "foundation/EngineResetSlot.h"
-
-namespace {
-std::unique_ptr<InAppPurchase>& Held() {
-    static auto* held = NewEngineResetSlot<std::unique_ptr<InAppPurchase>>();
-    return *held;
-}
-}  // namespace
+#include "foundation/CachedAsset.h"
 
 InAppPurchase* InAppPurchase::instance() {
-    std::unique_ptr<InAppPurchase>& held = Held();
-    if (!held) {
-        held = ConfigAsset::Load<InAppPurchase>(kResourceName);
-        if (held) held->Init();
-    }
-    return held.get();
+    return CachedAsset<InAppPurchase, MissingAsset::TryAgain, &InAppPurchase::Init>::Get();
 }
 
 void InAppPurchase::Init() {

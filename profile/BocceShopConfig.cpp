@@ -6,7 +6,6 @@
 #include "foundation/AssetReader.h"
 #include "profile/PlayerInventory.h"
 #include "profile/QZPlayerSettings.h"
-#include "ui/UIStyle.h"
 
 namespace {
 
@@ -111,8 +110,8 @@ void BocceShopConfig::ReadJson(const AssetReader& reader) {
         r.Read("originalIndex", ball.originalIndex);
         r.ReadObject("lockCondition",
                      [&ball](const AssetReader& l) { l.Read("minLevel", ball.lockCondition.minLevel); });
-        UIStyle::ReadColor(r, "bocceColor", ball.bocceColor);
-        UIStyle::ReadColor(r, "patternColor", ball.patternColor);
+        r.Read("bocceColor", ball.bocceColor);
+        r.Read("patternColor", ball.patternColor);
         r.Read("patternSpriteName", ball.patternSpriteName);
         r.Read("bckSpriteName", ball.bckSpriteName);
     });

@@ -13,7 +13,6 @@
 #include "profile/PlayerCareerStages.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/StoredCount.h"
-#include "ui/UIStyle.h"
 
 using StageDefinition = PlayerCareerStageDefinition_StageDefinition;
 using GameParameters = PlayerCareerStageDefinition_GameParameters;
@@ -168,10 +167,10 @@ void GameParameters::ReadJson(const AssetReader& reader) {
 }
 
 void PlayerCareerStageDefinition_StageGroupDefinition::ReadJson(const AssetReader& reader) {
-    UIStyle::ReadVector(reader, "position", position);
+    reader.Read("position", position);
     reader.Read("name", name);
     reader.Read("numberOfStarsToOpen", numberOfStarsToOpen);
-    UIStyle::ReadColor(reader, "color", color);
+    reader.Read("color", color);
 }
 
 // ---- stage --------------------------------------------------------------------------------------------
@@ -391,7 +390,7 @@ StageDefinition StageDefinition::Clone() const {
 }
 
 void StageDefinition::ReadJson(const AssetReader& reader) {
-    UIStyle::ReadVector(reader, "position", position);
+    reader.Read("position", position);
     reader.Read("arena", arena);
     reader.Read("stageId", stageId);
     reader.Read("name", name);

@@ -4,7 +4,6 @@
 
 #include "foundation/AssetReader.h"
 #include "foundation/QZFormat.h"
-#include "ui/UIStyle.h"
 
 std::optional<std::string> SettingsUI::Setting::GetText() const {
     return QZFormat::FormatText(value);
@@ -38,8 +37,8 @@ void SettingsUI::ReadJson(const AssetReader& reader) {
     });
     reader.ReadObjectList("colorsForPrizes", [this](const AssetReader& c) {
         LayeredSpriteColor& color = colorsForPrizes.emplace_back();
-        UIStyle::ReadColor(c, "colorBck", color.colorBck);
-        UIStyle::ReadColor(c, "colorFront", color.colorFront);
+        c.Read("colorBck", color.colorBck);
+        c.Read("colorFront", color.colorFront);
         if (c.Has("spriteName")) {
             std::string name;
             c.Read("spriteName", name);

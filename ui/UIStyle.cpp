@@ -191,30 +191,6 @@ void UIStyle::StyleClass::ApplyTo(engine::Widget* widget) const {
 
 // ---- reading ------------------------------------------------------------------------------------------
 
-void UIStyle::ReadColor(const AssetReader& reader, std::string_view key, engine::Color& out) {
-    reader.ReadObject(key, [&out](const AssetReader& c) {
-        c.Read("r", out.r);
-        c.Read("g", out.g);
-        c.Read("b", out.b);
-        c.Read("a", out.a);
-    });
-}
-
-void UIStyle::ReadVector(const AssetReader& reader, std::string_view key, engine::Vector3& out) {
-    reader.ReadObject(key, [&out](const AssetReader& v) {
-        v.Read("x", out.x);
-        v.Read("y", out.y);
-        v.Read("z", out.z);
-    });
-}
-
-void UIStyle::ReadVector(const AssetReader& reader, std::string_view key, engine::Vector2& out) {
-    reader.ReadObject(key, [&out](const AssetReader& v) {
-        v.Read("x", out.x);
-        v.Read("y", out.y);
-    });
-}
-
 void UIStyle::ReadJson(const AssetReader& reader) {
     reader.ReadObjectList("styles", [this](const AssetReader& s) {
         StyleClass& style = styles.emplace_back();
@@ -225,9 +201,9 @@ void UIStyle::ReadJson(const AssetReader& reader) {
             int type = 0;
             p.Read("type", type);
             property.type = static_cast<StyleProperty::PropertyType>(type);
-            ReadColor(p, "colorValue", property.colorValue);
-            ReadVector(p, "vector2Value", property.vector2Value);
-            ReadVector(p, "vector3Value", property.vector3Value);
+            p.Read("colorValue", property.colorValue);
+            p.Read("vector2Value", property.vector2Value);
+            p.Read("vector3Value", property.vector3Value);
             p.Read("intValue", property.intValue);
             p.Read("floatValue", property.floatValue);
             if (p.Has("spriteValue")) {

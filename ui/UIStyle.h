@@ -102,11 +102,6 @@ public:
 
     void ReadJson(const AssetReader& reader) override;
 
-    // Colours and vectors as the interface's assets write them: {"r","g","b","a"} and {"x","y","z"}.
-    static void ReadColor(const AssetReader& reader, std::string_view key, engine::Color& out);
-    static void ReadVector(const AssetReader& reader, std::string_view key, engine::Vector3& out);
-    static void ReadVector(const AssetReader& reader, std::string_view key, engine::Vector2& out);
-
 private:
     // Name to position in `styles`, first one wins; built on the first GetStyle.
     mutable std::optional<std::unordered_map<std::string, size_t>> stylesMap_;
