@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "foundation/AssetReader.h"
-#include "foundation/EngineResetSlot.h"
+#include "engine/core/ResetSlot.h"
 
 namespace {
 std::unique_ptr<InAppPurchase>& Held() {
-    static auto* held = NewEngineResetSlot<std::unique_ptr<InAppPurchase>>();
+    static auto* held = engine::NewResetSlot<std::unique_ptr<InAppPurchase>>();
     return *held;
 }
 }  // namespace
