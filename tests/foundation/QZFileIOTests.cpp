@@ -220,9 +220,7 @@ TEST_F(LocalFileIOTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
 
 TEST(BaseFileIOTest, StoresNothing) {
     engine::Engine::Reset();
-    auto config = std::make_unique<ConfigBase>();
-    config->debug = true;
-    ConfigBase::SetInstanceForTests(std::move(config));
+    testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });
     QZFileIOWP wp;
     QZFileIO& base = wp;
     engine::Log::Capture capture;

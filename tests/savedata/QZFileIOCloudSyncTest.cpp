@@ -24,9 +24,7 @@ protected:
     void TearDown() override { engine::Engine::Reset(); }
 
     void Configure(int type) {
-        auto config = std::make_unique<ConfigBase>();
-        config->cloudSyncType = Types(type);
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([&](ConfigBase& c) { c.cloudSyncType = Types(type); });
     }
 
     testsupport::TempDataDir dir;
