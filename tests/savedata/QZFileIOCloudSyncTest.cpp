@@ -12,17 +12,15 @@
 #include "savedata/QZCloudSyncFileIO.h"
 #include "savedata/QZSnapshotFileIO.h"
 #include "tests/savedata/TestRecords.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 
 using Types = ConfigBase::QZFileIOCloudSyncTypes;
 
 namespace {
 
-class CloudSyncTest : public ::testing::Test {
+class CloudSyncTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     void Configure(int type) {
         testsupport::UseConfig([&](ConfigBase& c) { c.cloudSyncType = Types(type); });
     }
