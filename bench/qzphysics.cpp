@@ -14,9 +14,9 @@
 #include "bench/support/MedianReporter.h"
 #include "physics/CollisionDetection.h"
 #include "physics/Shape.h"
-#include "tests/support/HeapCounter.h"
 #include "tests/physics/BallScene.h"
 #include "tests/physics/ReferenceDetector.h"
+#include "tests/support/HeapCounter.h"
 
 #ifdef BOCCE_HAVE_BOX2D
 #include <box2d/box2d.h>

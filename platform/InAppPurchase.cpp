@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/AssetReader.h"
 #include "engine/core/ResetSlot.h"
+#include "foundation/AssetReader.h"
 
 namespace {
 std::unique_ptr<InAppPurchase>& Held() {

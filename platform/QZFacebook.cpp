@@ -2,9 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetSlot.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
-#include "engine/core/ResetSlot.h"
 
 namespace {
 engine::Ref<QZFacebook>& Stored() {

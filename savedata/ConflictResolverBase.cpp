@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/ResetSlot.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetSlot.h"
 #include "engine/core/Resources.h"
 #include "foundation/AssetReader.h"
 #include "savedata/ConflictResolverQZBocce.h"

@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         QZUID::uid.reset();
-        testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });  // so that storage errors reach the log
+        // Debug on, so that storage errors reach the log.
+        testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });
     }
     void TearDown() override {
         QZUID::uid.reset();

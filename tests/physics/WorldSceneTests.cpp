@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "tests/support/HeapCounter.h"
 #include "tests/physics/BallScene.h"
 #include "tests/physics/ReferenceDetector.h"
+#include "tests/support/HeapCounter.h"
 
 namespace {
 
