@@ -1,6 +1,6 @@
 #include "backend/RequestCaches.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResetSlot.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ public:
 };
 
 std::unique_ptr<RequestCaches>& Installed() {
-    static auto* installed = [] {
-        auto* slot = new std::unique_ptr<RequestCaches>();
-        engine::Engine::AfterReset().Add([slot] { slot->reset(); });
-        return slot;
-    }();
+    static auto* installed = engine::NewResetSlot<std::unique_ptr<RequestCaches>>();
     return *installed;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResetSlot.h"
 #include "engine/ui/RealTime.h"
 
 namespace {
@@ -13,11 +13,7 @@ struct State {
 };
 
 State& TheState() {
-    static auto* state = [] {
-        auto* s = new State();
-        engine::Engine::AfterReset().Add([s] { *s = State(); });
-        return s;
-    }();
+    static auto* state = engine::NewResetSlot<State>();
     return *state;
 }
 

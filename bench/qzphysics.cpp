@@ -14,9 +14,9 @@
 #include "bench/support/MedianReporter.h"
 #include "physics/CollisionDetection.h"
 #include "physics/Shape.h"
-#include "tests/physics/AllocationCounter.h"
 #include "tests/physics/BallScene.h"
 #include "tests/physics/ReferenceDetector.h"
+#include "tests/support/HeapCounter.h"
 
 #ifdef BOCCE_HAVE_BOX2D
 #include <box2d/box2d.h>
@@ -48,7 +48,7 @@ void OwnEngineStep(benchmark::State& state) {
 
     double collisions = 0, checks = 0, pairs = 0, sorts = 0;
     int sinceRestore = 0;
-    physicstests::AllocationScope allocations;
+    testsupport::AllocationScope allocations;
     for (auto _ : state) {
         if (++sinceRestore == kCycle) {
             state.PauseTiming();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/ConfigAsset.h"
-#include "foundation/EngineResetSlot.h"
+#include "engine/core/ResetSlot.h"
 
 // What a cached asset does while its resource is missing.
 enum class MissingAsset {
@@ -46,7 +46,7 @@ private:
     };
 
     static Slot& State() {
-        static Slot* slot = NewEngineResetSlot<Slot>();
+        static Slot* slot = engine::NewResetSlot<Slot>();
         return *slot;
     }
 

@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "foundation/EngineResetSlot.h"
+#include "engine/core/ResetSlot.h"
 #include "foundation/QZDebug.h"
 #include "foundation/QZLocalFileIO.h"
 
 namespace {
 
 std::unique_ptr<QZFileIO>& InstanceSlot() {
-    static auto* slot = NewEngineResetSlot<std::unique_ptr<QZFileIO>>();
+    static auto* slot = engine::NewResetSlot<std::unique_ptr<QZFileIO>>();
     return *slot;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/AndroidBridge.h"
 
-#include "foundation/EngineResetSlot.h"
+#include "engine/core/ResetSlot.h"
 
 namespace {
 std::shared_ptr<AndroidRuntime>& Runtime() {
-    static auto* runtime = NewEngineResetSlot<std::shared_ptr<AndroidRuntime>>();
+    static auto* runtime = engine::NewResetSlot<std::shared_ptr<AndroidRuntime>>();
     return *runtime;
 }
 }  // namespace

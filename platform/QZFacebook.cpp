@@ -2,13 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetSlot.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
-#include "foundation/EngineResetSlot.h"
 
 namespace {
 engine::Ref<QZFacebook>& Stored() {
-    static auto* stored = NewEngineResetSlot<engine::Ref<QZFacebook>>();
+    static auto* stored = engine::NewResetSlot<engine::Ref<QZFacebook>>();
     return *stored;
 }
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/QZNotifications.h"
 
-#include "foundation/EngineResetSlot.h"
+#include "engine/core/ResetSlot.h"
 
 namespace {
 std::unique_ptr<QZNotifications>& Slot() {
-    static auto* slot = NewEngineResetSlot<std::unique_ptr<QZNotifications>>();
+    static auto* slot = engine::NewResetSlot<std::unique_ptr<QZNotifications>>();
     return *slot;
 }
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "foundation/EngineResetSlot.h"
+#include "engine/core/ResetSlot.h"
 
 namespace {
 
 std::unique_ptr<QZSupportMenu>& Replacement() {
-    static auto* slot = NewEngineResetSlot<std::unique_ptr<QZSupportMenu>>();
+    static auto* slot = engine::NewResetSlot<std::unique_ptr<QZSupportMenu>>();
     return *slot;
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetSlot.h"
 #include "engine/core/Resources.h"
 #include "foundation/AssetReader.h"
 #include "savedata/ConflictResolverQZBocce.h"
@@ -22,11 +22,7 @@ std::unique_ptr<ConflictResolverBase> Make(const std::string& type) {
 }
 
 std::unique_ptr<ConflictResolverBase>& Held() {
-    static auto* held = [] {
-        auto* h = new std::unique_ptr<ConflictResolverBase>();
-        engine::Engine::AfterReset().Add([h] { h->reset(); });
-        return h;
-    }();
+    static auto* held = engine::NewResetSlot<std::unique_ptr<ConflictResolverBase>>();
     return *held;
 }
 

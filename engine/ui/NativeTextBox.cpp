@@ -1,6 +1,6 @@
 #include "engine/ui/NativeTextBox.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ResetSlot.h"
 
 namespace engine {
 
@@ -13,11 +13,7 @@ struct Box {
 };
 
 Box& State() {
-    static Box* box = [] {
-        auto* b = new Box();
-        Engine::AfterReset().Add([b] { *b = Box{}; });
-        return b;
-    }();
+    static Box* box = NewResetSlot<Box>();
     return *box;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/ComponentExtensions.h"
 #include "foundation/QZActionQueue.h"
 #include "foundation/ReflectionAction.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
@@ -35,10 +36,8 @@ private:
     bool completeAtStart_;
 };
 
-class ActionQueueTest : public ::testing::Test {
+class ActionQueueTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
     QZActionQueue& Queue() { return *QZActionQueue::instance(); }
     std::vector<std::string> journal;
 };

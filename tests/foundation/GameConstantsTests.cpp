@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Sprite.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ TEST(GameConstants, CountryForNameIgnoresCaseAndAcceptsNoName) {
     EXPECT_EQ(constants.CountryForName(std::nullopt), nullptr);
 }
 
-class GameConstantsSprite : public ::testing::Test {
-protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-};
+class GameConstantsSprite : public testsupport::EngineTest {};
 
 TEST_F(GameConstantsSprite, SetFlagByEnumNumberAndName) {
     auto* sprite = engine::SceneObject::Create("Flag")->AddComponent<engine::Sprite>();

@@ -4,14 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/QZApplication.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
-class QZApplicationTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-};
+class QZApplicationTest : public testsupport::EngineTest {};
 
 TEST_F(QZApplicationTest, LivesOnAPersistentObjectNamedAfterIt) {
     QZApplication* app = QZApplication::instance();

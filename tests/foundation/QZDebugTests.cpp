@@ -19,9 +19,7 @@ protected:
         engine::Engine::Reset();
     }
     static void UseDebug(bool on) {
-        auto config = std::make_unique<ConfigBase>();
-        config->debug = on;
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([on](ConfigBase& c) { c.debug = on; });
     }
     static void CallEveryGatedLog() {
         QZDebug::Log("log");

@@ -12,6 +12,7 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFileIO.h"
 #include "foundation/QZLocalFileIO.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -29,11 +30,8 @@ std::vector<std::string> FolderListing(const fs::path& dir) {
     return names;
 }
 
-class LocalFileIOTest : public ::testing::Test {
+class LocalFileIOTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     testsupport::TempDataDir data;
     QZLocalFileIO io;
 };
@@ -220,9 +218,7 @@ TEST_F(LocalFileIOTest, WriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
 
 TEST(BaseFileIOTest, StoresNothing) {
     engine::Engine::Reset();
-    auto config = std::make_unique<ConfigBase>();
-    config->debug = true;
-    ConfigBase::SetInstanceForTests(std::move(config));
+    testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });
     QZFileIOWP wp;
     QZFileIO& base = wp;
     engine::Log::Capture capture;

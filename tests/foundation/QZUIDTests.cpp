@@ -29,9 +29,8 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         QZUID::uid.reset();
-        auto config = std::make_unique<ConfigBase>();
-        config->debug = true;  // so that storage errors reach the log
-        ConfigBase::SetInstanceForTests(std::move(config));
+        // Debug on, so that storage errors reach the log.
+        testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });
     }
     void TearDown() override {
         QZUID::uid.reset();

@@ -177,9 +177,7 @@ TEST(SiblingFixtures, LookAlikeNamesStayApart) {
         std::set<const std::type_info*> types;
         for (const std::string& fullName : family) {
             SCOPED_TRACE(fullName);
-            const proto::Registry::Entry* entry = nullptr;
-            for (const auto& e : registry.Entries())
-                if (e.fullName == fullName) entry = &e;
+            const proto::Registry::Entry* entry = GameEntry(fullName);
             ASSERT_TRUE(entry);
             types.insert(entry->type);
             ASSERT_TRUE(schemaNames.count(fullName));

@@ -6,7 +6,7 @@
 
 #include "physics/QZBetterList.h"
 #include "physics/QZLinkedList.h"
-#include "tests/physics/AllocationCounter.h"
+#include "tests/support/HeapCounter.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(QZBetterList, GrowsFrom32ByDoublingAndKeepsStorageOnClear) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(list.HasStorage());
     {
-        physicstests::AllocationScope first;
+        testsupport::AllocationScope first;
         list.Add(0);
         EXPECT_EQ(first.Count(), 1u);
     }
@@ -43,7 +43,7 @@ TEST(QZBetterList, GrowsFrom32ByDoublingAndKeepsStorageOnClear) {
     EXPECT_EQ(list.Capacity(), 128);
     // Refilling up to the largest size so far allocates nothing.
     list.Clear();
-    physicstests::AllocationScope scope;
+    testsupport::AllocationScope scope;
     for (int i = 0; i < 128; ++i) list.Add(i);
     EXPECT_EQ(scope.Count(), 0u);
 }
@@ -266,7 +266,7 @@ TEST(QZLinkedList, RemovedNodesAreRecycled) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.First(), nullptr);
     {
-        physicstests::AllocationScope scope;
+        testsupport::AllocationScope scope;
         list.AddLast(10);
         EXPECT_EQ(list.First(), lastNode);
         for (int i = 0; i < 4; ++i) list.AddLast(11 + i);

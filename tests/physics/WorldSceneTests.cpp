@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "tests/physics/AllocationCounter.h"
 #include "tests/physics/BallScene.h"
 #include "tests/physics/ReferenceDetector.h"
+#include "tests/support/HeapCounter.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(WorldScene, ThousandStepsOfManyBallsStayInsideLoseEnergyAndRepeatExactly) {
         // Replayed in the first world, whose lists have all reached their largest sizes: no step
         // allocates, and the result is again the same.
         scene.Restore(start);
-        physicstests::AllocationScope scope;
+        testsupport::AllocationScope scope;
         for (int step = 0; step < kSteps; ++step) scene.world.Step(kDt);
         EXPECT_EQ(scope.Count(), 0u) << substeps;
         EXPECT_TRUE(scene.Save() == end) << substeps;

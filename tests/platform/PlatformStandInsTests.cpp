@@ -29,12 +29,12 @@ protected:
         engine::Engine::Reset();
         Clock::SetUtcNow(Clock::FromCalendar(2026, 6, 1, 9, 0, 0));
         Clock::SetLocalOffset(std::chrono::minutes(0));
-        auto config = std::make_unique<ConfigBase>();
-        config->cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly;
-        config->noAdsOnPromotionDay = true;
-        config->promotionStart = "2026-12-24 10:00";
-        config->promotionEnd = "12/26/2026";
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([](ConfigBase& c) {
+            c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly;
+            c.noAdsOnPromotionDay = true;
+            c.promotionStart = "2026-12-24 10:00";
+            c.promotionEnd = "12/26/2026";
+        });
     }
     void TearDown() override {
         engine::Engine::Reset();
@@ -85,9 +85,7 @@ TEST_F(PlatformTest, TimePromotionIsStrictlyInsideThePeriod) {
     profile.creationTime = Clock::ToTicks(Clock::FromCalendar(2026, 12, 26));
     EXPECT_FALSE(ads.IsPromotedUser(profile));
 
-    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
-    config->promotionEnd = "soon";
-    ConfigBase::SetInstanceForTests(std::move(config));
+    testsupport::ChangeConfig([](ConfigBase& c) { c.promotionEnd = "soon"; });
     profile.creationTime = Clock::ToTicks(start + std::chrono::hours(1));
     EXPECT_FALSE(ads.IsPromotedUser(profile));
     // Off Android the free-app promotion applies to every fresh profile.

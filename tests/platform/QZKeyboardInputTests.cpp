@@ -6,14 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/NativeTextBox.h"
 #include "platform/QZKeyboardInput.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
-class QZKeyboardInputTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-};
+class QZKeyboardInputTest : public testsupport::EngineTest {};
 
 TEST_F(QZKeyboardInputTest, TheEnginesBoxAnswersThroughOnInput) {
     ASSERT_TRUE(QZKeyboardInput::HasInputDialog());

@@ -4,14 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "platform/QZNotificationCenter.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
-class QZNotificationCenterTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-};
+class QZNotificationCenterTest : public testsupport::EngineTest {};
 
 TEST_F(QZNotificationCenterTest, BroadcastLogsAndRaisesOnMessage) {
     QZNotificationCenter* center = QZNotificationCenter::instance();

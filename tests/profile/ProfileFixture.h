@@ -19,10 +19,10 @@ protected:
         engine::Engine::Reset();
         SetLocalTime(2026, 6, 1, 9, 0);
         engine::Clock::SetLocalOffset(std::chrono::minutes(kLocalOffsetMinutes));
-        auto config = std::make_unique<ConfigBase>();
-        config->cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly;
-        Configure(*config);
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([this](ConfigBase& c) {
+            c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly;
+            Configure(c);
+        });
     }
 
     void TearDown() override {

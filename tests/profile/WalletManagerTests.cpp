@@ -8,6 +8,7 @@
 #include "profile/WalletManager.h"
 #include "savedata/PlayerModel.h"
 #include "tests/profile/ProfileFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ TEST_F(WalletTest, BalancesStopAtTheirCaps) {
 }
 
 TEST_F(WalletTest, SumsNearTheLimitsOfThirtyTwoBitsDoNotWrap) {
-    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
-    config->coinsCap = std::numeric_limits<int32_t>::max();
-    ConfigBase::SetInstanceForTests(std::move(config));
+    testsupport::ChangeConfig([](ConfigBase& c) { c.coinsCap = std::numeric_limits<int32_t>::max(); });
     model.coins = std::numeric_limits<int32_t>::max() - 5;
     wallet.AddCurrency(CurrencyType::coins, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(model.coins, std::numeric_limits<int32_t>::max());
@@ -87,10 +86,10 @@ TEST_F(WalletTest, BalancesStayAtZeroOrAbove) {
 
 // A price below 0 would pay the player: it is refused whatever the balance and the way in.
 TEST_F(WalletTest, NegativePricesAreRefused) {
-    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
-    config->coinsCap = 100000000;
-    config->tokensCap = 100000;
-    ConfigBase::SetInstanceForTests(std::move(config));
+    testsupport::ChangeConfig([](ConfigBase& c) {
+        c.coinsCap = 100000000;
+        c.tokensCap = 100000;
+    });
     const int32_t lowest = std::numeric_limits<int32_t>::min();
     struct Case {
         const char* name;

@@ -10,6 +10,7 @@
 #include "savedata/ProtoModelExtensions.h"
 #include "savedata/QZCloudSyncFileIOSync.h"
 #include "tests/savedata/CloudSyncFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace cloudsynctest {
 namespace {
@@ -141,9 +142,7 @@ TEST_F(PerFileSyncTest, AnotherDevicesChangeIsRecordedAsAConflictAndAHostileAnsw
 
 TEST_F(PerFileSyncTest, PastTenSyncsInAMinuteTheNextWaitsForTheMinuteToEnd) {
     Start(Types::QZCloudSync);
-    auto config = std::make_unique<ConfigBase>(ConfigBase::instance());
-    config->cloudSyncTimeDelay = 1;
-    ConfigBase::SetInstanceForTests(std::move(config));
+    testsupport::ChangeConfig([](ConfigBase& c) { c.cloudSyncTimeDelay = 1; });
     Sync();  // made now: its start schedules the first sync
     std::vector<int> sentAt;
     for (int second = 0; second < 60; ++second) {

@@ -29,9 +29,8 @@ class ProtoIOTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
-        auto config = std::make_unique<ConfigBase>();
-        config->cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly;
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig(
+            [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
     }
     void TearDown() override { engine::Engine::Reset(); }
 

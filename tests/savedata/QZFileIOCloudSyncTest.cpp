@@ -12,21 +12,17 @@
 #include "savedata/QZCloudSyncFileIO.h"
 #include "savedata/QZSnapshotFileIO.h"
 #include "tests/savedata/TestRecords.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 
 using Types = ConfigBase::QZFileIOCloudSyncTypes;
 
 namespace {
 
-class CloudSyncTest : public ::testing::Test {
+class CloudSyncTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     void Configure(int type) {
-        auto config = std::make_unique<ConfigBase>();
-        config->cloudSyncType = Types(type);
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([&](ConfigBase& c) { c.cloudSyncType = Types(type); });
     }
 
     testsupport::TempDataDir dir;

@@ -18,11 +18,13 @@ size_t __sanitizer_get_allocated_size(const volatile void* p);
 namespace testsupport {
 namespace {
 
+std::atomic<size_t> allocations{0};
 std::atomic<bool> counting{false};
 std::atomic<long long> live{0};
 std::atomic<long long> peak{0};
 
 void Allocated(size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
     if (!counting.load(std::memory_order_relaxed)) return;
     long long now = live.fetch_add((long long)size) + (long long)size;
     long long seen = peak.load();
@@ -61,13 +63,30 @@ size_t PeakHeapDuring(const std::function<void()>& fn) {
     return size_t(peak.load());
 }
 
+AllocationScope::AllocationScope() {
+    Install();
+    start_ = allocations.load();
+}
+
+size_t AllocationScope::Count() const {
+    return allocations.load() - start_;
+}
+
 }  // namespace testsupport
 
 #if !defined(__SANITIZE_ADDRESS__)
-// Counting replacements of the global allocation functions (the sized and aligned forms fall back to
-// these in the standard library).
+// Counting replacements of the global allocation functions: the standard library's array, nothrow and
+// sized forms call these.
 void* operator new(size_t size) {
     void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    testsupport::Allocated(malloc_usable_size(p));
+    return p;
+}
+void* operator new(size_t size, std::align_val_t align) {
+    size_t a = static_cast<size_t>(align);
+    size_t rounded = (size + a - 1) / a * a;
+    void* p = std::aligned_alloc(a, rounded ? rounded : a);
     if (!p) throw std::bad_alloc();
     testsupport::Allocated(malloc_usable_size(p));
     return p;
@@ -76,6 +95,9 @@ void operator delete(void* p) noexcept {
     if (!p) return;
     testsupport::Freed(malloc_usable_size(p));
     std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    operator delete(p);
 }
 void operator delete(void* p, size_t) noexcept {
     operator delete(p);

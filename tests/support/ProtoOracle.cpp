@@ -92,13 +92,13 @@ void Fill(gp::Message& m, int depth, int& n) {
     }
 }
 
-const proto::Registry::Entry* FindEntry(std::string_view fullName) {
+}  // namespace
+
+const proto::Registry::Entry* GameEntry(std::string_view fullName) {
     for (const auto& e : ProtoSerializer::GameRegistry().Entries())
         if (e.fullName == fullName) return &e;
     return nullptr;
 }
-
-}  // namespace
 
 bool HasProtoc() {
     return std::system("protoc --version > /dev/null 2>&1") == 0;
@@ -192,7 +192,7 @@ std::optional<std::string> ProtoOracle::Reserialized(std::string_view fullName, 
 }
 
 std::optional<std::string> RegistryRoundTrip(std::string_view fullName, const std::string& bytes) {
-    const proto::Registry::Entry* e = FindEntry(fullName);
+    const proto::Registry::Entry* e = GameEntry(fullName);
     if (!e) return std::nullopt;
     std::any record = e->readAny({}, bytes);
     std::string out;

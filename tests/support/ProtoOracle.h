@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "savedata/ProtoRegistry.h"
+
 namespace google::protobuf {
 class Message;
 }
@@ -48,6 +50,9 @@ private:
     explicit ProtoOracle(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
+
+// The game's registry entry with that full name; null when none has it.
+const proto::Registry::Entry* GameEntry(std::string_view fullName);
 
 // Our decoding of `bytes` as the registered record with that full name, encoded again, through the game's
 // registry; none when the record is not registered or the bytes do not decode.

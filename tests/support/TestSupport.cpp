@@ -13,10 +13,19 @@
 namespace testsupport {
 namespace fs = std::filesystem;
 
-void UseConfig(const std::function<void(ConfigBase&)>& set) {
-    auto config = std::make_unique<ConfigBase>();
+namespace {
+void Install(std::unique_ptr<ConfigBase> config, const std::function<void(ConfigBase&)>& set) {
     set(*config);
     ConfigBase::SetInstanceForTests(std::move(config));
+}
+}  // namespace
+
+void UseConfig(const std::function<void(ConfigBase&)>& set) {
+    Install(std::make_unique<ConfigBase>(), set);
+}
+
+void ChangeConfig(const std::function<void(ConfigBase&)>& set) {
+    Install(std::make_unique<ConfigBase>(ConfigBase::instance()), set);
 }
 
 TempDataDir::TempDataDir() {

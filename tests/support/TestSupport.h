@@ -28,6 +28,8 @@ private:
 
 // A fresh configuration with what `set` sets, as the game's configuration.
 void UseConfig(const std::function<void(ConfigBase&)>& set);
+// A copy of the game's configuration with what `set` changes, as the game's configuration.
+void ChangeConfig(const std::function<void(ConfigBase&)>& set);
 
 // Bytes from a hexadecimal text such as "08 FF 01" (spaces ignored), and back.
 std::string FromHex(const std::string& hex);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 #include "ui/DebugWidgets.h"
 
@@ -13,11 +14,8 @@ using engine::SceneObject;
 
 namespace {
 
-class DebugWidgetsTest : public ::testing::Test {
+class DebugWidgetsTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     static SceneObject* PanelWithChild(bool active) {
         SceneObject* panel = SceneObject::Create("Cheats");
         SceneObject::Create("AddCoins", panel);

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "tests/support/EngineTest.h"
 #include "ui/Blink.h"
 #include "ui/BounceEvery.h"
 #include "ui/CrossFade.h"
@@ -20,10 +21,8 @@ using engine::SceneObject;
 
 namespace {
 
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
     static void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) Engine::Step(dt);
     }

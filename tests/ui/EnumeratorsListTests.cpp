@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineTest.h"
 #include "ui/EnumeratorsList.h"
 
 namespace {
@@ -17,11 +18,8 @@ engine::Routine YieldTwice(int& steps) {
     ++steps;
 }
 
-class EnumeratorsListTest : public ::testing::Test {
+class EnumeratorsListTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     // Frames of `frame` seconds; the list is stepped once in each.
     std::vector<bool> Run(int frames, float frame) {
         std::vector<bool> results;

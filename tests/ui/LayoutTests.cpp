@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
+#include "tests/support/EngineTest.h"
 #include "ui/FitGridInPanel.h"
 #include "ui/NavigationManager.h"
 #include "ui/QZUIHorizontalLayout.h"
@@ -23,11 +24,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-
     // An inactive row 1000 wide with children of the given names.
     QZUIHorizontalLayout* Row(const std::vector<std::string>& names) {
         auto* o = SceneObject::Create("Row");

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "foundation/ConfigBase.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 #include "ui/LifetimeParticleAttractor.h"
 #include "ui/LineRendererCode.h"
@@ -20,11 +21,7 @@ using Particle = engine::ParticleSystem::Particle;
 
 namespace {
 
-class SceneEffectsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-};
+class SceneEffectsTest : public testsupport::EngineTest {};
 
 void ExpectNear(Vector3 a, Vector3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-5);

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "tests/support/EngineTest.h"
 #include "ui/PointTo.h"
 #include "ui/UIHand.h"
 #include "ui/UINotification.h"
@@ -21,11 +22,7 @@ using engine::Vector3;
 namespace {
 
 // No cameras in these scenes: world, screen and interface points are the same, on a 1280 x 720 screen.
-class TutorialPointersTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-};
+class TutorialPointersTest : public testsupport::EngineTest {};
 
 void ExpectNear(Vector3 expected, Vector3 actual, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;

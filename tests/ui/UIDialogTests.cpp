@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
 #include "screens/CurrencyPurchaseLayer.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 #include "ui/UIDialog.h"
 #include "ui/UIScaleFromToAnimation.h"
@@ -20,9 +21,7 @@ class UIDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         uitest::ResetWorld();
-        auto config = std::make_unique<ConfigBase>();
-        config->rateProvider = "google";
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([](ConfigBase& c) { c.rateProvider = "google"; });
         UIDialog::recordPlayerRated = [this] { ++ratedSaves; };
 
         screen = scene.Layer("Screen");

@@ -42,9 +42,7 @@ protected:
     }
 
     static void UseConfigStyle(const std::string& name) {
-        auto config = std::make_unique<ConfigBase>();
-        config->styleName = name;
-        ConfigBase::SetInstanceForTests(std::move(config));
+        testsupport::UseConfig([&](ConfigBase& c) { c.styleName = name; });
     }
     // A theme whose "Button" style colours red by `red`; a second "Button" that is never used.
     static std::string Theme(const std::string& label, float red) {

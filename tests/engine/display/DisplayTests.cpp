@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/display/Display.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
@@ -19,11 +20,7 @@ private:
     std::vector<std::string>& drawn_;
 };
 
-class DisplayTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-};
+class DisplayTest : public testsupport::EngineTest {};
 
 TEST_F(DisplayTest, DrawsAfterFramesInWhichTheSnapshotChanged) {
     std::vector<std::string> drawn;

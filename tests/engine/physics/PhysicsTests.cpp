@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
@@ -48,11 +49,8 @@ protected:
     void OnCollisionExit(const Collision& c) override { Record("left:" + c.gameObject->name()); }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-
     static SceneObject* Box(const std::string& name, Vector3 center, Vector3 size, bool trigger = false) {
         auto* o = SceneObject::Create(name);
         o->transform().SetPosition(center);

@@ -14,15 +14,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Timeline.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
-class DataModels : public ::testing::Test {
+class DataModels : public testsupport::EngineTest {
 protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
     static void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) Engine::Step(dt);
     }

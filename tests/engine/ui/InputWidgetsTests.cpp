@@ -11,6 +11,7 @@
 #include "engine/ui/NativeTextBox.h"
 #include "engine/ui/TouchHandler.h"
 #include "engine/ui/UIRoot.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
@@ -31,11 +32,7 @@ private:
     }
 };
 
-class InputWidgetsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-};
+class InputWidgetsTest : public testsupport::EngineTest {};
 
 TEST_F(InputWidgetsTest, FingersAreHandledApartByTheirIds) {
     auto* o = SceneObject::Create("Pad");

@@ -7,16 +7,13 @@
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
-class ScrollWidgetTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-};
+class ScrollWidgetTest : public testsupport::EngineTest {};
 
 TEST_F(ScrollWidgetTest, SpringSlidesTheContentUnderAStillWindowOnRealTime) {
     auto* o = SceneObject::Create("Panel");

@@ -1,13 +1,17 @@
 #pragma once
 #include "engine/core/Engine.h"
 
+namespace engine {
+
 // A process-wide value for a function-local static: never destroyed, so nothing reaches a dead value
 // during exit, and set back to T() by every engine reset, so that tests start afresh.
 //
-//     static auto* slot = NewEngineResetSlot<std::unique_ptr<Storage>>();
+//     static auto* slot = engine::NewResetSlot<std::unique_ptr<Storage>>();
 template <class T>
-T* NewEngineResetSlot() {
+T* NewResetSlot() {
     auto* slot = new T();
-    engine::Engine::AfterReset().Add([slot] { *slot = T(); });
+    Engine::AfterReset().Add([slot] { *slot = T(); });
     return slot;
 }
+
+}  // namespace engine
