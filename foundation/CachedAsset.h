@@ -4,8 +4,8 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
-#include "foundation/ConfigAsset.h"
 #include "engine/core/ResetSlot.h"
+#include "foundation/ConfigAsset.h"
 
 // What a cached asset does while its resource is missing.
 enum class MissingAsset {
