@@ -42,6 +42,7 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"back", Of(K::Back)},
         {"throw 0.25 -7.5", Of(K::Throw, 0.25f, -7.5f)},
         {"throw +1 2e0", Of(K::Throw, 1, 2)},
+        {"throw 3.4e38 -3.4e38", Of(K::Throw, 3.4e38f, -3.4e38f)},  // the float's range holds them
         {"wait 1.5", Of(K::Wait, 0, 0, 1.5)},
         {"Quit", Of(K::Quit)},
         {"help", Of(K::Help)},
@@ -59,7 +60,11 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"throw 1 two", "throw needs two numbers: X across and Z along the court"},
         {"throw 1 2 3", "throw needs two numbers: X across and Z along the court"},
         {"throw nan 2", "throw needs two numbers: X across and Z along the court"},
+        {"throw 0 nan", "throw needs two numbers: X across and Z along the court"},
         {"throw 1e999 2", "throw needs two numbers: X across and Z along the court"},
+        // Finite doubles past the float's range.
+        {"throw 1e39 -3", "throw needs two numbers: X across and Z along the court"},
+        {"throw 0 -1e39", "throw needs two numbers: X across and Z along the court"},
         {"wait", "wait needs a number of seconds (0 or more)"},
         {"wait -1", "wait needs a number of seconds (0 or more)"},
         {"wait 1s", "wait needs a number of seconds (0 or more)"},
