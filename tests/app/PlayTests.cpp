@@ -109,6 +109,27 @@ TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
     EXPECT_TRUE(first.lines == second.lines);
 }
 
+// A paused match stops game time, so no turn comes: a throw typed then waits for one without holding up
+// the commands behind it (a second throw is refused, the resume goes through), and once resumed the throw
+// goes and the match plays to its end. The frame cap turns a lock into a failure.
+TEST(PlayTest, AThrowTypedInThePauseDialogWaitsForTheResume) {
+    constexpr int kFrameCap = 60000;
+    ProgramRun run = RunProgram("--seed 4 --frames " + std::to_string(kFrameCap),
+                                kPastTheStartUp +
+                                    "tap pass and play\nback\nwait 0.1\nthrow 0 -3\n"
+                                    "throw 0 -3\ntap resume\n" +
+                                    Throws(100, "0 -3") + "tap continue\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int paused = Find(run.lines, "[1] Resume");
+    ASSERT_GE(paused, 0);
+    int second = Find(run.lines, "a throw is already waiting for your turn", paused);
+    int resumed = Find(run.lines, "> tap resume", paused);
+    EXPECT_GT(second, paused);
+    EXPECT_GT(resumed, second);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] Start", resumed), resumed);
+    EXPECT_NE(run.lines.back(), "Ran " + std::to_string(kFrameCap) + " frames.");
+}
+
 TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"--seed ten", "bocce: --seed needs a whole number of 0 or more"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -181,6 +183,36 @@ TEST_F(ConsoleTest, ScriptRunsOneCommandAFrameWaitingWhereItSays) {
     EXPECT_EQ(Engine::Run(-1, 0.1f), 6);  // 0.6 .. 0.9 wait, 1.0 dance, 1.1 quit
     EXPECT_EQ(messages, (std::vector<std::string>{"> tap play", "> back", "> wait 0.5", "> dance",
                                                   "unknown command \"dance\" (type help)", "> quit"}));
+}
+
+// A person is never held up by the game: what is typed while it is busy waits in order, and a quit
+// among it quits at once.
+TEST_F(ConsoleTest, TypedLinesWaitForTheGameButAQuitDoesNot) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    auto type = [&](const std::string& text) {
+        ASSERT_EQ(::write(pipeFds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    CommandConsole console(std::make_unique<TypedSource>(pipeFds[0]));
+    bool busy = true;
+    CommandConsole::busy = [&] { return busy; };
+
+    type("tap 1\n3\n");
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_TRUE(clicks.empty());
+    busy = false;
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Pass and\nPlay"}));
+
+    busy = true;
+    type("tap 1\nquit\n");
+    Engine::Step(0.1f);
+    EXPECT_TRUE(Application::QuitRequested() || Application::IsQuitting());
+    EXPECT_EQ(clicks.size(), 2u);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
 }
 
 TEST_F(ConsoleTest, TheEndOfTheScriptQuits) {
