@@ -101,6 +101,14 @@ TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
     ASSERT_GE(result, 0);
     int screen = Find(first.lines, "[1] Continue", result);
     EXPECT_GT(screen, result);
+    // A fresh profile has no name: its player is "You", on the HUD's board, in the score line read from
+    // it, and on the result screen beside the computer.
+    EXPECT_EQ(Find(first.lines, "Player 1 0 : 0 AI"), -1);
+    EXPECT_GE(Find(first.lines, "You 0 : 0 AI"), 0);
+    int names = Find(first.lines, "[MatchScene] GameDone", result);
+    ASSERT_GT(names, result);
+    EXPECT_EQ(first.lines[static_cast<size_t>(names) + 1], "You");
+    EXPECT_EQ(first.lines[static_cast<size_t>(names) + 2], "AI");
     EXPECT_GT(Find(first.lines, "[NewMenuScene] Start", screen), screen);
     // All but the data folder.
     ASSERT_GT(first.lines.size(), 1u);
