@@ -27,7 +27,9 @@ void InstallHooks() {
         profile.Save();
     };
     // The next match's settings start from the player's name and flag and draw the opponent's ball look.
-    MatchSettingsSources::profileName = [] { return QZPlayerSettings::instance().Model().name; };
+    MatchSettingsSources::profileName = [] {
+        return std::optional<std::string>(QZPlayerSettings::instance().Name());
+    };
     MatchSettingsSources::profileFlag = [] { return QZPlayerSettings::instance().Model().flag; };
     MatchSettingsSources::opponentBallPresets = [] {
         const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();

@@ -18,6 +18,7 @@
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
+#include "match/UIPlayerScoreBoard.h"
 #include "ui/NavigationManager.h"
 #include "ui/QZTapButton.h"
 #include "ui/UIDialog.h"
@@ -100,6 +101,13 @@ std::optional<engine::CourtPoint> AimOf(const PlayerBase* player) {
     return std::nullopt;
 }
 
+// The ball (or jack) the player on turn holds for the throw, or null.
+const BallBase* HeldBall(const MatchController& match) {
+    const PlayerBase* player = match.Player(MatchController::InitParameters()->activePlayerTag);
+    const BallBase* held = player ? player->ball.get() : nullptr;
+    return held && held->isInHand() ? held : nullptr;
+}
+
 engine::DisplayCourt CourtOf(const MatchController& match) {
     engine::DisplayCourt court;
     court.minX = -Court::halfWidth;
@@ -108,37 +116,52 @@ engine::DisplayCourt CourtOf(const MatchController& match) {
     court.maxZ = Court::backZ;
     // Where a ball waits in hand; aims behind it are no throws.
     court.stopLineZ = Court::throwLineZ;
-    if (IsActive(match.jack.get())) court.jack = OnCourt(match.jack->getBallPosition());
+    const BallBase* held = HeldBall(match);
+    if (IsActive(match.jack.get()) && match.jack.get() != held)
+        court.jack = OnCourt(match.jack->getBallPosition());
     for (const auto& ref : match.thrown) {
         const BallBase* ball = ref.get();
-        if (!IsActive(ball)) continue;
+        if (!IsActive(ball) || ball == held) continue;
         engine::DisplayBall shown;
         shown.position = OnCourt(ball->getBallPosition());
         shown.owner = ball->PlayerTag();
         if (const PlayerBase* owner = match.Player(ball->PlayerTag())) shown.color = owner->PlayerColor();
         court.balls.push_back(shown);
     }
-    court.aimTarget = AimOf(match.Player(MatchController::InitParameters()->activePlayerTag));
+    const int active = MatchController::InitParameters()->activePlayerTag;
+    if (held) {
+        engine::DisplayHeldBall shown;
+        shown.position = OnCourt(held->getBallPosition());
+        shown.owner = active;
+        shown.jack = held->isJack();
+        if (const PlayerBase* owner = match.Player(active)) shown.color = owner->PlayerColor();
+        court.inHand = shown;
+    }
+    court.aimTarget = AimOf(match.Player(active));
     court.inMotion = !match.isAllBallsStill() || MatchCommands::Dragging();
     return court;
 }
 
-engine::DisplayHud HudOf(const MatchController& match) {
+// What the HUD's first pair of boards and its centre text show: the names, the confirmed points, the lit
+// board of the player on turn (none while both or neither are lit, as before the first frame).
+engine::DisplayHud HudOf(const MatchUI& ui) {
     engine::DisplayHud hud;
-    auto settings = MatchController::InitParameters();
-    const std::string names[] = {settings->player1Name, settings->player2Name};
+    int lit = 0;
     for (int tag = 0; tag < 2; ++tag) {
+        const UIPlayerScoreBoard* board = ui.Board(0, tag);
+        if (!board) continue;
         auto& player = hud.players[static_cast<size_t>(tag)];
-        player.name = names[tag];
-        player.score = match.playerScores[static_cast<size_t>(tag)];
-        if (const PlayerBase* owner = match.Player(tag)) player.color = owner->PlayerColor();
+        if (const engine::Label* name = board->name.get(); name && Shows(*name)) player.name = name->text();
+        player.score = board->ShownPoints();
+        player.color = board->colour;
+        if (board->ShownActive()) {
+            hud.turn = tag;
+            ++lit;
+        }
     }
-    // Nobody's turn before the first frame: the start text says who begins.
-    hud.turn = match.framesCount > 0 ? settings->activePlayerTag : -1;
+    if (lit != 1) hud.turn = -1;
     // The centre text while it shows (its panel is scaled to nothing between texts).
-    if (const MatchUI* ui = match.ui.get())
-        if (const engine::Label* label = ui->messageLabel.get(); label && Shows(*label))
-            hud.text = label->text();
+    if (const engine::Label* label = ui.messageLabel.get(); label && Shows(*label)) hud.text = label->text();
     return hud;
 }
 
@@ -152,7 +175,7 @@ engine::DisplaySnapshot TakeSnapshot() {
     if (const auto* match = SceneObject::FindComponent<MatchController>("MatchController");
         match && match->gameObject()->activeInHierarchy()) {
         snapshot.court = CourtOf(*match);
-        snapshot.hud = HudOf(*match);
+        if (const MatchUI* ui = match->ui.get()) snapshot.hud = HudOf(*ui);
     }
     return snapshot;
 }

@@ -1,5 +1,6 @@
 #include "app/MatchCommands.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/SceneObject.h"
@@ -52,7 +53,7 @@ void MatchCommands::InstallHooks() {
     engine::CommandConsole::busy = [] {
         const MatchCommands* commands = Current();
         const MatchController* match = commands ? commands->Match() : nullptr;
-        return Covered() || (commands && commands->Busy()) || (match && EndPlaying(*match));
+        return Covered() || (commands && commands->HoldsCommands()) || (match && EndPlaying(*match));
     };
 }
 
@@ -66,6 +67,12 @@ bool MatchCommands::EndPlaying(const MatchController& match) {
     }
     // The last texts, or the way to the menu.
     return true;
+}
+
+bool MatchCommands::HoldsCommands() const {
+    if (phase_ != Phase::Waiting) return Busy();
+    const MatchController* match = Match();
+    return !(match && match->isPaused);
 }
 
 MatchCommands* MatchCommands::Current() {
@@ -100,11 +107,14 @@ HumanPlayer* MatchCommands::Thrower() const {
 }
 
 std::string MatchCommands::ThrowAt(engine::CourtPoint target) {
+    // Only a paused match lets a second throw in behind a waiting one.
+    if (phase_ == Phase::Waiting) return "a throw is already waiting for your turn";
     if (Busy()) return "the last throw is still being played";
     const MatchController* match = Match();
     const HumanPlayer* human = match ? dynamic_cast<const HumanPlayer*>(match->player1()) : nullptr;
     if (!human) return "there is no one here to throw for";
     if (match->isGameWon()) return "the match is over: there is nothing more to throw";
+    if (!std::isfinite(target.x) || !std::isfinite(target.z)) return "there is no court point to throw at";
     // The human's own rule: a throw aimed back at the thrower does not go.
     if (target.z > human->minThrowZ)
         return "throw cancelled: z " + engine::CourtMap::Number(target.z) +

@@ -16,7 +16,8 @@ namespace app {
 // The typed "throw X Z" of the match scene. The point becomes the touches of the human player's drag
 // through the match camera (a press, a hold and a lift over three frames), so the real aiming code
 // throws the ball. A throw typed while no human holds a ball waits for the next human turn; the console
-// takes no other command until the throw has gone or failed. Once the match is won no throw goes, and
+// takes no other command until the throw has gone or failed, except while the match is paused: no turn
+// comes then, and the resume is one of the commands behind it. Once the match is won no throw goes, and
 // commands wait until its end has played up to what takes a tap (the result screen's prompt, the career
 // dialog's prizes) or the menu loads.
 class MatchCommands : public engine::Component {
@@ -31,6 +32,9 @@ public:
     std::string ThrowAt(engine::CourtPoint target);
     // A throw is waiting for its turn or being dragged.
     bool Busy() const { return phase_ != Phase::Idle; }
+    // The commands behind the throw wait for it: while it is dragged, and while it waits for a turn that
+    // the running match will bring.
+    bool HoldsCommands() const;
     // The finger of a throw is on the screen, or the ball it threw is about to leave the hand (for the
     // picture of the match: something moves).
     static bool Dragging();

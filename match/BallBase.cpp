@@ -44,6 +44,11 @@ void BallBase::SetInHand(bool inHand) {
     }
 }
 
+bool BallBase::isInHand() const {
+    const engine::Rigidbody* body = myBody.get();
+    return body && body->isKinematic() && gameObject()->activeInHierarchy();
+}
+
 void BallBase::ResetPositionTo(Vector3 position) {
     SetInHand(true);
     transform().SetPosition(position);

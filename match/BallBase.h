@@ -48,6 +48,8 @@ public:
 
     // In hand: kinematic, without gravity, at the position.
     void ResetPositionTo(engine::Vector3 position);
+    // Held for a throw: kinematic while active (a drowned ball is kinematic too, but inactive).
+    bool isInHand() const;
     // Launches the ball so that it comes to rest at the target's horizontal position.
     void ThrowBallToPosition(engine::Vector3 target);
     void ThrowBall(engine::Vector3 velocity);

@@ -116,8 +116,8 @@ void HumanPlayer::ThrowFromArrow() {
     adjustingDirection = false;
     if (!held || !aim) return;
     Vector3 target = aim->worldPosition(minArrowDistanceForBall(*held), maxArrowDistanceForBall(*held));
-    if (target.z > minThrowZ) {
-        // Pointing back at the thrower: no throw, aim again.
+    if (!(target.z <= minThrowZ)) {
+        // Pointing back at the thrower (or nowhere, NaN): no throw, aim again.
         aim->PointToIdle();
         return;
     }

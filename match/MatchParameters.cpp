@@ -35,7 +35,8 @@ MatchParameters::MatchParameters() {
     if (MatchSettingsSources::profileFlag) player1Flag = MatchSettingsSources::profileFlag();
     std::optional<std::string> name;
     if (MatchSettingsSources::profileName) name = MatchSettingsSources::profileName();
-    player1Name = name.value_or("");
+    // Without a profile, the name of a fresh one.
+    player1Name = name.value_or("Anonymous");
     if (player1Name == "Anonymous") player1Name = "You";
     int presets = MatchSettingsSources::opponentBallPresets ? MatchSettingsSources::opponentBallPresets() : 0;
     // The last preset is never drawn.

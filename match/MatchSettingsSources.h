@@ -16,7 +16,8 @@ struct MatchSettingsSources {
         int EloRatingK = 0;
     };
 
-    // The profile's name as stored (none when unset) and flag.
+    // The profile's name as `QZPlayerSettings::Name` gives it ("Anonymous" when none is stored), and its
+    // flag.
     static std::function<std::optional<std::string>()> profileName;
     static std::function<int()> profileFlag;
     // The number of preset opponent ball looks.

@@ -1,5 +1,8 @@
 #include "match/TouchAim.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -22,8 +25,13 @@ std::optional<Vector2> TouchAim::FingerFor(const HumanPlayer& player, Vector3 ta
     const float longest = player.maxArrowDistanceForBall(*held);
     // The arrow point that stands for the target, within the arrow's lengths.
     Vector3 flat(target.x - arrow->origin.x, 0, target.z - arrow->origin.z);
-    float distance = engine::Mathf::Clamp(flat.Magnitude(), shortest, longest);
-    Vector3 direction = flat.Magnitude() <= 1e-5f ? Vector3(0, 0, -1) : flat.Normalized();
+    if (!std::isfinite(flat.x) || !std::isfinite(flat.z)) return std::nullopt;
+    const float length = flat.Magnitude();
+    float distance = engine::Mathf::Clamp(length, shortest, longest);
+    Vector3 direction = length <= 1e-5f ? Vector3(0, 0, -1) : flat.Normalized();
+    // So far off that the square of its offset overflows: only its direction counts.
+    if (!std::isfinite(length))
+        direction = (flat / std::max(std::fabs(flat.x), std::fabs(flat.z))).Normalized();
     Vector3 arrowPoint =
         arrow->worldPositionToArrowPosition(arrow->origin + direction * distance, shortest, longest);
     // The aim point lies the aim offset beyond the finger, on the line from the ball.
@@ -31,7 +39,8 @@ std::optional<Vector2> TouchAim::FingerFor(const HumanPlayer& player, Vector3 ta
     Vector3 aim = camera->WorldToScreenPoint(arrowPoint);
     Vector2 fromBall(aim.x - ball.x, aim.y - ball.y);
     float reach = fromBall.Magnitude() - HumanPlayer::AimOffsetPixels();
-    if (reach <= 0 || aim.z <= 0) return std::nullopt;
+    // Written so that a NaN fails it too.
+    if (!(reach > 0 && aim.z > 0)) return std::nullopt;
     return Vector2(ball.x, ball.y) + fromBall.Normalized() * reach;
 }
 

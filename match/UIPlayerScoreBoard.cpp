@@ -46,6 +46,21 @@ engine::SceneObject* UIPlayerScoreBoard::Dot(int slot) const {
     return holder && holder->ChildCount() > 0 ? holder->GetChild(0) : nullptr;
 }
 
+int UIPlayerScoreBoard::ShownPoints() const {
+    int shown = 0;
+    for (int i = 0; i < pointsToWin; ++i) {
+        const engine::SceneObject* dot = Dot(i);
+        const auto* grow = dot ? dot->GetComponent<engine::TweenWidth>() : nullptr;
+        if (grow && (grow->enabled() || grow->tweenFactor() >= 1)) ++shown;
+    }
+    return shown;
+}
+
+bool UIPlayerScoreBoard::ShownActive() const {
+    const engine::Sprite* top = topLayer.get();
+    return top && top->gameObject()->activeInHierarchy();
+}
+
 void UIPlayerScoreBoard::SetNameAndFlag(const std::string& playerName, int flagIndex) {
     if (name) name->SetText(playerName);
     if (flag) flag->SetSpriteName(GameConstants::Instance().CountryForFlag(flagIndex).spriteName);

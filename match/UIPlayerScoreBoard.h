@@ -57,6 +57,11 @@ public:
     // Clamped to the slots the strip holds.
     void SetPointsToWin(int count);
 
+    // What the board shows, as read from its widgets: the confirmed points (the dots in use that have
+    // grown or are growing), and whether it is lit as the player on turn (its top layer shows).
+    int ShownPoints() const;
+    bool ShownActive() const;
+
     int slotCount() const;
     // The slot's inner dot, or null.
     engine::SceneObject* Dot(int slot) const;

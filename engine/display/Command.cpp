@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,14 @@ std::optional<double> Number(const std::string& word) {
     return value;
 }
 
+// A whole word that is a number a float holds: a court coordinate.
+std::optional<float> Coordinate(const std::string& word) {
+    std::optional<double> value = Number(word);
+    // Converting a double beyond the float's range is undefined, not infinity.
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 ParsedCommand Fail(std::string error) {
     return {std::nullopt, std::move(error)};
 }
@@ -78,13 +87,13 @@ ParsedCommand Command::Parse(std::string_view line) {
     }
     if (verb == "throw") {
         if (arguments != 2) return Fail("throw needs two numbers: X across and Z along the court");
-        auto x = Number(words[1]);
-        auto z = Number(words[2]);
+        auto x = Coordinate(words[1]);
+        auto z = Coordinate(words[2]);
         if (!x || !z) return Fail("throw needs two numbers: X across and Z along the court");
         Command shot;
         shot.kind = Kind::Throw;
-        shot.x = static_cast<float>(*x);
-        shot.z = static_cast<float>(*z);
+        shot.x = *x;
+        shot.z = *z;
         return Ok(shot);
     }
     if (verb == "wait") {

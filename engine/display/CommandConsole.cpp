@@ -68,9 +68,29 @@ bool CommandConsole::Busy() const {
     }
 }
 
+bool CommandConsole::TakeTyped() {
+    while (std::optional<std::string> line = source_->Next()) {
+        ParsedCommand parsed = Command::Parse(*line);
+        if (parsed.command && parsed.command->kind == Command::Kind::Quit) return true;
+        typed_.push_back(std::move(*line));
+    }
+    return false;
+}
+
 void CommandConsole::Poll() {
-    if (!source_ || Busy()) return;
-    std::optional<std::string> line = source_->Next();
+    if (!source_) return;
+    if (Busy()) {
+        // A script's quit comes in its turn; a person's is never held up by the game.
+        if (source_->Interactive() && TakeTyped()) Application::Quit();
+        return;
+    }
+    std::optional<std::string> line;
+    if (!typed_.empty()) {
+        line = std::move(typed_.front());
+        typed_.pop_front();
+    } else {
+        line = source_->Next();
+    }
     if (!line) {
         if (source_->Finished()) Application::Quit();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ public:
 
     // The frame's turn: takes at most one command from the source, unless a wait or the game's last
     // command is still going. Once the source has ended and nothing is going on, the application quits.
+    // What a person types meanwhile is kept in order for later, but a quit among it quits at once.
     void Poll();
     // Carries out one line now. Gives what the person is to be told: an error (nothing was done), the help,
     // or nothing.
@@ -45,8 +47,11 @@ public:
 private:
     std::string Execute(const Command& command);
     std::string Tap(const Command& command);
+    // Takes the lines a person has typed into `typed_`; gives whether one of them is a quit.
+    bool TakeTyped();
 
     std::unique_ptr<CommandSource> source_;
+    std::deque<std::string> typed_;
     double waitUntil_ = 0;
     uint64_t frameToken_ = 0;
 };

@@ -67,6 +67,8 @@ std::vector<std::string> CourtMap::Draw(const DisplayCourt& court, int columns, 
     }
     // Lowest first: what is drawn later covers what shares its cell.
     if (court.aimTarget) mark(*court.aimTarget, kAim);
+    if (court.inHand)
+        mark(court.inHand->position, court.inHand->jack ? kJack : OwnerSymbol(court.inHand->owner));
     for (const auto& ball : court.balls) mark(ball.position, OwnerSymbol(ball.owner));
     if (court.jack) mark(*court.jack, kJack);
 
@@ -105,6 +107,11 @@ std::vector<std::string> CourtMap::Legend(const DisplayCourt& court, const std::
     std::vector<std::string> lines;
     std::string where;
     if (court.jack) where = std::string(1, kJack) + " jack " + Point(*court.jack);
+    // Apart from the court's balls: the distance from the jack means nothing before the throw.
+    if (const auto& held = court.inHand)
+        where += (where.empty() ? "" : "   ") +
+                 (held->jack ? std::string(1, kJack) + " jack" : std::string(1, OwnerSymbol(held->owner))) +
+                 " in hand " + Point(held->position);
     if (court.aimTarget)
         where += (where.empty() ? "" : "   ") + std::string(1, kAim) + " aim " + Point(*court.aimTarget);
     if (!where.empty()) lines.push_back(where);

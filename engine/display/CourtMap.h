@@ -27,9 +27,11 @@ public:
     static std::optional<Cell> CellOf(const DisplayCourt& court, CourtPoint point, int columns, int rows);
 
     // The framed map with the z of its first and last rows (and of the stop line) on the left and the x of
-    // its edges and middle below. Of what shares a cell, the jack shows, else a ball, else the aim.
+    // its edges and middle below. Of what shares a cell, the jack shows, else a ball on the court, else the
+    // one in hand, else the aim.
     static std::vector<std::string> Draw(const DisplayCourt& court, int columns, int rows);
-    // The jack and aim positions, whose symbol is whose, and the balls from the nearest to the jack.
+    // The positions of the jack, the ball in hand and the aim, whose symbol is whose, and the balls on the
+    // court from the nearest to the jack.
     static std::vector<std::string> Legend(const DisplayCourt& court, const std::vector<std::string>& owners);
 
     // A coordinate as the map prints it: two decimals, no "-0.00".

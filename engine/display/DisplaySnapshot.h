@@ -49,6 +49,15 @@ struct DisplayBall {
     bool operator==(const DisplayBall&) const = default;
 };
 
+// What the player on turn holds before the throw: a ball, or the jack.
+struct DisplayHeldBall {
+    CourtPoint position;
+    int owner = 0;  // index of the holder among the HUD's players
+    bool jack = false;
+    Color color = Color::white();
+    bool operator==(const DisplayHeldBall&) const = default;
+};
+
 // The court seen from above. Throws travel towards smaller z, from a thrower beyond maxZ.
 struct DisplayCourt {
     float minX = -1;
@@ -56,8 +65,9 @@ struct DisplayCourt {
     float minZ = -1;
     float maxZ = 1;
     std::optional<float> stopLineZ;
-    std::optional<CourtPoint> jack;
-    std::vector<DisplayBall> balls;  // the active ones
+    std::optional<CourtPoint> jack;  // on the court
+    std::vector<DisplayBall> balls;  // the active ones on the court
+    std::optional<DisplayHeldBall> inHand;
     std::optional<CourtPoint> aimTarget;
     // Something moves by itself (a ball rolling, an aim being dragged): a log may wait for the still picture.
     bool inMotion = false;

@@ -15,11 +15,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/display/CommandConsole.h"
+#include "engine/display/CourtMap.h"
 #include "engine/display/Display.h"
+#include "engine/display/TerminalDisplay.h"
+#include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
 #include "match/BallBase.h"
+#include "match/Court.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchParameters.h"
+#include "match/MatchUI.h"
+#include "match/UIPlayerScoreBoard.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
 #include "tests/support/TestSupport.h"
@@ -194,6 +200,79 @@ TEST_F(MatchCommandsTest, AThrowTheAimingCodeCancelsIsReported) {
     EXPECT_EQ(Match()->ThrownCount(), 0);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "the throw was cancelled: the arrow pointed back at the player");
+}
+
+// The ball (or the jack) in hand is shown apart from the balls on the court, which alone are measured
+// from the jack; the score line is what the HUD's boards and centre text show, not the controller's
+// figures. A point far beyond the court still throws, as the longest throw.
+TEST_F(MatchCommandsTest, TheSnapshotShowsTheBallInHandApartAndTheHudAsItShows) {
+    ASSERT_TRUE(StartMatch("tap pass and play"));
+    ASSERT_TRUE(StepUntil([] { return Thrower(); }, 5));
+    auto legend = [](const DisplaySnapshot& snapshot, const std::string& start) {
+        for (const std::string& line : engine::TerminalDisplay::Render(snapshot, {}))
+            if (line.rfind(start, 0) == 0) return line;
+        return std::string();
+    };
+    auto active = [] { return MatchController::InitParameters()->activePlayerTag; };
+
+    DisplaySnapshot shown = app::TakeSnapshot();
+    ASSERT_TRUE(shown.court && shown.court->inHand);
+    const engine::DisplayHeldBall jack = *shown.court->inHand;
+    EXPECT_TRUE(jack.jack);
+    EXPECT_EQ(jack.owner, active());
+    EXPECT_NEAR(jack.position.z, Court::throwLineZ, 0.01f);
+    EXPECT_FALSE(shown.court->jack);
+    EXPECT_EQ(legend(shown, "o jack"), "o jack in hand (" + engine::CourtMap::Number(jack.position.x) + ", " +
+                                           engine::CourtMap::Number(jack.position.z) + ")   + aim (" +
+                                           engine::CourtMap::Number(shown.court->aimTarget->x) + ", " +
+                                           engine::CourtMap::Number(shown.court->aimTarget->z) + ")");
+
+    // The first ball in hand, the jack on the court: nothing to measure yet.
+    ASSERT_EQ(console.Run("throw 0 -3"), "");
+    auto holdsBall = [] { return Thrower() && Thrower()->ball && !Thrower()->ball->isJack(); };
+    ASSERT_TRUE(StepUntil(holdsBall, 20));
+    shown = app::TakeSnapshot();
+    ASSERT_TRUE(shown.court->inHand && shown.court->jack);
+    EXPECT_FALSE(shown.court->inHand->jack);
+    EXPECT_EQ(shown.court->inHand->owner, active());
+    EXPECT_TRUE(shown.court->balls.empty());
+    const std::string symbol(1, engine::CourtMap::OwnerSymbol(active()));
+    EXPECT_NE(legend(shown, "o jack").find("   " + symbol + " in hand (0.00, 8.00)"), std::string::npos);
+    EXPECT_EQ(legend(shown, "nearest"), "");
+
+    // Thrown, it is on the court and the next one is in hand.
+    ASSERT_EQ(console.Run("throw -0.5 -2"), "");
+    ASSERT_TRUE(StepUntil([&] { return !console.Busy(); }, 20));
+    ASSERT_TRUE(StepUntil(holdsBall, 20));
+    shown = app::TakeSnapshot();
+    ASSERT_EQ(shown.court->balls.size(), 1u);
+    ASSERT_TRUE(shown.court->inHand);
+    const engine::DisplayBall& onCourt = shown.court->balls[0];
+    const float distance =
+        std::hypot(onCourt.position.x - shown.court->jack->x, onCourt.position.z - shown.court->jack->z);
+    EXPECT_EQ(legend(shown, "nearest"), std::string("nearest the jack:  ") +
+                                            engine::CourtMap::OwnerSymbol(onCourt.owner) + " " +
+                                            engine::CourtMap::Number(distance));
+
+    // What the boards show, whatever the controller holds.
+    MatchController* match = Match();
+    MatchUI* hud = match->ui.get();
+    hud->Board(0, 0)->name->SetText("Anna");
+    hud->SetScores(1, 4, 2);
+    const int other = 1 - active();
+    hud->SetActivePlayer(other);
+    shown = app::TakeSnapshot();
+    EXPECT_EQ(shown.hud->players[0].name, "Anna");
+    EXPECT_EQ(shown.hud->players[1].name, "Player2");
+    EXPECT_EQ(shown.hud->players[1].score, 4);
+    EXPECT_EQ(match->playerScores[1], 0);
+    EXPECT_EQ(shown.hud->turn, other);
+    hud->SetActivePlayer(active());
+
+    // The farthest point a float holds: the longest throw, not a refusal or a NaN.
+    EXPECT_EQ(console.Run("throw 0 -3.4e38"), "");
+    ASSERT_TRUE(StepUntil([&] { return !console.Busy(); }, 20));
+    EXPECT_EQ(match->ThrownCount(), 2);
 }
 
 }  // namespace

@@ -101,12 +101,41 @@ TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
     ASSERT_GE(result, 0);
     int screen = Find(first.lines, "[1] Continue", result);
     EXPECT_GT(screen, result);
+    // A fresh profile has no name: its player is "You", on the HUD's board, in the score line read from
+    // it, and on the result screen beside the computer.
+    EXPECT_EQ(Find(first.lines, "Player 1 0 : 0 AI"), -1);
+    EXPECT_GE(Find(first.lines, "You 0 : 0 AI"), 0);
+    int names = Find(first.lines, "[MatchScene] GameDone", result);
+    ASSERT_GT(names, result);
+    EXPECT_EQ(first.lines[static_cast<size_t>(names) + 1], "You");
+    EXPECT_EQ(first.lines[static_cast<size_t>(names) + 2], "AI");
     EXPECT_GT(Find(first.lines, "[NewMenuScene] Start", screen), screen);
     // All but the data folder.
     ASSERT_GT(first.lines.size(), 1u);
     first.lines.erase(first.lines.begin());
     second.lines.erase(second.lines.begin());
     EXPECT_TRUE(first.lines == second.lines);
+}
+
+// A paused match stops game time, so no turn comes: a throw typed then waits for one without holding up
+// the commands behind it (a second throw is refused, the resume goes through), and once resumed the throw
+// goes and the match plays to its end. The frame cap turns a lock into a failure.
+TEST(PlayTest, AThrowTypedInThePauseDialogWaitsForTheResume) {
+    constexpr int kFrameCap = 60000;
+    ProgramRun run = RunProgram("--seed 4 --frames " + std::to_string(kFrameCap),
+                                kPastTheStartUp +
+                                    "tap pass and play\nback\nwait 0.1\nthrow 0 -3\n"
+                                    "throw 0 -3\ntap resume\n" +
+                                    Throws(100, "0 -3") + "tap continue\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int paused = Find(run.lines, "[1] Resume");
+    ASSERT_GE(paused, 0);
+    int second = Find(run.lines, "a throw is already waiting for your turn", paused);
+    int resumed = Find(run.lines, "> tap resume", paused);
+    EXPECT_GT(second, paused);
+    EXPECT_GT(resumed, second);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] Start", resumed), resumed);
+    EXPECT_NE(run.lines.back(), "Ran " + std::to_string(kFrameCap) + " frames.");
 }
 
 TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -42,6 +44,7 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"back", Of(K::Back)},
         {"throw 0.25 -7.5", Of(K::Throw, 0.25f, -7.5f)},
         {"throw +1 2e0", Of(K::Throw, 1, 2)},
+        {"throw 3.4e38 -3.4e38", Of(K::Throw, 3.4e38f, -3.4e38f)},  // the float's range holds them
         {"wait 1.5", Of(K::Wait, 0, 0, 1.5)},
         {"Quit", Of(K::Quit)},
         {"help", Of(K::Help)},
@@ -59,7 +62,11 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"throw 1 two", "throw needs two numbers: X across and Z along the court"},
         {"throw 1 2 3", "throw needs two numbers: X across and Z along the court"},
         {"throw nan 2", "throw needs two numbers: X across and Z along the court"},
+        {"throw 0 nan", "throw needs two numbers: X across and Z along the court"},
         {"throw 1e999 2", "throw needs two numbers: X across and Z along the court"},
+        // Finite doubles past the float's range.
+        {"throw 1e39 -3", "throw needs two numbers: X across and Z along the court"},
+        {"throw 0 -1e39", "throw needs two numbers: X across and Z along the court"},
         {"wait", "wait needs a number of seconds (0 or more)"},
         {"wait -1", "wait needs a number of seconds (0 or more)"},
         {"wait 1s", "wait needs a number of seconds (0 or more)"},
@@ -176,6 +183,36 @@ TEST_F(ConsoleTest, ScriptRunsOneCommandAFrameWaitingWhereItSays) {
     EXPECT_EQ(Engine::Run(-1, 0.1f), 6);  // 0.6 .. 0.9 wait, 1.0 dance, 1.1 quit
     EXPECT_EQ(messages, (std::vector<std::string>{"> tap play", "> back", "> wait 0.5", "> dance",
                                                   "unknown command \"dance\" (type help)", "> quit"}));
+}
+
+// A person is never held up by the game: what is typed while it is busy waits in order, and a quit
+// among it quits at once.
+TEST_F(ConsoleTest, TypedLinesWaitForTheGameButAQuitDoesNot) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    auto type = [&](const std::string& text) {
+        ASSERT_EQ(::write(pipeFds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    CommandConsole console(std::make_unique<TypedSource>(pipeFds[0]));
+    bool busy = true;
+    CommandConsole::busy = [&] { return busy; };
+
+    type("tap 1\n3\n");
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_TRUE(clicks.empty());
+    busy = false;
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Pass and\nPlay"}));
+
+    busy = true;
+    type("tap 1\nquit\n");
+    Engine::Step(0.1f);
+    EXPECT_TRUE(Application::QuitRequested() || Application::IsQuitting());
+    EXPECT_EQ(clicks.size(), 2u);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
 }
 
 TEST_F(ConsoleTest, TheEndOfTheScriptQuits) {

@@ -34,6 +34,8 @@ DisplayCourt KnownCourt() {
     court.balls = {
         {{0.3f, -5.5f}, 0, Color::red()}, {{-0.5f, -7}, 1, Color::blue()}, {{1.9f, 9.5f}, 0, Color::red()}};
     court.aimTarget = CourtPoint{-1, 0};
+    // Held on the stop line: apart from the court's balls, with no distance from the jack.
+    court.inHand = DisplayHeldBall{{1, -2}, 1, false, Color::blue()};
     return court;
 }
 
@@ -71,7 +73,7 @@ Your throw
        |.............B.......|
        |........A.o..........|
        |.....................|
- -2.00 |---------------------|
+ -2.00 |-----B---------------|
        |...............+.....|
        |.....................|
        |.....................|
@@ -80,7 +82,7 @@ Your throw
  10.00 |A....................|
        +---------------------+
      x  2.00    0.00    -2.00
-o jack (0.00, -6.00)   + aim (-1.00, 0.00)
+o jack (0.00, -6.00)   B in hand (1.00, -2.00)   + aim (-1.00, 0.00)
 A Anna   B Bot
 nearest the jack:  A 0.58  B 1.12  A 15.62
 [1] Pause
