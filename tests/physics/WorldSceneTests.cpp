@@ -138,34 +138,41 @@ private:
 // Bodies that already overlap while approaching meet where they are; none jumps back along its path, and
 // none leaves the court.
 TEST(WorldScene, OverlappingBodiesMeetWhereTheyAreAndStayInTheCourt) {
+    struct Start {
+        Vector3 at, velocity;
+    };
     struct Case {
         const char* name;
-        float z1, v1, z2, v2;  // on the court's middle line; z2 is unused for a single ball
-        bool twoBalls;
+        std::vector<Start> balls;
     } cases[] = {
         // Two balls of radius 0.15 overlapping by 0.01, near the back wall.
-        {"same way", 1.00f, 3.01f, 1.29f, 3.00f, true},
-        {"head-on", 1.00f, 3, 1.29f, -3, true},
-        {"one at rest", 1.00f, 3, 1.29f, 0, true},
-        {"same way, towards the back wall", 1.00f, -3.00f, 1.29f, -3.01f, true},
-        // One ball overlapping the back wall by 0.05, going into it or away from it.
-        {"into the wall", 0.10f, -3, 0, 0, false},
-        {"leaving the wall", 0.10f, 3, 0, 0, false},
+        {"same way", {{{0, 0, 1.00f}, {0, 0, 3.01f}}, {{0, 0, 1.29f}, {0, 0, 3.00f}}}},
+        {"head-on", {{{0, 0, 1.00f}, {0, 0, 3}}, {{0, 0, 1.29f}, {0, 0, -3}}}},
+        {"one at rest", {{{0, 0, 1.00f}, {0, 0, 3}}, {{0, 0, 1.29f}, {}}}},
+        {"same way, towards the back wall",
+         {{{0, 0, 1.00f}, {0, 0, -3.00f}}, {{0, 0, 1.29f}, {0, 0, -3.01f}}}},
+        // One ball overlapping a wall by 0.05: into the back wall, away from it, and into the side wall at a
+        // shallow angle (going back along its path would take it behind the back wall).
+        {"into the wall", {{{0, 0, 0.10f}, {0, 0, -3}}}},
+        {"leaving the wall", {{{0, 0, 0.10f}, {0, 0, 3}}}},
+        {"along the side wall", {{{-1.90f, 0, 1.00f}, {-0.05f, 0, 3}}}},
     };
     for (const auto& c : cases) {
         Court court;
-        PhysicsBody* a = court.Ball({0, 0, c.z1}, {0, 0, c.v1});
-        PhysicsBody* b = c.twoBalls ? court.Ball({0, 0, c.z2}, {0, 0, c.v2}) : nullptr;
+        for (const Start& start : c.balls) court.Ball(start.at, start.velocity);
         court.world.Step(kDt);
-        // Met at the start, or moved by at most one step's own motion.
-        EXPECT_NEAR(a->currentTransform.position.z, c.z1, 3.01f * kDt + 1e-5f) << c.name;
-        if (b) {
-            EXPECT_NEAR(b->currentTransform.position.z, c.z2, 3.01f * kDt + 1e-5f) << c.name;
+        // Met at the start, or moved by at most one step of its own motion.
+        for (size_t i = 0; i < c.balls.size(); ++i) {
+            Vector3 moved = court.balls[i]->currentTransform.position - c.balls[i].at;
+            EXPECT_LE(moved.magnitude(), c.balls[i].velocity.magnitude() * kDt + 1e-5f)
+                << c.name << ", " << i;
         }
-        for (int step = 0; step < 600; ++step) {
-            ASSERT_EQ(court.Outside(), 0) << c.name << ", step " << step;
+        int firstOutside = -1;
+        for (int step = 1; step <= 600 && firstOutside < 0; ++step) {
+            if (court.Outside() > 0) firstOutside = step;
             court.world.Step(kDt);
         }
+        EXPECT_EQ(firstOutside, -1) << c.name;
     }
 }
 
