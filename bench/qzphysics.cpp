@@ -6,8 +6,9 @@
 // steps in), with nothing carried over from the sample before. Samples of ours and of Box2D's alternate
 // (ours, Box2D's, ours, ...) so that a change in the machine's load falls on both alike. An untimed run
 // of the same steps, after the warm-up, checks every step from the start: the balls outside the walls
-// (must be 0) and the largest overlap of two balls. The tables at the end give each case's median sample with the smallest and the largest, and
-// the median of the ratios of paired samples. "--samples=N" sets the number of samples per case.
+// (must be 0) and the largest overlap of two balls. The tables at the end give each case's median sample
+// with the smallest and the largest, and the median of the ratios of paired samples. "--samples=N" sets
+// the number of samples per case.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

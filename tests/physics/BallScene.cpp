@@ -10,14 +10,9 @@ namespace physicstests {
 
 using namespace QZPhysics;
 
-namespace {
-
-// Uniform in [lo, hi) from the raw generator, the same on every standard library.
 float Uniform(std::mt19937& rng, float lo, float hi) {
     return lo + (hi - lo) * static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f);
 }
-
-}  // namespace
 
 BallScene::BallScene(int count, uint32_t seed) {
     std::mt19937 rng(seed);

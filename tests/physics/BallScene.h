@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "physics/PhysicsWorld.h"
 
 namespace physicstests {
+
+// Uniform in [lo, hi) from the raw generator, the same on every standard library.
+float Uniform(std::mt19937& rng, float lo, float hi);
 
 // A ball seen from above.
 struct Disc {

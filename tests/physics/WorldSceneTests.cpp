@@ -194,12 +194,9 @@ TEST(WorldScene, BallsRollingTheSameWayOverlappingStayPut) {
 TEST(WorldScene, BallsThrownDownAClosedCourtStayInside) {
     Court court;
     std::mt19937 rng(7);
-    auto uniform = [&](float lo, float hi) {
-        return lo + (hi - lo) * static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f);
-    };
     for (int i = 0; i < 256; ++i)
         court.Ball({-1.8f + 0.39f * static_cast<float>(i % 10), 0, 0.2f + 0.31f * static_cast<float>(i / 10)},
-                   {uniform(-1, 1), 0, uniform(1, 8)});
+                   {physicstests::Uniform(rng, -1, 1), 0, physicstests::Uniform(rng, 1, 8)});
     int collisions = 0;
     for (int step = 0; step < 600; ++step) {
         court.world.Step(kDt);
