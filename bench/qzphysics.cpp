@@ -418,9 +418,10 @@ void PrintRatios(const SampleReporter& reporter, const std::string& top, const s
     }
 }
 
-// What the checked runs of the step benchmarks saw, per N.
-void PrintChecks(const SampleReporter& reporter) {
-    bool header = false;
+// What the checked runs of the step benchmarks saw, per N; false when one of our balls left the court or a
+// sample of ours did other work than the checked run.
+bool PrintChecks(const SampleReporter& reporter) {
+    bool header = false, sound = true;
     for (int n = kFewest; n <= kMost; n *= kFactor) {
         std::string own = "OwnEngineStep/" + std::to_string(n), other = "Box2DStep/" + std::to_string(n);
         if (reporter.Samples(own).empty()) continue;
@@ -433,6 +434,11 @@ void PrintChecks(const SampleReporter& reporter) {
                 kWarmUp + kCycle, "N", "outside", "overlap", "collisions", "box pairs", "Box2D:", "overlap",
                 "box pairs", "touching");
         header = true;
+        if (reporter.Counter(own, "balls_outside") != 0 || reporter.Counter(own, "same_work") != 1) {
+            std::fprintf(stderr, "N = %d: balls left the court, or a sample differed from the checked run\n",
+                         n);
+            sound = false;
+        }
         std::printf("%-6d %8.0f %8.3f %11.1f %10.1f", n, reporter.Counter(own, "balls_outside"),
                     reporter.Counter(own, "overlap_of_radius"), reporter.Counter(own, "collisions"),
                     reporter.Counter(own, "swept_box_pairs"));
@@ -442,6 +448,7 @@ void PrintChecks(const SampleReporter& reporter) {
                         reporter.Counter(other, "fat_box_pairs"), reporter.Counter(other, "touching_pairs"));
         std::printf("\n");
     }
+    return sound;
 }
 
 // Takes "--samples=N" out of the arguments; the default when absent or not a positive number.
@@ -478,8 +485,8 @@ int main(int argc, char** argv) {
                                                    : benchmark::ConsoleReporter::OO_None);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(reporter, "OwnEngineStep", "Box2DStep", "step time, ours / Box2D");
-    PrintChecks(reporter);
+    const bool sound = PrintChecks(reporter);
     PrintRatios(reporter, "DetectBroadPhase", "DetectAllPairs", "detection, broad phase / all pairs");
     benchmark::Shutdown();
-    return 0;
+    return sound ? 0 : 1;
 }
