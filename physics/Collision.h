@@ -51,7 +51,8 @@ struct Collision {
     bool isColliding = false;
     // The point of contact, on the table (y = 0).
     Vector3 collisionPoint;
-    // The moment of impact as a fraction of the step.
+    // The moment of impact as a fraction of the step, from 0 (bodies that already touch meet where they
+    // are) to 1.
     float timeOfImpact = 0;
     // Set by a handler of the world's before-collision event to skip the resolution.
     bool isCanceled = false;

@@ -147,7 +147,9 @@ bool CollisionDetection::TryGetSphereSphereCollision(PhysicsBody* body1, Physics
     float s = p - std::sqrt(rr - f);
     // Contact only after the step.
     if (len < s) return false;
-    float t = len > 0 ? s / len : 0;
+    // Balls that already overlap while approaching meet where they are: the contact lies behind the
+    // start, and going back to it would undo up to a whole step of each ball's own motion.
+    float t = len > 0 && s > 0 ? s / len : 0;
 
     collision = Collision::indentity();
     collision.body1.body = body1;
@@ -157,8 +159,7 @@ bool CollisionDetection::TryGetSphereSphereCollision(PhysicsBody* body1, Physics
     collision.body1.transformAtCollision.position = c1;
     collision.body2.transformAtCollision.position = c2;
     collision.collisionPoint = c1 + (c2 - c1).normalized() * r1;
-    // Balls overlapping at the start meet at a negative time, reported as its size.
-    collision.timeOfImpact = std::fabs(t);
+    collision.timeOfImpact = t;
     collision.SetMotionsBeforeCollisions();
     return true;
 }
@@ -237,30 +238,41 @@ Collision CollisionDetection::GetCollisionSphereLine(PhysicsBody* sphere, Physic
     const Vector3 &i = movementIntersection, &s = sphereStart, &p1 = lineStart, &p2 = lineEnd;
     float r = radius;
     Collision collision = Collision::indentity();
-    float d0 = (closestPointOnLineToStartMove - s).magnitude();
-    float dI = (i - s).magnitude();
+    Vector3 toLine = closestPointOnLineToStartMove - s;
+    float d0 = toLine.magnitude();
     Vector3 move = sphereEnd - s;
     float len = move.magnitude();
     Vector3 dir = move.normalized();
-    // How far before the crossing the centre is at distance r from the line, by similar triangles. A
-    // centre that starts on the line leaves no triangle: take the limit, r over the sine of the angle.
-    float back;
-    if (d0 > epsilon) {
-        back = dI * r / d0;
-    } else {
-        float sine = std::fabs(Cross((p2 - p1).normalized(), dir).y);
-        back = sine > 0 ? r / sine : 0;
+
+    // A centre moving away from the wall's line never reaches its interior (a ball that overlaps the
+    // wall leaves it freely); only an end can still be met.
+    if (d0 > epsilon && !(Dot(toLine, dir) > 0)) {
+        if (!TryGetSphereSphereCollision(sphere, line, s, sphereEnd, r, p2, p2, 0, collision))
+            TryGetSphereSphereCollision(sphere, line, s, sphereEnd, r, p1, p1, 0, collision);
+        return collision;
     }
-    Vector3 k = i - dir * back;
+    // How far before the crossing the centre is at distance r from the line, by similar triangles. A ball
+    // that already reaches the line (its centre on it included) meets it where it is: going back along
+    // its path would undo its own motion.
+    float dI = (i - s).magnitude();
+    float back = d0 > epsilon ? dI * r / d0 : dI;
+    Vector3 k = back < dI ? i - dir * back : s;
     Vector3 q = GetClosestLineApproachToAPoint(p1, p2, k);
 
     if (IsBetweenInclusive(p1, p2, q)) {
-        collision.timeOfImpact = len * len < kSquaredThreshold ? 0 : std::fabs(Dot(k - s, dir) / len);
+        collision.timeOfImpact = len * len < kSquaredThreshold ? 0 : MathEx::Max(Dot(k - s, dir) / len, 0.0f);
         collision.body1.body = sphere;
         collision.body1.transformAtCollision.position = k;
         collision.body2.body = line;
         collision.body2.transformAtCollision.position = line->currentTransform.position;
         collision.collisionPoint = q;
+        // A centre on the line gives no direction to the contact: take the wall's normal on the side the ball
+        // moves to, a radius ahead.
+        if (d0 <= epsilon) {
+            Vector3 along = (p2 - p1).normalized();
+            Vector3 normal{-along.z, 0, along.x};
+            collision.collisionPoint = q + normal * (Dot(normal, dir) >= 0 ? r : -r);
+        }
         collision.SetMotionsBeforeCollisions();
         return collision;
     }

@@ -1,5 +1,6 @@
 #include "tests/physics/BallScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -9,14 +10,9 @@ namespace physicstests {
 
 using namespace QZPhysics;
 
-namespace {
-
-// Uniform in [lo, hi) from the raw generator, the same on every standard library.
 float Uniform(std::mt19937& rng, float lo, float hi) {
     return lo + (hi - lo) * static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f);
 }
-
-}  // namespace
 
 BallScene::BallScene(int count, uint32_t seed) {
     std::mt19937 rng(seed);
@@ -88,11 +84,40 @@ bool BallScene::AllFinite() const {
 }
 
 bool BallScene::AllInside() const {
+    return CountOutside() == 0;
+}
+
+int BallScene::CountOutside() const {
+    int outside = 0;
     for (const auto& b : balls) {
         const Vector3& p = b->currentTransform.position;
-        if (!(std::fabs(p.x) < halfSize && std::fabs(p.z) < halfSize)) return false;
+        if (!(std::fabs(p.x) < halfSize && std::fabs(p.z) < halfSize)) ++outside;
     }
-    return true;
+    return outside;
+}
+
+float BallScene::LargestOverlap() const {
+    std::vector<Disc> discs;
+    for (const auto& b : balls)
+        discs.push_back({b->currentTransform.position.x, b->currentTransform.position.z,
+                         static_cast<const SphereShape&>(*b->shape).radius});
+    return physicstests::LargestOverlap(std::move(discs));
+}
+
+float LargestOverlap(std::vector<Disc> discs) {
+    float widest = 0;
+    for (const Disc& d : discs) widest = std::max(widest, d.r);
+    // Sorted along x, each disc can only meet those that start less than its radius and the widest
+    // further on.
+    std::sort(discs.begin(), discs.end(), [](const Disc& a, const Disc& b) { return a.x < b.x; });
+    float largest = 0;
+    for (size_t i = 0; i < discs.size(); ++i)
+        for (size_t j = i + 1; j < discs.size() && discs[j].x - discs[i].x < discs[i].r + widest; ++j) {
+            float dx = discs[j].x - discs[i].x, dz = discs[j].z - discs[i].z;
+            float overlap = discs[i].r + discs[j].r - std::sqrt(dx * dx + dz * dz);
+            if (overlap > 0) largest = std::max(largest, overlap / std::min(discs[i].r, discs[j].r));
+        }
+    return largest;
 }
 
 }  // namespace physicstests

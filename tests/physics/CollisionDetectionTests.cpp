@@ -80,15 +80,28 @@ TEST(CollisionDetection, BallAgainstBall) {
         {"parallel", {0, 0, 0}, {4, 0, 0}, {0, 0, 1.5f}, {4, 0, 1.5f}, false, {}},
         {"apart", {0, 0, 0}, {-1, 0, 0}, {1.5f, 0, 0}, {2.5f, 0, 0}, false, {}},
         {"beside", {0, 0, 0}, {10, 0, 0}, {5, 0, 2.5f}, {5, 0, 2.5f}, false, {}},
-        // Already overlapping while approaching: the impact lies behind the start, its time reported as
-        // a size.
-        {"overlap",
+        // Already overlapping while approaching: they meet where they are, never behind the start.
+        {"overlap, one at rest",
          {0, 0, 0},
          {1, 0, 0},
          {1.5f, 0, 0},
          {1.5f, 0, 0},
          true,
-         {0.5f, {-0.5f, 0, 0}, {1.5f, 0, 0}, {0.5f, 0, 0}}},
+         {0, {0, 0, 0}, {1.5f, 0, 0}, {1, 0, 0}}},
+        {"overlap, same way",
+         {0, 0, 0},
+         {3.01f, 0, 0},
+         {1.99f, 0, 0},
+         {4.99f, 0, 0},
+         true,
+         {0, {0, 0, 0}, {1.99f, 0, 0}, {1, 0, 0}}},
+        {"overlap, head-on",
+         {0, 0, 0},
+         {1, 0, 0},
+         {1.99f, 0, 0},
+         {0.99f, 0, 0},
+         true,
+         {0, {0, 0, 0}, {1.99f, 0, 0}, {1, 0, 0}}},
         // Heights are dropped: the result lies on the table.
         {"heights",
          {0, 3, 0},
@@ -148,8 +161,14 @@ TEST(CollisionDetection, BallAgainstWall) {
         // Parallel to the wall, beside it or straight at its end: never reported.
         {"parallel", {-10, 0, 0.5f}, {10, 0, 0.5f}, false, {}},
         {"at the end", {10, 0, 0}, {2, 0, 0}, false, {}},
-        // The centre starts on the line: the contact lies behind the start, without a division by zero.
-        {"on the line", {0, 0, 0}, {0, 0, -2}, true, {0.5f, {0, 0, 1}, {0, 0.5f, 0}, {0, 0, 0}}},
+        // Starting within reach of the line while approaching it: met where it is, at a shallow angle
+        // too, and with the centre on the line (no division by zero; the contact a radius ahead).
+        {"overlap, into it", {0, 0, 0.5f}, {0, 0, -1}, true, {0, {0, 0, 0.5f}, {0, 0.5f, 0}, {0, 0, 0}}},
+        {"overlap, grazing", {0, 0, 0.9f}, {2, 0, 0.8f}, true, {0, {0, 0, 0.9f}, {0, 0.5f, 0}, {0, 0, 0}}},
+        {"on the line", {0, 0, 0}, {0, 0, -2}, true, {0, {0, 0, 0}, {0, 0.5f, 0}, {0, 0, -1}}},
+        // Leaving the line while still within reach: no contact (and not carried through to the far
+        // side).
+        {"overlap, leaving", {0, 0, 0.5f}, {0, 0, 0.8f}, false, {}},
     };
     for (const auto& c : cases) {
         auto ball = MakeBall(c.from);
