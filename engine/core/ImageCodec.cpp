@@ -47,6 +47,8 @@ void Free(png_structp png, png_voidp pointer) {
 
 void Warn(png_structp, png_const_charp) {}
 
+constexpr uint64_t kMostInflatedPerByte = 1032;
+
 struct Source {
     const png_byte* data;
     size_t size;
@@ -92,6 +94,11 @@ public:
         if (width_ == 0 || height_ == 0 || width_ > png_uint_32(ImageCodec::kMaxSide) ||
             height_ > png_uint_32(ImageCodec::kMaxSide))
             return false;
+        // Deflate packs at most 1032 bytes into one, so a file too short for its pixels is refused before
+        // room is made for them.
+        uint64_t bits =
+            uint64_t(width_) * height_ * png_get_bit_depth(png_, info_) * png_get_channels(png_, info_);
+        if (bits / 8 > kMostInflatedPerByte * uint64_t(source_.size)) return false;
         png_set_expand(png_);
         png_set_strip_16(png_);
         png_set_gray_to_rgb(png_);

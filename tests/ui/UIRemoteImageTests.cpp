@@ -140,9 +140,9 @@ TEST_F(UIRemoteImageTest, TheSameAddressTwiceDownloadsTwiceAndOnlyTheLastCounts)
 
 TEST_F(UIRemoteImageTest, ARequestIsStoppedForAnotherAddressATextureOrADisable) {
     auto slow = std::chrono::milliseconds(200);
-    image->Init(Serve("a.ppm", 200, kImage, slow), count);
+    image->Init(Serve("a.png", 200, kImage, slow), count);
     auto a = image->request;
-    image->Init(Serve("b.ppm", 200, kImage, slow), count);
+    image->Init(Serve("b.png", 200, kImage, slow), count);
     EXPECT_FALSE(Holds(a.get()));
     EXPECT_FALSE(a->onComplete);
 
@@ -157,7 +157,7 @@ TEST_F(UIRemoteImageTest, ARequestIsStoppedForAnotherAddressATextureOrADisable) 
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
 
     image->stopRequestOnDisable = true;
-    image->Init(Serve("c.ppm", 200, kImage, slow), count);
+    image->Init(Serve("c.png", 200, kImage, slow), count);
     auto c = image->request;
     image->SetEnabled(false);
     image->SetEnabled(true);

@@ -99,7 +99,7 @@ TEST(ImageCodec, RefusesWhatIsNoSoundPng) {
     }
 }
 
-TEST(ImageCodec, RefusesAnImageOverTheLimitsBeforeMakingRoomForIt) {
+TEST(ImageCodec, RefusesAnImageOverTheLimitsOrItsFileBeforeMakingRoomForIt) {
     std::string rows(4 * 64, '\0');
     struct Case {
         const char* name;
@@ -108,6 +108,7 @@ TEST(ImageCodec, RefusesAnImageOverTheLimitsBeforeMakingRoomForIt) {
         {"too wide", ImageCodec::kMaxSide + 1, ImageCodec::kMaxSide},
         {"too tall", ImageCodec::kMaxSide, ImageCodec::kMaxSide + 1},
         {"far too large", 1u << 30, 1u << 30},
+        {"more pixels than its file could hold", ImageCodec::kMaxSide, ImageCodec::kMaxSide},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
