@@ -21,8 +21,10 @@ using engine::SceneObject;
 using State = UIRemoteImage::State;
 using Answer = testsupport::LocalBackend::Answer;
 
-// A 2x1 binary PPM: red, then blue.
-const std::string kImage = std::string("P6\n2 1\n255\n") + std::string("\xFF\x00\x00\x00\x00\xFF", 6);
+// A 2x1 RGB PNG: red, then blue.
+const std::string kImage = testsupport::FromHex(
+    "89504E470D0A1A0A0000000D49484452000000020000000108020000007B40E8DD0000000D4944415478DA63F8CF0004FF0107"
+    "0001FF3D7D8C490000000049454E44AE426082");
 
 class UIRemoteImageTest : public ::testing::Test {
 protected:
@@ -40,7 +42,7 @@ protected:
 
     std::string Serve(const std::string& name, int status, const std::string& body,
                       std::chrono::milliseconds delay = {}) {
-        server.Script("img/" + name, Answer{status, body, "image/x-portable-pixmap", delay, false, false});
+        server.Script("img/" + name, Answer{status, body, "image/png", delay, false, false});
         return server.BaseUrl() + "img/" + name;
     }
     // Steps frames (each after a short real wait, so that the server can answer) until `done`.
@@ -85,7 +87,7 @@ TEST_F(UIRemoteImageTest, AnEmptyAddressStaysLoadingWithoutARequest) {
 }
 
 TEST_F(UIRemoteImageTest, ADownloadedImageIsShownAndReportedOnce) {
-    image->Init(Serve("room.ppm", 200, kImage), count);
+    image->Init(Serve("room.png", 200, kImage), count);
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
     ASSERT_TRUE(StepUntil([&] { return image->state() != State::Loading; }));
     EXPECT_EQ(image->state(), State::Successful);
@@ -98,7 +100,7 @@ TEST_F(UIRemoteImageTest, ADownloadedImageIsShownAndReportedOnce) {
 }
 
 TEST_F(UIRemoteImageTest, AFailedDownloadShowsRetryAndWaitsForIt) {
-    std::string url = Serve("room.ppm", 404, "gone");
+    std::string url = Serve("room.png", 404, "gone");
     image->Init(url, count);
     ASSERT_TRUE(StepUntil([&] { return image->state() != State::Loading; }));
     EXPECT_TRUE(image->isRequestFailed());
@@ -108,7 +110,7 @@ TEST_F(UIRemoteImageTest, AFailedDownloadShowsRetryAndWaitsForIt) {
     for (int i = 0; i < 30; ++i) engine::Engine::Step(1.0f / 60);
     EXPECT_EQ(server.Requests().size(), 1u);  // nothing retries on its own
 
-    Serve("room.ppm", 200, kImage);
+    Serve("room.png", 200, kImage);
     image->Retry();
     EXPECT_EQ(image->imageUrl(), url);
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
@@ -120,11 +122,11 @@ TEST_F(UIRemoteImageTest, AFailedDownloadShowsRetryAndWaitsForIt) {
 
 TEST_F(UIRemoteImageTest, TheSameAddressTwiceDownloadsTwiceAndOnlyTheLastCounts) {
     // The first download fails late; acted on, it would show the retry object.
-    std::string url = Serve("room.ppm", 500, "", std::chrono::milliseconds(300));
+    std::string url = Serve("room.png", 500, "", std::chrono::milliseconds(300));
     image->Init(url, nullptr);
     auto first = image->request;
     ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 1; }));
-    Serve("room.ppm", 200, kImage);
+    Serve("room.png", 200, kImage);
     image->Init(url, count);
     EXPECT_TRUE(Holds(first.get()));  // not stopped for the same address
     ASSERT_TRUE(StepUntil(
@@ -138,9 +140,9 @@ TEST_F(UIRemoteImageTest, TheSameAddressTwiceDownloadsTwiceAndOnlyTheLastCounts)
 
 TEST_F(UIRemoteImageTest, ARequestIsStoppedForAnotherAddressATextureOrADisable) {
     auto slow = std::chrono::milliseconds(200);
-    image->Init(Serve("a.ppm", 200, kImage, slow), count);
+    image->Init(Serve("a.png", 200, kImage, slow), count);
     auto a = image->request;
-    image->Init(Serve("b.ppm", 200, kImage, slow), count);
+    image->Init(Serve("b.png", 200, kImage, slow), count);
     EXPECT_FALSE(Holds(a.get()));
     EXPECT_FALSE(a->onComplete);
 
@@ -155,7 +157,7 @@ TEST_F(UIRemoteImageTest, ARequestIsStoppedForAnotherAddressATextureOrADisable) 
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
 
     image->stopRequestOnDisable = true;
-    image->Init(Serve("c.ppm", 200, kImage, slow), count);
+    image->Init(Serve("c.png", 200, kImage, slow), count);
     auto c = image->request;
     image->SetEnabled(false);
     image->SetEnabled(true);
@@ -169,7 +171,7 @@ TEST_F(UIRemoteImageTest, ARequestIsStoppedForAnotherAddressATextureOrADisable) 
 }
 
 TEST_F(UIRemoteImageTest, ACompletionAfterTheImageIsGoneIsDropped) {
-    image->Init(Serve("room.ppm", 200, kImage, std::chrono::milliseconds(100)), count);
+    image->Init(Serve("room.png", 200, kImage, std::chrono::milliseconds(100)), count);
     auto request = image->request;
     engine::Object::DestroyImmediate(image->gameObject());
     ASSERT_TRUE(StepUntil([&] { return !Holds(request.get()); }));
