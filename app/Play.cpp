@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/display/CommandConsole.h"
 #include "engine/display/Display.h"
 #include "engine/display/TerminalDisplay.h"
@@ -43,6 +44,9 @@ long Play(PlayOptions options) {
     InstallDisplaySource();
     MatchCommands::InstallHooks();
     engine::CommandConsole console(std::move(options.commands));
+    // Paced frames live by the wall clock; frames stepped as fast as they go keep real time to the frame
+    // times, so that a script plays the same each time.
+    engine::Time::UseRealClock(realTime ? engine::Time::RealClock::Steady : engine::Time::RealClock::Frames);
 
     long run = 0;
     while ((options.frames < 0 || run < options.frames) && !engine::Application::IsQuitting()) {

@@ -19,8 +19,9 @@ struct PlayOptions {
 };
 
 // Runs the booted game's frame loop with the terminal display on the output and the commands. Frames are
-// paced in real time only while a person plays (typed commands, or none and no frame count); a script
-// runs as fast as the machine goes. Ctrl-C ends the loop at the end of a frame; the terminal is given
+// paced in real time only while a person plays (typed commands, or none and no frame count), and then the
+// engine's real time is the wall clock; a script or a frame count runs as fast as the machine goes, with
+// real time kept to the frame times. Ctrl-C ends the loop at the end of a frame; the terminal is given
 // back when it ends. Gives the frames run.
 long Play(PlayOptions options);
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/ResetSlot.h"
-#include "engine/ui/RealTime.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ float RequestClock::FrameDelta() {
     if (s.fake) return s.fake();
     // The frame of the notice and the next one may span the pause.
     if (engine::Time::FrameCount() <= s.pausedInFrame + 1) return 0;
-    return engine::RealTime::DeltaTime();
+    return engine::Time::SteadyDeltaTime();
 }
 
 void RequestClock::NoteApplicationPause() {

@@ -9,7 +9,12 @@ namespace {
 std::mutex gMutex;
 std::optional<Clock::TimePoint> gFrozenUtc;
 std::optional<std::chrono::minutes> gLocalOffset;
-std::chrono::steady_clock::duration gSteadyShift{};
+// Steady time stops with the frozen clock and moves only with Advance; setting the UTC time leaves it.
+std::optional<std::chrono::steady_clock::time_point> gFrozenSteady;
+
+void FreezeSteady() {
+    if (!gFrozenSteady) gFrozenSteady = std::chrono::steady_clock::now();
+}
 
 std::chrono::minutes SystemLocalOffset(Clock::TimePoint utc) {
     std::time_t t = std::chrono::system_clock::to_time_t(utc);
@@ -32,19 +37,21 @@ Clock::TimePoint Clock::LocalNow() {
 
 std::chrono::steady_clock::time_point Clock::SteadyNow() {
     std::lock_guard lock(gMutex);
-    return std::chrono::steady_clock::now() + gSteadyShift;
+    return gFrozenSteady ? *gFrozenSteady : std::chrono::steady_clock::now();
 }
 
 void Clock::SetUtcNow(TimePoint utc) {
     std::lock_guard lock(gMutex);
     gFrozenUtc = utc;
+    FreezeSteady();
 }
 
 void Clock::Advance(Duration by) {
     std::lock_guard lock(gMutex);
     if (!gFrozenUtc) gFrozenUtc = std::chrono::system_clock::now();
     *gFrozenUtc += by;
-    gSteadyShift += std::chrono::duration_cast<std::chrono::steady_clock::duration>(by);
+    FreezeSteady();
+    *gFrozenSteady += std::chrono::duration_cast<std::chrono::steady_clock::duration>(by);
 }
 
 void Clock::SetLocalOffset(std::chrono::minutes offset) {
@@ -56,7 +63,7 @@ void Clock::UseSystemClock() {
     std::lock_guard lock(gMutex);
     gFrozenUtc.reset();
     gLocalOffset.reset();
-    gSteadyShift = {};
+    gFrozenSteady.reset();
 }
 
 bool Clock::IsFrozen() {

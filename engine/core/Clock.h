@@ -15,7 +15,8 @@ public:
     static TimePoint LocalNow();
     static std::chrono::steady_clock::time_point SteadyNow();
 
-    // Test seam: freezes the clock at `utc`; Advance moves UTC, local and steady time together.
+    // Test seam: freezes the clock at `utc` (steady time stops where it is); Advance moves UTC, local and
+    // steady time together.
     static void SetUtcNow(TimePoint utc);
     static void Advance(Duration by);
     static void SetLocalOffset(std::chrono::minutes offset);

@@ -1,9 +1,12 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EngineWorld.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -28,10 +31,38 @@ struct TimeState {
     long long frameCount = 0;
     bool inFixedStep = false;
     double fixedAccumulator = 0;
+    Time::RealClock realClock = Time::RealClock::Frames;
+    float steadyDeltaTime = 0;
+    std::optional<std::chrono::steady_clock::time_point> steadyAt;  // the last frame's reading
 };
 TimeState gTime;
 constexpr float kMaximumDeltaTime = 1.0f / 3.0f;  // fixed steps per frame are capped to this much time
+
+// The start of a frame: the steady clock is read in every mode, real time follows the chosen clock.
+void AdvanceTime(float frameTime) {
+    auto now = Clock::SteadyNow();
+    // A clock given back to the system after a test moved it on may read earlier.
+    gTime.steadyDeltaTime =
+        gTime.steadyAt ? std::max(0.0f, std::chrono::duration<float>(now - *gTime.steadyAt).count()) : 0;
+    gTime.steadyAt = now;
+    float real = gTime.realClock == Time::RealClock::Steady ? gTime.steadyDeltaTime : frameTime;
+
+    gTime.frameCount++;
+    gTime.unscaledDeltaTime = real;
+    gTime.deltaTime = frameTime * gTime.timeScale;
+    gTime.unscaledTime += real;
+    gTime.realtime += real;
+    gTime.time += gTime.deltaTime;
+    gTime.sinceLevelLoad += gTime.deltaTime;
+}
 }  // namespace
+
+void Time::UseRealClock(RealClock clock) {
+    gTime.realClock = clock;
+}
+Time::RealClock Time::RealClockSource() {
+    return gTime.realClock;
+}
 
 float Time::DeltaTime() {
     return gTime.inFixedStep ? gTime.fixedDeltaTime : gTime.deltaTime;
@@ -59,6 +90,9 @@ double Time::UnscaledTime() {
 }
 double Time::RealtimeSinceStartup() {
     return gTime.realtime;
+}
+float Time::SteadyDeltaTime() {
+    return gTime.steadyDeltaTime;
 }
 double Time::TimeSinceLevelLoad() {
     return gTime.sinceLevelLoad;
@@ -384,13 +418,7 @@ void Engine::Step(float frameTime) {
     frameTime = std::max(0.0f, frameTime);
     w.inFrame = true;
 
-    gTime.frameCount++;
-    gTime.unscaledDeltaTime = frameTime;
-    gTime.deltaTime = frameTime * gTime.timeScale;
-    gTime.unscaledTime += frameTime;
-    gTime.realtime += frameTime;
-    gTime.time += gTime.deltaTime;
-    gTime.sinceLevelLoad += gTime.deltaTime;
+    AdvanceTime(frameTime);
 
     Input::BeginFrame();
     gFrameStarted.Invoke();

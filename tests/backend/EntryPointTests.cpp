@@ -203,10 +203,12 @@ TEST_F(EntryPointTest, TheFramesAroundAPauseDoNotCountTowardsTheTimeout) {
     Backend::instance()->ExecuteRequest(call, [&](Backend::ServerRequest&) { ++calls; });
     ASSERT_TRUE(StepUntil([&] { return !server.RequestsTo("comp/active").empty(); }));
     engine::Application::NotifyPause(true);
+    engine::Clock::Advance(std::chrono::seconds(20));
     engine::Application::NotifyPause(false);
-    engine::Engine::Step(20.0f);
+    engine::Engine::Step(1.0f / 60);
     EXPECT_EQ(call->status, Status::NotSent);
-    engine::Engine::Step(20.0f);
+    engine::Clock::Advance(std::chrono::seconds(20));
+    engine::Engine::Step(1.0f / 60);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(call->status, Status::Error);
     EXPECT_FALSE(call->errorMessage().has_value());

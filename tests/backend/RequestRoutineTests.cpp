@@ -2,6 +2,7 @@
 #include <deque>
 #include <thread>
 
+#include "engine/core/Time.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backendtest {
@@ -204,6 +205,31 @@ TEST_F(RequestRoutineTest, OfflineAnswersFromTheCacheOfItsKindOrFails) {
         }
     }
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// A request's time-out counts the wall clock, whichever real clock the engine runs on: frames stepped
+// faster than real time do not time it out, a frame that comes late does.
+TEST_F(RequestRoutineTest, ARequestTimesOutOnTheWallClockNotOnTheFrameTimes) {
+    for (engine::Time::RealClock clock : {engine::Time::RealClock::Steady, engine::Time::RealClock::Frames}) {
+        SCOPED_TRACE(clock == engine::Time::RealClock::Steady ? "steady" : "frames");
+        engine::Time::UseRealClock(clock);
+        Answer slow{200, Encoded("late", 1)};
+        slow.delay = std::chrono::seconds(5);
+        server.Script("comp/lead", slow);
+        size_t before = server.RequestsTo("comp/lead").size();
+        auto call = std::make_shared<ReplyCall>("comp/lead");
+        call->timeoutSec = 1;
+        int calls = 0;
+        Backend::instance()->ExecuteRequest(call, [&](Backend::ServerRequest&) { ++calls; });
+        ASSERT_TRUE(StepUntil([&] { return server.RequestsTo("comp/lead").size() > before; }));
+        for (int i = 0; i < 90; ++i) engine::Engine::Step(1.0f / 60);  // 1.5 s of frames in no wall time
+        ASSERT_EQ(calls, 0);
+        engine::Clock::Advance(std::chrono::milliseconds(1500));
+        engine::Engine::Step(1.0f / 60);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(call->status, Status::Error);
+        EXPECT_FALSE(call->errorMessage().has_value());
+    }
 }
 
 // The clock gives 0 until the server holds the request, then the queued deltas.

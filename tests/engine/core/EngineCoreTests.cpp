@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -150,6 +152,42 @@ TEST_F(EngineCore, ScaledWaitsFreezeAtTimeScaleZeroRealTimeWaitsGoOn) {
     Time::SetTimeScale(1);
     for (int i = 0; i < 6; ++i) Engine::Step(0.02f);
     EXPECT_EQ(scaled->steps.size(), 2u);
+}
+
+// On the steady clock a frame that comes late brings the time that passed to real time and real-time
+// waits, while game time still moves by the frame time; on the frames' clock the wall clock is ignored.
+TEST_F(EngineCore, RealTimeFollowsTheChosenClockAndGameTimeTheFrames) {
+    Clock::SetUtcNow(Clock::FromCalendar(2026, 12, 29, 9, 0, 0));
+    for (Time::RealClock clock : {Time::RealClock::Steady, Time::RealClock::Frames}) {
+        const bool steady = clock == Time::RealClock::Steady;
+        SCOPED_TRACE(steady ? "steady" : "frames");
+        Engine::Reset();
+        Time::UseRealClock(clock);
+        auto* o = SceneObject::Create("obj");
+        auto* real = o->AddComponent<RoutineOwner>();
+        auto* scaled = o->AddComponent<RoutineOwner>();
+        real->StartRoutine(real->Waits(0, 1));
+        scaled->StartRoutine(scaled->Waits(1, 0));
+        Engine::Step(1.0f / 60);
+        EXPECT_EQ(Time::SteadyDeltaTime(), 0);  // nothing to measure from yet
+        Clock::Advance(std::chrono::milliseconds(1500));
+        Engine::Step(1.0f / 60);
+        EXPECT_FLOAT_EQ(Time::SteadyDeltaTime(), 1.5f);
+        EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), steady ? 1.5f : 1.0f / 60);
+        EXPECT_NEAR(Time::RealtimeSinceStartup(), steady ? 1.5 : 2.0 / 60, 1e-6);
+        EXPECT_NEAR(Time::UnscaledTime(), Time::RealtimeSinceStartup(), 1e-9);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 60);
+        EXPECT_NEAR(Time::TimeSinceStart(), 2.0 / 60, 1e-6);
+        EXPECT_EQ(real->steps.size(), steady ? 2u : 1u);
+        EXPECT_EQ(scaled->steps.size(), 1u);
+        // A clock that stands still adds nothing, however long the frame time.
+        Engine::Step(0.5f);
+        EXPECT_EQ(Time::SteadyDeltaTime(), 0);
+        EXPECT_NEAR(Time::RealtimeSinceStartup(), steady ? 1.5 : 0.5 + 2.0 / 60, 1e-6);
+    }
+    Engine::Reset();
+    EXPECT_EQ(Time::RealClockSource(), Time::RealClock::Frames);
+    Clock::UseSystemClock();
 }
 
 TEST_F(EngineCore, NoFixedStepsAtTimeScaleZero) {

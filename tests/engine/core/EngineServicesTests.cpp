@@ -86,10 +86,14 @@ TEST(Clock, TicksAndTheTestSeam) {
     EXPECT_EQ(Clock::ToTicks(Clock::FromCalendar(1970, 1, 1)), Clock::kUnixEpochTicks);
     EXPECT_EQ(Clock::FromTicks(Clock::ToTicks(t)), t);
     Clock::SetUtcNow(t);
+    const auto steady = Clock::SteadyNow();
     Clock::SetLocalOffset(std::chrono::minutes(120));
     Clock::Advance(std::chrono::hours(1));
     EXPECT_EQ(Clock::UtcNow(), t + std::chrono::hours(1));
     EXPECT_EQ(Clock::LocalNow(), t + std::chrono::hours(3));
+    // Steady time stands with the frozen clock and moves only with it; setting the date leaves it.
+    Clock::SetUtcNow(t);
+    EXPECT_EQ(Clock::SteadyNow(), steady + std::chrono::hours(1));
     Clock::UseSystemClock();
     EXPECT_FALSE(Clock::IsFrozen());
 }
