@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "savedata/CloudSyncData.h"
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
@@ -142,7 +143,7 @@ Deck FullDeck() {
 
 }  // namespace
 
-TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsRequiredAndDefaults) {
+TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsLabelsAndDefaults) {
     EXPECT_EQ(schema_.rfind("syntax = \"proto2\";\npackage rec;\n", 0), 0u);
     EXPECT_NE(schema_.find("enum Colour {\n  Colour_red = 0;\n  Colour_green = 1;\n  Colour_blue = 2;\n}"),
               std::string::npos);
@@ -151,8 +152,11 @@ TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsRequiredAndDefaults) {
     EXPECT_EQ(Name("testrec::Card::Attr"), "Attr");
     EXPECT_NE(schema_.find("  optional int32 activePlayerServerId = 1 [default = -1];"), std::string::npos);
     EXPECT_NE(schema_.find("  optional float aimLengthMult = 6 [default = 1];"), std::string::npos);
-    EXPECT_NE(schema_.find("  required int32 revision = 2;"), std::string::npos);
-    EXPECT_NE(schema_.find("  required testrec_Snooker_Vec2 spin = 14;"), std::string::npos);
+    // Always written, but never demanded by a reader.
+    EXPECT_NE(schema_.find("  optional string key = 1;"), std::string::npos);
+    EXPECT_NE(schema_.find("  optional int32 revision = 2;"), std::string::npos);
+    EXPECT_NE(schema_.find("  optional testrec_Snooker_Vec2 spin = 14;"), std::string::npos);
+    EXPECT_EQ(schema_.find("required"), std::string::npos);
     EXPECT_NE(schema_.find("  optional bytes blob = 8;"), std::string::npos);
     EXPECT_NE(schema_.find("  repeated Colour colours = 5;"), std::string::npos);
     EXPECT_NE(schema_.find("  repeated SyncFile files = 1;"), std::string::npos);
@@ -242,6 +246,8 @@ TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
         ASSERT_TRUE(fresh.has_value());
         std::string ours;
         ASSERT_TRUE(e.writeAny(fresh, ours));
+        // Also the full parse, which refuses a message lacking a required field (a fresh Pid has no pid).
+        EXPECT_TRUE(oracle->New(e.fullName)->ParseFromString(ours));
         bool clean = false;
         EXPECT_EQ(ToHex(oracle->Reserialized(e.fullName, ours, &clean).value_or("unreadable")), ToHex(ours));
         EXPECT_TRUE(clean);
@@ -250,4 +256,8 @@ TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
         EXPECT_EQ(ToHex(testsupport::RegistryRoundTrip(e.fullName, full).value_or("undecodable")),
                   ToHex(full));
     }
+    // A list element without the texts that are written whenever present (key, guid, data).
+    CloudSyncData sync;
+    sync.files.emplace_back().revision = 1;
+    EXPECT_TRUE(oracle->New("CloudSyncData")->ParseFromString(*proto::Encode(sync)));
 }
