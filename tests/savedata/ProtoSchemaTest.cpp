@@ -136,6 +136,7 @@ Deck FullDeck() {
     d.counts = std::vector<int32_t>{0, -1, std::numeric_limits<int32_t>::max()};
     d.blob = std::string("\0\xff", 2);
     d.selected = std::vector<Card>{Card{.id = ""}};
+    d.flags = std::vector<bool>{false, true, true};
     d.hand = Handedness::LeftHand;
     d.avatar = std::string(300, 'z');
     return d;
@@ -159,6 +160,7 @@ TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsLabelsAndDefaults) {
     EXPECT_EQ(schema_.find("required"), std::string::npos);
     EXPECT_NE(schema_.find("  optional bytes blob = 8;"), std::string::npos);
     EXPECT_NE(schema_.find("  repeated Colour colours = 5;"), std::string::npos);
+    EXPECT_NE(schema_.find("  repeated bool flags = 10;"), std::string::npos);
     EXPECT_NE(schema_.find("  repeated SyncFile files = 1;"), std::string::npos);
     ASSERT_TRUE(pool_.FindMessageTypeByName("rec.Turn"));
     EXPECT_EQ(pool_.FindMessageTypeByName("rec.Turn")->FindFieldByNumber(12)->default_value_double(), 0.5);
@@ -189,6 +191,7 @@ TEST_F(ProtoSchema, ProtobufReadsWhatWeWroteAndWritesTheSameBytes) {
     t.ratio = 0.0;
     t.spin = Vec2{};
     t.colour = Colour::green;
+    t.flags = {true, false};
     ExpectOracleAgrees(t);
     ExpectOracleAgrees(Turn{});
     ExpectOracleAgrees(Empty{});
@@ -199,7 +202,7 @@ TEST_F(ProtoSchema, WeDecodeWhatProtobufWrote) {
     auto d = FromText<Deck>(
         R"(owner: "o" cards { id: "a" level: -2 attrs { id: 4 level: 2.5 weight: -1 } }
            cards { } main { big: 9 } tags: "t" colours: Colour_blue weights: 0.25 counts: -9 blob: "\001"
-           hand: Handedness_LeftHand avatar: "")");
+           flags: [true, false] hand: Handedness_LeftHand avatar: "")");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->owner, "o");
     ASSERT_EQ(d->cards->size(), 2u);
@@ -209,6 +212,7 @@ TEST_F(ProtoSchema, WeDecodeWhatProtobufWrote) {
     EXPECT_EQ(d->colours, (std::vector<Colour>{Colour::blue}));
     EXPECT_EQ(d->blob, "\x01");
     EXPECT_EQ(d->avatar, "");
+    EXPECT_EQ(d->flags, (std::vector<bool>{true, false}));
     auto t = FromText<Turn>(R"(activePlayerServerId: 0 touching: [1, 2] amount: 1.5 success: true
                                spin { y: -1 } stamp: 7)");
     ASSERT_TRUE(t);
