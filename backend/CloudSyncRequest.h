@@ -23,6 +23,8 @@ public:
     virtual std::optional<CloudSyncData> GetRequestData() { return std::nullopt; }
     // Marks a finished request failed: its answer could not be used.
     void Refuse(const std::string& why);
+    // An empty snapshot (number 0, no GUID, no files) encodes to zero bytes.
+    bool EmptyBodyIsAnAnswer() const override { return true; }
 
 protected:
     // The backend configuration's application name, "" without a configuration (the request then fails

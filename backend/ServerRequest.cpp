@@ -114,7 +114,10 @@ engine::Routine ServerRequest::RequestCoroutine() {
 
 void ServerRequest::Finish(HttpTransfer* transfer, bool timedOut) {
     std::string error = timedOut ? std::string() : TransferError(*transfer);
-    if (!timedOut && error.empty() && !transfer->Body().empty()) {
+    const bool answered = !timedOut && error.empty() &&
+                          (!transfer->Body().empty() ||
+                           (EmptyBodyIsAnAnswer() && transfer->Status() >= 200 && transfer->Status() < 300));
+    if (answered) {
         status = RequestStatus::Success;
         if (!Guarded([&] { ParseQueryResponse(*transfer); })) return;
         // An answer that does not decode is reported but never kept, so it can't answer later calls.

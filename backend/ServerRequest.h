@@ -56,6 +56,9 @@ public:
     virtual void CacheToFile(engine::net::HttpTransfer& transfer);
     // Looks in the cache that `cache` names; a hit sets Success and the response.
     virtual bool TryGetFromCache();
+    // Whether a successful answer with no body is an answer. For most calls an empty body carries
+    // nothing; where zero bytes are a valid answer (a record at its defaults) the request says so.
+    virtual bool EmptyBodyIsAnAnswer() const { return false; }
     virtual engine::Routine RequestCoroutine();
 
     void CallOnComplete();

@@ -634,18 +634,35 @@ inline bool Reserve(Reader& in, std::string& s, size_t size) {
     return true;
 }
 
-// A new element at the end of v, or null when growing the list would pass the budget. A full list
-// grows to twice its size, holding its old buffer and the new one at once.
-template <class T>
-inline T* AddElement(Reader& in, std::vector<T>& v) {
+// Runs `add`, which puts one element at the end of v, unless growing the list would pass the budget. A
+// full list grows to twice its size, holding its old buffer and the new one at once. A list of booleans
+// is charged a byte per element, more than the bits it holds.
+template <class T, class Add>
+inline bool AddWithinBudget(Reader& in, std::vector<T>& v, Add&& add) {
     size_t cap = v.capacity();
-    if (v.size() < cap) return &v.emplace_back();
+    if (v.size() < cap) {
+        add();
+        return true;
+    }
     size_t fresh = std::max<size_t>(1, 2 * cap);
-    if (fresh > std::numeric_limits<size_t>::max() / sizeof(T) || !in.Take(fresh * sizeof(T))) return nullptr;
-    v.emplace_back();
+    if (fresh > std::numeric_limits<size_t>::max() / sizeof(T) || !in.Take(fresh * sizeof(T))) return false;
+    add();
     in.Give(cap * sizeof(T));
     in.budget -= (int64_t(v.capacity()) - int64_t(fresh)) * int64_t(sizeof(T));  // what it really took
-    return &v.back();
+    return true;
+}
+
+// A new element at the end of v, or null when the budget does not allow it.
+template <class T>
+inline T* AddElement(Reader& in, std::vector<T>& v) {
+    T* added = nullptr;
+    return AddWithinBudget(in, v, [&] { added = &v.emplace_back(); }) ? added : nullptr;
+}
+
+// Appends a scalar; also to a list of booleans, whose elements have no address.
+template <class T>
+inline bool AddScalar(Reader& in, std::vector<T>& v, T value) {
+    return AddWithinBudget(in, v, [&] { v.push_back(value); });
 }
 
 inline bool Append(Reader& in, std::string& s, const void* bytes, size_t n) {
@@ -844,18 +861,13 @@ bool ReadListElement(Reader& in, uint32_t wire, int number, std::vector<T>& list
         in.end = in.p + len;
         while (in.p < in.end) {
             T e{};
-            T* slot;
-            if (!ReadScalar(in, PackedWire<T>(), e) || !(slot = AddElement(in, list))) return false;
-            *slot = e;
+            if (!ReadScalar(in, PackedWire<T>(), e) || !AddScalar(in, list, e)) return false;
         }
         in.end = outer;
         return true;
     } else {
         T e{};
-        T* slot;
-        if (!ReadScalar(in, wire, e) || !(slot = AddElement(in, list))) return false;
-        *slot = e;
-        return true;
+        return ReadScalar(in, wire, e) && AddScalar(in, list, e);
     }
 }
 

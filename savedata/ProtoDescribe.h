@@ -92,10 +92,7 @@ constexpr FieldFacts FactsOf() {
     using K = typename F::kind;
     using T = typename KindTraits<K>::element;
     FieldFacts f{F::number, FieldSchema::Label::Optional, TypeOf<T>(), {}, nullptr, DefaultText<K>::get};
-    if constexpr (KindTraits<K>::what == What::List)
-        f.label = FieldSchema::Label::Repeated;
-    else if constexpr (KindTraits<K>::required)
-        f.label = FieldSchema::Label::Required;
+    if constexpr (KindTraits<K>::what == What::List) f.label = FieldSchema::Label::Repeated;
     if constexpr (IsBytesKind<K>::value) f.type = FieldSchema::Type::Bytes;
     if constexpr (std::is_enum_v<T>) {
         f.typeName = proto_enum_info(T{}).fullName;

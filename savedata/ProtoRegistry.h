@@ -16,7 +16,9 @@ namespace proto {
 struct TypeSchema;
 
 struct FieldSchema {
-    enum class Label { Optional, Required, Repeated };
+    // Fields that are always written are Optional too: no reader demands a field, and the texts and
+    // nested records among them may be absent.
+    enum class Label { Optional, Repeated };
     enum class Type { Bool, Int32, Int64, Float, Double, String, Bytes, Enum, Message };
 
     int number = 0;

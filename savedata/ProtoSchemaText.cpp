@@ -78,14 +78,7 @@ const char* ScalarName(FieldSchema::Type type) {
 }
 
 const char* LabelName(FieldSchema::Label label) {
-    switch (label) {
-        case FieldSchema::Label::Required:
-            return "required";
-        case FieldSchema::Label::Repeated:
-            return "repeated";
-        default:
-            return "optional";
-    }
+    return label == FieldSchema::Label::Repeated ? "repeated" : "optional";
 }
 
 }  // namespace

@@ -162,6 +162,34 @@ TEST_F(CloudSyncRequestTest, TheUploadGivesBackWhatItCarriesAndTheDownloadNothin
     EXPECT_EQ(download.GetRequestData(), std::nullopt);
 }
 
+// Zero bytes are the empty snapshot (number 0, no GUID, no files); an error status without a body stays an
+// error.
+TEST_F(CloudSyncRequestTest, AnEmptyBodyIsTheEmptySnapshotUnlessTheCallFailed) {
+    using Answer = testsupport::LocalBackend::Answer;
+    struct Case {
+        const char* name;
+        Answer answer;
+        Status status;
+    } cases[] = {
+        {"200 without a body", Answer{200, ""}, Status::Success},
+        {"404 without a body", Answer{404, ""}, Status::Error},
+    };
+    Configure(Types::QZSnapshotCloudSync);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Script("cs/get", c.answer);
+        int calls = 0;
+        auto download = std::make_shared<Backend::GetCloudSyncDataRequest>();
+        backend().GetCSData(download, [&](Backend::ServerRequest&) { ++calls; });
+        ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+        EXPECT_EQ(download->status, c.status);
+        EXPECT_EQ(download->response() != nullptr, c.status == Status::Success);
+        if (download->response()) {
+            EXPECT_EQ(*download->response(), CloudSyncData{});
+        }
+    }
+}
+
 TEST_F(CloudSyncRequestTest, GetCSDataGivesTheRunningRoutineAndAnInactiveBackendCallsBackAtOnce) {
     int calls = 0;
     auto count = [&](Backend::ServerRequest&) { ++calls; };

@@ -56,6 +56,8 @@ TEST(ProtoCodec, ByteExactEncodings) {
     RoundTrip(Deck{.colours = std::vector<Colour>{Colour::blue, Colour::red}}, "28 02 28 00");
     RoundTrip(Deck{.weights = std::vector<double>{0.0, 1.5}},
               "31 00 00 00 00 00 00 00 00 31 00 00 00 00 00 00 F8 3F");
+    RoundTrip(Deck{.flags = std::vector<bool>{true, false, true}}, "50 01 50 00 50 01");
+    RoundTrip(Turn{.flags = {false, true}}, "41 00 00 00 00 00 00 00 00 68 00 80 01 00 80 01 01");
     RoundTrip(Deck{.blob = ""}, "42 00");
     RoundTrip(Deck{.hand = Handedness::LeftHand}, "98 03 01");
     RoundTrip(Deck{.avatar = "a"}, "C2 0C 01 61");
@@ -139,6 +141,12 @@ TEST(ProtoCodec, MergeRules) {
     EXPECT_EQ(Dec<Deck>("2A 02 02 01")->colours, (std::vector<Colour>{Colour::blue, Colour::green}));
     EXPECT_FALSE(Dec<Deck>("3A 00")->counts);  // an empty packed block leaves an absent list absent
     EXPECT_EQ(Dec<Turn>("2A 03 02 00 02")->touching, (std::vector<int32_t>{2, 0, 2}));
+    auto b = Dec<Deck>("50 01 52 02 00 01 50 00");
+    EXPECT_EQ(b->flags, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(Enc(*b), "50 01 50 00 50 01 50 00");
+    EXPECT_EQ(Dec<Turn>("82 01 03 01 01 00")->flags, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(Dec<Deck>("52 02 01 02"));  // only 0 and 1 are booleans, packed or not
+    EXPECT_FALSE(Dec<Deck>("50 02"));
 }
 
 TEST(ProtoCodec, UndeclaredFieldsKeptBySchemaRecordsDroppedByAnnotated) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "savedata/CloudSyncData.h"
 #include "savedata/ProtoDescribe.h"
 #include "savedata/ProtoSchemaText.h"
 #include "savedata/ProtoSerializer.h"
@@ -135,6 +136,7 @@ Deck FullDeck() {
     d.counts = std::vector<int32_t>{0, -1, std::numeric_limits<int32_t>::max()};
     d.blob = std::string("\0\xff", 2);
     d.selected = std::vector<Card>{Card{.id = ""}};
+    d.flags = std::vector<bool>{false, true, true};
     d.hand = Handedness::LeftHand;
     d.avatar = std::string(300, 'z');
     return d;
@@ -142,7 +144,7 @@ Deck FullDeck() {
 
 }  // namespace
 
-TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsRequiredAndDefaults) {
+TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsLabelsAndDefaults) {
     EXPECT_EQ(schema_.rfind("syntax = \"proto2\";\npackage rec;\n", 0), 0u);
     EXPECT_NE(schema_.find("enum Colour {\n  Colour_red = 0;\n  Colour_green = 1;\n  Colour_blue = 2;\n}"),
               std::string::npos);
@@ -151,10 +153,14 @@ TEST_F(ProtoSchema, SchemaTextHasEnumsMangledCollisionsRequiredAndDefaults) {
     EXPECT_EQ(Name("testrec::Card::Attr"), "Attr");
     EXPECT_NE(schema_.find("  optional int32 activePlayerServerId = 1 [default = -1];"), std::string::npos);
     EXPECT_NE(schema_.find("  optional float aimLengthMult = 6 [default = 1];"), std::string::npos);
-    EXPECT_NE(schema_.find("  required int32 revision = 2;"), std::string::npos);
-    EXPECT_NE(schema_.find("  required testrec_Snooker_Vec2 spin = 14;"), std::string::npos);
+    // Always written, but never demanded by a reader.
+    EXPECT_NE(schema_.find("  optional string key = 1;"), std::string::npos);
+    EXPECT_NE(schema_.find("  optional int32 revision = 2;"), std::string::npos);
+    EXPECT_NE(schema_.find("  optional testrec_Snooker_Vec2 spin = 14;"), std::string::npos);
+    EXPECT_EQ(schema_.find("required"), std::string::npos);
     EXPECT_NE(schema_.find("  optional bytes blob = 8;"), std::string::npos);
     EXPECT_NE(schema_.find("  repeated Colour colours = 5;"), std::string::npos);
+    EXPECT_NE(schema_.find("  repeated bool flags = 10;"), std::string::npos);
     EXPECT_NE(schema_.find("  repeated SyncFile files = 1;"), std::string::npos);
     ASSERT_TRUE(pool_.FindMessageTypeByName("rec.Turn"));
     EXPECT_EQ(pool_.FindMessageTypeByName("rec.Turn")->FindFieldByNumber(12)->default_value_double(), 0.5);
@@ -185,6 +191,7 @@ TEST_F(ProtoSchema, ProtobufReadsWhatWeWroteAndWritesTheSameBytes) {
     t.ratio = 0.0;
     t.spin = Vec2{};
     t.colour = Colour::green;
+    t.flags = {true, false};
     ExpectOracleAgrees(t);
     ExpectOracleAgrees(Turn{});
     ExpectOracleAgrees(Empty{});
@@ -195,7 +202,7 @@ TEST_F(ProtoSchema, WeDecodeWhatProtobufWrote) {
     auto d = FromText<Deck>(
         R"(owner: "o" cards { id: "a" level: -2 attrs { id: 4 level: 2.5 weight: -1 } }
            cards { } main { big: 9 } tags: "t" colours: Colour_blue weights: 0.25 counts: -9 blob: "\001"
-           hand: Handedness_LeftHand avatar: "")");
+           flags: [true, false] hand: Handedness_LeftHand avatar: "")");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->owner, "o");
     ASSERT_EQ(d->cards->size(), 2u);
@@ -205,6 +212,7 @@ TEST_F(ProtoSchema, WeDecodeWhatProtobufWrote) {
     EXPECT_EQ(d->colours, (std::vector<Colour>{Colour::blue}));
     EXPECT_EQ(d->blob, "\x01");
     EXPECT_EQ(d->avatar, "");
+    EXPECT_EQ(d->flags, (std::vector<bool>{true, false}));
     auto t = FromText<Turn>(R"(activePlayerServerId: 0 touching: [1, 2] amount: 1.5 success: true
                                spin { y: -1 } stamp: 7)");
     ASSERT_TRUE(t);
@@ -242,6 +250,8 @@ TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
         ASSERT_TRUE(fresh.has_value());
         std::string ours;
         ASSERT_TRUE(e.writeAny(fresh, ours));
+        // Also the full parse, which refuses a message lacking a required field (a fresh Pid has no pid).
+        EXPECT_TRUE(oracle->New(e.fullName)->ParseFromString(ours));
         bool clean = false;
         EXPECT_EQ(ToHex(oracle->Reserialized(e.fullName, ours, &clean).value_or("unreadable")), ToHex(ours));
         EXPECT_TRUE(clean);
@@ -250,4 +260,8 @@ TEST(ProtoSchemaGame, EveryRegisteredRecordAgreesWithProtobuf) {
         EXPECT_EQ(ToHex(testsupport::RegistryRoundTrip(e.fullName, full).value_or("undecodable")),
                   ToHex(full));
     }
+    // A list element without the texts that are written whenever present (key, guid, data).
+    CloudSyncData sync;
+    sync.files.emplace_back().revision = 1;
+    EXPECT_TRUE(oracle->New("CloudSyncData")->ParseFromString(*proto::Encode(sync)));
 }

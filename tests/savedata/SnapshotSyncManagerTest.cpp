@@ -95,6 +95,8 @@ TEST_F(SnapshotSyncManagerTest, TheFirstSyncShowsTheMenuUnlessItFailsOrTheCloudH
         // The player and "a.bytes" afterwards.
         std::string playerName = "lucia";
         std::optional<std::string> a = std::nullopt;
+        // The snapshot number agreed on when the answer was taken.
+        int32_t accepted = 4;
     };
     const Row rows[] = {
         {"the server can't be reached", Cloud{4, kCloudGuid, {File("a.bytes", B64::Base64("cloud a"))}},
@@ -110,6 +112,8 @@ TEST_F(SnapshotSyncManagerTest, TheFirstSyncShowsTheMenuUnlessItFailsOrTheCloudH
         {"a cloud player record that can't be read",
          Cloud{4, kCloudGuid, {File(QZPlayerSettings::PlayerFilename, B64::Base64("\xff\xff"))}},
          std::nullopt, "VersionOutOfDate"},
+        // A record at its defaults, which is zero bytes on the wire.
+        {"an empty cloud snapshot", Cloud{0, "", {}}, std::nullopt, std::nullopt, "lucia", std::nullopt, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,7 +134,8 @@ TEST_F(SnapshotSyncManagerTest, TheFirstSyncShowsTheMenuUnlessItFailsOrTheCloudH
         EXPECT_FALSE(Sync().isInConflict());
         if (!row.view) {
             EXPECT_TRUE(OnTheStartScreen());
-            EXPECT_EQ(Sync().activeSnapshot.serverSnapAcceptedVersion, 4);
+            EXPECT_EQ(Sync().activeSnapshot.serverSnapAcceptedVersion, row.accepted);
+            EXPECT_EQ(Sync().activeSnapshot.serverAcceptedGuid, row.cloud.snapshotGUID);
             continue;
         }
         // Nothing was taken; the player goes on with the local data.

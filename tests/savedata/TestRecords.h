@@ -45,6 +45,7 @@ struct Deck final {
     F(7, counts, NVec<int32_t>)      \
     F(8, blob, NBytes)               \
     F(9, selected, NVec<Card, true>) \
+    F(10, flags, NVec<bool>)         \
     F(51, hand, Enum<Handedness>)    \
     F(200, avatar, NStr)
     PROTO_RECORD(Annotated, Deck, "testrec::Deck", FIELDS)
@@ -96,7 +97,8 @@ struct Turn final {
     F(12, ratio, F64Def<0.5>)              \
     F(13, success, Req<Bool>)              \
     F(14, spin, Req<Msg<Vec2>>)            \
-    F(15, colour, Enum<Colour>)
+    F(15, colour, Enum<Colour>)            \
+    F(16, flags, Vec<bool>)
     PROTO_RECORD(Schema, Turn, "testrec::Pool::Turn", FIELDS)
 #undef FIELDS
 };
