@@ -27,8 +27,8 @@ void ArcadeSelectLayer::OnEnable() {
 void ArcadeSelectLayer::Update() {
     if (isAligned || ++tableRepositionCount <= 10) return;
     if (engine::Table* t = table.get()) t->Reposition();
-    UITools::AlignToTopOnScroll(firstObject ? firstObject->GetComponent<engine::Widget>() : nullptr, view.get(),
-                                -10);
+    UITools::AlignToTopOnScroll(firstObject ? firstObject->GetComponent<engine::Widget>() : nullptr,
+                                view.get(), -10);
     isAligned = true;
 }
 

@@ -10,6 +10,7 @@ void DailyPrizeLoader::OnApplicationPause(bool paused) {
     auto* menu = dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get());
     if (!menu || !menu->dailyPrize) return;
     engine::SceneObject* prize = menu->dailyPrize->gameObject();
-    if (QZPlayerSettings::instance().isDailyCoinsActive() && menu->loadingOver() && !menu->ContainsLayer(prize))
+    if (QZPlayerSettings::instance().isDailyCoinsActive() && menu->loadingOver() &&
+        !menu->ContainsLayer(prize))
         menu->Push(prize, true);
 }

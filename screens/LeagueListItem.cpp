@@ -16,7 +16,9 @@ void LeagueListItem::SetParams(int placeNumber, const std::string& memberName, i
     UITools::ChangeText(name.get(), memberName);
     if (wins) UITools::ChangeText(wins.get(), memberWins);
     UITools::ChangeText(pts.get(), points);
-    const engine::Color colour = placeNumber <= 1 ? firstPlaceColor : placeNumber <= 3 ? finalsColor : normalColor;
+    const engine::Color colour = placeNumber <= 1   ? firstPlaceColor
+                                 : placeNumber <= 3 ? finalsColor
+                                                    : normalColor;
     UITools::SetColor(mWidget.get(), colour);
     SetFlag(memberFlag);
 }

@@ -94,7 +94,8 @@ void LeagueMenu::OnPlay() {
     // A copy: the round is advanced before the match scene takes the opponent.
     const LeagueMemberDAO opponent = *next;
     league->AdvanceToNextRound();
-    if (ScreenNavigation* navigation = ScreenNavigation::instance.get()) navigation->LoadLeagueMatch(opponent);
+    if (ScreenNavigation* navigation = ScreenNavigation::instance.get())
+        navigation->LoadLeagueMatch(opponent);
 }
 
 engine::Routine LeagueMenu::LateStart() {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Input.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "foundation/ConfigBase.h"

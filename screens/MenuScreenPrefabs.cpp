@@ -179,13 +179,15 @@ struct SinglePlayerEntries {
     SceneObject* story = nullptr;
 };
 
-SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league, const SinglePlayerEntries& entries) {
+SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
+                                     const SinglePlayerEntries& entries) {
     auto* menu = TitledScreen<SinglePlayerLayer>(root, "SinglePlayer", "Single Player");
     menu->league = league->gameObject();
     engine::ScrollView* view = nullptr;
     SceneObject* strip = Strip(menu->gameObject(), "Entries", &view)->gameObject();
     menu->scroll = view;
-    SceneObject* leagueTab = Entry(strip, "League", "League Play", Tap(menu, &SinglePlayerLayer::OnLeague)).object;
+    SceneObject* leagueTab =
+        Entry(strip, "League", "League Play", Tap(menu, &SinglePlayerLayer::OnLeague)).object;
     SceneObject* badge = SceneObject::Create("Exclamation", leagueTab);
     menu->exclamationLeague = badge->AddComponent<engine::Sprite>();
     menu->exclamationLeague->SetSpriteName("exclamation");
@@ -205,21 +207,24 @@ TournamentLayer* BuildBracket(SceneObject* root) {
     SceneObject* object = bracket->gameObject();
     bracket->title = AddLabel(object, "Title");
     bracket->finalName = AddLabel(object, "FinalName");
-    bracket->playButtonLabel = AddButton(object, "Play", "Play", Tap(bracket, &TournamentLayer::OnPlay)).caption;
+    bracket->playButtonLabel =
+        AddButton(object, "Play", "Play", Tap(bracket, &TournamentLayer::OnPlay)).caption;
     return bracket;
 }
 
 SceneObject* BuildTournamentSelect(SceneObject* root, TournamentLayer* bracket) {
     auto* select = TitledScreen<TournamenSelectLayer>(root, "TournamentSelect", "Tournaments");
     using Type = TournamentController::Tournaments;
-    const std::pair<Type, const char*> types[] = {
-        {Type::Friendly, "Friendly"}, {Type::WorldChampionship, "World Championship"}, {Type::Olympics, "Olympics"}};
+    const std::pair<Type, const char*> types[] = {{Type::Friendly, "Friendly"},
+                                                  {Type::WorldChampionship, "World Championship"},
+                                                  {Type::Olympics, "Olympics"}};
     for (const auto& [type, caption] : types) {
         UIPrefabs::CaptionedButton made = AddButton(select->gameObject(), caption, caption, {});
         auto* button = made.object->AddComponent<TournamentSelectButton>();
         button->tournamentType = type;
         button->tournamentLayer = bracket;
-        made.object->GetComponent<engine::Button>()->onClick.Add(Tap(button, &TournamentSelectButton::OnClick));
+        made.object->GetComponent<engine::Button>()->onClick.Add(
+            Tap(button, &TournamentSelectButton::OnClick));
     }
     return select->gameObject();
 }
@@ -267,7 +272,8 @@ DailyPrizeLayer* BuildDailyPrizeLayer(SceneObject* root) {
     prize->coinLabel = AddLabel(object, "Prize");
     AddLabel(object, "Tomorrow", "Tomorrow:");
     prize->tomorrowCoins = AddLabel(object, "TomorrowPrize");
-    UIPrefabs::CaptionedButton collect = AddButton(object, "Collect", "", Tap(prize, &DailyPrizeLayer::OnClick));
+    UIPrefabs::CaptionedButton collect =
+        AddButton(object, "Collect", "", Tap(prize, &DailyPrizeLayer::OnClick));
     prize->collectText = collect.caption;
     prize->button = collect.object->AddComponent<engine::Sprite>();
     return prize;
@@ -346,8 +352,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     AddButton(settings->gameObject(), "Done", "Done", GoesBack());
     CouponLayer* coupon = BuildCoupon(root);
     DailyPrizeLayer* dailyPrizes = BuildDailyPrizeLayer(root);
-    BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(), shop->gameObject(),
-                     coupon->gameObject());
+    BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(),
+                     shop->gameObject(), coupon->gameObject());
 
     root->AddComponent<DailyPrizeLoader>();
     return BuildMenuNavigation(root, menu->gameObject(), [&](MainNavigationManager& navigation) {
@@ -357,10 +363,10 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         navigation.tournamentLayer = bracket;
         navigation.multiplayerRoomSelect = multiplayer;
         navigation.objects.push_back(ScreenObject{Ref<SceneObject>(top->gameObject()), false});
-        for (SceneObject* screen :
-             {singlePlayer->gameObject(), league->gameObject(), career->gameObject(), tournaments,
-              bracket->gameObject(), missions->gameObject(), story->gameObject(), multiplayer, shop->gameObject(),
-              store->gameObject(), settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+        for (SceneObject* screen : {singlePlayer->gameObject(), league->gameObject(), career->gameObject(),
+                                    tournaments, bracket->gameObject(), missions->gameObject(),
+                                    story->gameObject(), multiplayer, shop->gameObject(), store->gameObject(),
+                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }

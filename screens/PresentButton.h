@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/TouchHandler.h"
 #include "ui/UIStyledItem.h"
 
 namespace engine {

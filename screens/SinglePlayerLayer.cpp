@@ -46,5 +46,6 @@ void SinglePlayerLayer::OnLeague() {
 }
 
 void SinglePlayerLayer::StartPassAndPlay() {
-    if (ScreenNavigation* navigation = ScreenNavigation::instance.get()) navigation->LoadMatch(PassAndPlayMatch());
+    if (ScreenNavigation* navigation = ScreenNavigation::instance.get())
+        navigation->LoadMatch(PassAndPlayMatch());
 }

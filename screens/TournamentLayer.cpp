@@ -3,6 +3,7 @@
 #include "platform/Ads.h"
 #include "profile/Tournament.h"
 #include "profile/TournamentController.h"
+#include "ui/MainNavigationManager.h"
 #include "ui/NavigationManager.h"
 #include "ui/ScreenNavigation.h"
 #include "ui/UITools.h"
@@ -21,8 +22,8 @@ void TournamentLayer::OnEnable() {
 void TournamentLayer::UpdateLayout() {
     if (!tournament) return;
     if (tournament->isTournamentComplete()) {
-        UITools::ChangeText(title.get(),
-                            "Tournament Done: " + TournamentController::NameForPosition(tournament->humanRanking()));
+        UITools::ChangeText(title.get(), "Tournament Done: " + TournamentController::NameForPosition(
+                                                                   tournament->humanRanking()));
         UITools::ChangeText(playButtonLabel.get(), "New Tournament");
         return;
     }
@@ -30,13 +31,16 @@ void TournamentLayer::UpdateLayout() {
     if (!opponent) return;
     UITools::ChangeText(finalName.get(),
                         tournament->CurrentRound() >= 2 ? tournament->NameForCurrentRound() : "Finals");
-    UITools::ChangeText(title.get(), tournament->NameForCurrentRound() + " VS " + opponent->name.value_or(""));
+    UITools::ChangeText(title.get(),
+                        tournament->NameForCurrentRound() + " VS " + opponent->name.value_or(""));
     UITools::ChangeText(playButtonLabel.get(), "Play");
 }
 
 void TournamentLayer::OnPlay() {
     if (!tournament) return;
     if (!tournament->isTournamentComplete()) {
+        // The menu comes back on this bracket after the match.
+        MainNavigationManager::InitParameters.loadTournament = tournament;
         if (ScreenNavigation* navigation = ScreenNavigation::instance.get())
             navigation->LoadTournamentMatch(tournament);
         return;

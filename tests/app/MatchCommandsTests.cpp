@@ -94,7 +94,8 @@ protected:
     }
     // From the main menu to the single-player menu, where every match against the computer starts.
     bool OpenSinglePlayer() {
-        return console.Run("tap single player").empty() && StepUntil([] { return TopName() == "SinglePlayer"; }, 1);
+        return console.Run("tap single player").empty() &&
+               StepUntil([] { return TopName() == "SinglePlayer"; }, 1);
     }
     bool StartMatch(const std::string& tap) {
         return OpenSinglePlayer() && console.Run(tap).empty() &&

@@ -67,8 +67,8 @@ TEST_F(CouponTest, RepliesCreditTheirCurrencyAndSayWhatHappened) {
         {"bad", "no", "bad", "Wrong coupon code, please check and try again", 0, 0},
         {"empty", "", "empty",
          "Error with the request, please check your internet connection or try again later", 0, 0},
-        {"odd", "OK", "odd", "Error with the request, please check your internet connection or try again later",
-         0, 0},
+        {"odd", "OK", "odd",
+         "Error with the request, please check your internet connection or try again later", 0, 0},
         {"big", "99999999999", "big",
          "Error with the request, please check your internet connection or try again later", 0, 0},
     };
@@ -178,7 +178,8 @@ TEST_F(DailyPrizeTest, TheSecondPresentationPaysOnlyADuePrize) {
     EXPECT_EQ(won.front(), '$');
     Tap("DailyPrizes/Collect");
     ASSERT_EQ(DialogHeader(), "Won " + won);
-    EXPECT_EQ(DialogText(), "You won " + won + "! Return tomorrow for " + Text("DailyPrizes/TomorrowPrize") + "!");
+    EXPECT_EQ(DialogText(),
+              "You won " + won + "! Return tomorrow for " + Text("DailyPrizes/TomorrowPrize") + "!");
     EXPECT_GT(QZPlayerSettings::instance().Model().coins, coins);
     UIDialog::instance->OnOk();
     Step();

@@ -22,7 +22,8 @@ TEST_F(MainMenuTest, TheMenuOpensOnTheMainMenuWithThePlayerTabAndTheTopBar) {
     OpenMenu();
     EXPECT_EQ(Stack(), std::vector<std::string>{"MainMenu"});
     EXPECT_EQ(Text("MainMenu/Tabs/Table/PlayerTab/Name"), "lucia");
-    EXPECT_EQ(Text("MainMenu/Tabs/Table/PlayerTab/Stars"), std::to_string(QZPlayerSettings::instance().Level()));
+    EXPECT_EQ(Text("MainMenu/Tabs/Table/PlayerTab/Stars"),
+              std::to_string(QZPlayerSettings::instance().Level()));
     EXPECT_EQ(Find("MainMenu/Tabs/Table/PlayerTab/Flag")->GetComponent<engine::Sprite>()->spriteName(),
               GameConstants::Instance().CountryForFlag(7).spriteName);
     EXPECT_TRUE(Find("TopPanel")->activeInHierarchy());
@@ -32,7 +33,8 @@ TEST_F(MainMenuTest, TheMenuOpensOnTheMainMenuWithThePlayerTabAndTheTopBar) {
 
 TEST_F(MainMenuTest, CountersShowTheBalanceInGroupsOfThreeWithinHalfASecond) {
     OpenMenu();
-    const std::pair<int, const char*> cases[] = {{0, "0"}, {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1 000"}, {1234567, "1 234 567"}};
     for (const auto& [balance, shown] : cases) {
         SCOPED_TRACE(balance);
         QZPlayerSettings::instance().Model().coins = balance;
@@ -97,6 +99,20 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuittingAndNeverPopsTheMainMenu) {
     EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
+TEST_F(MainMenuTest, APromotedNewcomerIsCongratulatedOnceWithTheConfiguredMessage) {
+    testsupport::ChangeConfig([](ConfigBase& c) { c.promotionMessage = "Enjoy the free balls!"; });
+    player.name.reset();
+    player.isPromotedUser = true;
+    OpenMenu();
+    ASSERT_EQ(DialogHeader(), "Congratulations");
+    EXPECT_EQ(DialogText(), "Enjoy the free balls!");
+    UIDialog::instance->OnOk();
+    Step();
+    // Back on the main menu it is not said again.
+    EXPECT_EQ(DialogHeader(), "");
+    EXPECT_FALSE(Find("MainMenu")->GetComponent<MainMenuLayer>()->isFirstTimeUser);
+}
+
 // An old profile is migrated once; the notice comes only from version 1 or older, when the level the
 // old score gives differs from the level of the converted record.
 TEST_F(MainMenuTest, AnOldProfileIsMigratedOnceWithANoticeWhenItsLevelChanged) {
@@ -123,8 +139,8 @@ TEST_F(MainMenuTest, AnOldProfileIsMigratedOnceWithANoticeWhenItsLevelChanged) {
         EXPECT_EQ(profile.Model().version, 3);
         if (c.notice) {
             ASSERT_EQ(DialogHeader(), "System Update");
-            EXPECT_EQ(DialogText(),
-                      "We've updated our level system!\n Your new level is " + std::to_string(profile.Level()));
+            EXPECT_EQ(DialogText(), "We've updated our level system!\n Your new level is " +
+                                        std::to_string(profile.Level()));
             EXPECT_NE(profile.Rank(), profile.Level());
         } else {
             EXPECT_EQ(DialogHeader(), "");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Boot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +25,7 @@
 #include "ui/ScreenNavigation.h"
 #include "ui/UIDialog.h"
 
-// The menu scene as the game builds it, over a stored profile, with a match scene that only counts its
+// The menu scene as the game builds it, with the game's hooks, over a stored profile, with a match scene that only counts its
 // loads. The clock is frozen, so gift and prize times are the test's.
 class MenuScreensFixture : public ::testing::Test {
 protected:
@@ -32,6 +33,8 @@ protected:
 
     void SetUp() override {
         uitest::ResetWorld();
+        // The game's own wiring: matches take their players from the profile, league and tournaments.
+        app::InstallHooks();
         engine::Clock::SetUtcNow(engine::Clock::FromCalendar(2026, 6, 1, 12));
         testsupport::ChangeConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
@@ -82,7 +85,8 @@ protected:
         return names;
     }
     static std::string Top() {
-        engine::SceneObject* top = NavigationManager::instance ? NavigationManager::instance->TopLayer() : nullptr;
+        engine::SceneObject* top =
+            NavigationManager::instance ? NavigationManager::instance->TopLayer() : nullptr;
         return top ? top->name() : "";
     }
     static engine::SceneObject* Find(const std::string& path) {

@@ -8,6 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/GameConstants.h"
 #include "profile/LeagueController.h"
+#include "profile/Tournament.h"
+#include "profile/TournamentController.h"
 #include "screens/ArcadeSelectLayer.h"
 #include "screens/LeagueListItem.h"
 #include "screens/LeagueMenu.h"
@@ -49,7 +51,8 @@ TEST_F(SinglePlayerTest, WithoutALeagueFileTheScreenStartsAndSavesRoundOneOfSeve
     EXPECT_EQ(Text("League/Play/Label"), "Play");
     ASSERT_EQ(Rows().size(), 8u);
     EXPECT_EQ(Rows()[0], "1 lucia 0 0");  // the player first among equals
-    EXPECT_EQ(League().humanObject->flag->spriteName(), GameConstants::Instance().CountryForFlag(9).spriteName);
+    EXPECT_EQ(League().humanObject->flag->spriteName(),
+              GameConstants::Instance().CountryForFlag(9).spriteName);
 
     // Play: the round is counted and the match is against the opponent of the round.
     Tap("League/Play");
@@ -119,6 +122,27 @@ TEST_F(SinglePlayerTest, ArcadeButtonsStartAtTheirDifficultyAgainstAnyFlagButThe
     EXPECT_EQ(*flags.begin(), 0);
     EXPECT_EQ(*flags.rbegin(), GameConstants::FlagCount - 2);
     EXPECT_EQ(static_cast<int>(flags.size()), GameConstants::FlagCount - 1);
+}
+
+TEST_F(SinglePlayerTest, ATournamentOpensItsBracketPlaysItsMatchAndTheMenuComesBackOnIt) {
+    OpenMenu();
+    Tap("MainMenu/Tabs/Table/SinglePlayerTab");
+    Step();
+    Tap("SinglePlayer/Entries/Table/Tournaments");
+    Step();
+    Tap("TournamentSelect/Friendly");
+    Step();
+    ASSERT_EQ(Top(), "Tournament");
+    Tournament& cup =
+        TournamentController::instance().TournamentForType(TournamentController::Tournaments::Friendly);
+    ASSERT_TRUE(cup.IsTournamentCreated());
+    EXPECT_EQ(Text("Tournament/Title"), "Quarter Finals VS " + cup.NextOpponent()->name.value_or(""));
+
+    Tap("Tournament/Play");
+    ASSERT_TRUE(StepUntil([&] { return matchLoads == 1; }, 3));
+    EXPECT_EQ(MatchController::InitParameters()->gameMode, GameMode::GameModeTournament);
+    OpenMenu();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenu", "Tournament"}));
 }
 
 }  // namespace
