@@ -10,6 +10,8 @@
 #include "engine/ui/HitArea.h"
 #include "engine/ui/InputCamera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Table.h"
+#include "engine/ui/TouchHandler.h"
 #include "match/AIPlayer.h"
 #include "match/ArrowController.h"
 #include "match/BallBase.h"
@@ -19,6 +21,7 @@
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
 #include "match/UIPlayerScoreBoard.h"
+#include "screens/TopPanel.h"
 #include "ui/NavigationManager.h"
 #include "ui/QZTapButton.h"
 #include "ui/UIDialog.h"
@@ -42,7 +45,22 @@ std::optional<bool> Tappable(const SceneObject& object) {
     if (const auto* button = object.GetComponent<engine::ButtonColor>()) return button->isEnabled();
     if (const auto* button = object.GetComponent<QZTapButton>())
         return button->enabled() && engine::InputCamera::TakesTouches(&object);
+    // A component of the game's own that takes the touch (a career stage).
+    for (const auto& component : object.Components())
+        if (dynamic_cast<const engine::TouchHandler*>(component.get()) && component->isActiveAndEnabled())
+            return engine::InputCamera::TakesTouches(&object);
     return std::nullopt;
+}
+
+// The visible labels under the object joined on one line; false when a control is among them.
+bool CollectLabels(const engine::SceneObject& object, std::string& line) {
+    if (!object.activeInHierarchy()) return true;
+    if (Tappable(object)) return false;
+    for (const auto* label : object.GetComponents<engine::Label>())
+        if (Shows(*label)) line += (line.empty() ? "" : "  ") + label->text();
+    for (const SceneObject* child : object.Children())
+        if (!CollectLabels(*child, line)) return false;
+    return true;
 }
 
 // The object's texts and buttons and those of everything under it, in the order of the hierarchy; a
@@ -58,9 +76,29 @@ void Collect(const SceneObject& object, engine::DisplayLayer& layer) {
         layer.buttons.push_back(std::move(shown));
         return;
     }
+    // A row of a table that holds no control reads as one line.
+    if (const SceneObject* parent = object.parent(); parent && parent->GetComponent<engine::Table>()) {
+        std::string line;
+        if (CollectLabels(object, line)) {
+            if (!line.empty()) layer.texts.push_back(std::move(line));
+            return;
+        }
+    }
     for (const auto* label : object.GetComponents<engine::Label>())
         if (Shows(*label)) layer.texts.push_back(label->text());
     for (const SceneObject* child : object.Children()) Collect(*child, layer);
+}
+
+// The menus' shared top bar shows with the screen under it: its counters and the present come after the
+// screen's own buttons.
+void AddTopBar(std::vector<engine::DisplayLayer>& layers) {
+    const TopPanel* bar = TopPanel::Default();
+    if (!bar || layers.empty() || layers.back().dialog || !bar->gameObject()->activeInHierarchy()) return;
+    engine::DisplayLayer shown;
+    Collect(*bar->gameObject(), shown);
+    engine::DisplayLayer& top = layers.back();
+    top.texts.insert(top.texts.begin(), shown.texts.begin(), shown.texts.end());
+    top.buttons.insert(top.buttons.end(), shown.buttons.begin(), shown.buttons.end());
 }
 
 std::vector<engine::DisplayLayer> Layers() {
@@ -76,6 +114,7 @@ std::vector<engine::DisplayLayer> Layers() {
         Collect(*object, layer);
         layers.push_back(std::move(layer));
     }
+    AddTopBar(layers);
     return layers;
 }
 

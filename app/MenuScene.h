@@ -1,23 +1,9 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "match/MatchParameters.h"
 
 namespace app {
 
-// A match the menu offers: the caption of its button and the settings it starts with.
-struct MatchChoice {
-    std::string caption;
-    std::shared_ptr<MatchController::MatchParameters> (*settings)();
-};
-
-// The matches that can be played so far: against the computer at each difficulty, and pass and play.
-const std::vector<MatchChoice>& MatchChoices();
-
-// The menu scene "NewMenuScene" until the menu screens exist: the menu's start-up stack whose start layer
-// "Start" has a button for each match choice, which loads the match scene with its settings.
+// The menu scene "NewMenuScene": the main menu and every screen reached from it, over the menu's start-up
+// stack, and the scene switcher that takes a chosen match to the match scene.
 void BuildMenuScene();
 
 }  // namespace app

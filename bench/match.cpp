@@ -12,7 +12,6 @@
 
 #include "app/Boot.h"
 #include "app/MatchCommands.h"
-#include "app/MenuScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -23,6 +22,7 @@
 #include "match/MatchController.h"
 #include "match/MatchUI.h"
 #include "match/MultiplayerGameDone.h"
+#include "screens/ArcadeSelectLayer.h"
 #include "ui/ScreenNavigation.h"
 
 namespace {
@@ -65,7 +65,7 @@ void BM_MatchAgainstTheComputer(benchmark::State& state) {
         state.PauseTiming();
         engine::Engine::Reset();
         engine::Random::Seed(1);
-        MatchController::SetInitParameters(app::MatchChoices()[2].settings());
+        MatchController::SetInitParameters(ArcadeSelectLayer::ArcadeMatch(2));
         engine::SceneManager::LoadScene(ScreenNavigation::MatchScene);
         const engine::Ref<MatchController> match = MatchController::Instance();
         app::MatchCommands::InstallHooks();

@@ -222,6 +222,12 @@ engine::Transform* PlayerCareerLayer::GetTransformForStage(int index) const {
 }
 
 void PlayerCareerLayer::OnBackPressed() {
+    // Opened from another screen, the map goes back to it; only as the bottom screen does it offer to quit.
+    NavigationManager* nav = NavigationManager::instance.get();
+    if (nav && nav->HistorySize() > 1 && nav->history.front().layerObject.get() != gameObject()) {
+        UILayer::OnBackPressed();
+        return;
+    }
     if (!UIDialog::instance) return;
     UIDialog::instance->ShowYesNo("Exit App?", "Exit This App?", "Yes", "No",
                                   UIDialog::Callback([ref = engine::Ref<PlayerCareerLayer>(this)](bool yes) {

@@ -124,6 +124,7 @@ PlayerCareerDialog* StageDialog(SceneObject& parent) {
     OnTap(*close, [ref = engine::Ref<PlayerCareerDialog>(d)] {
         if (ref) ref->OnCancel();
     });
+    Text(*close, "Label")->SetText("Close");
     auto* in = object->AddComponent<UIScaleFromToAnimation>();
     in->scaleFrom = {0.8f, 0.8f, 1};
     in->duration = 0.2f;

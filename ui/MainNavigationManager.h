@@ -7,6 +7,7 @@
 
 class DailyPrizeWithImage;
 class PlayerSettingsLayer;
+class ShopLayer;
 class StartupPanelController;
 class StoryDialogController;
 class Tournament;
@@ -28,6 +29,7 @@ public:
     };
 
     engine::Ref<PlayerSettingsLayer> settings;
+    engine::Ref<ShopLayer> shop;
     engine::Ref<StoryDialogController> storyLayer;
     engine::Ref<DailyPrizeWithImage> dailyPrize;
     engine::Ref<engine::SceneObject> leaderboards;

@@ -19,6 +19,8 @@ void PointTo::Awake() {
 }
 
 void PointTo::StartPointing(engine::SceneObject* pointTo, Vector3 displace) {
+    // Also before the pointer's own first activation: its owner may point it from its own OnEnable.
+    if (!object_) Awake();
     UITools::SetActive(object_.get(), true);
     UITools::SetActive(pointer.get(), true);
     pointToTransform = pointTo;
@@ -28,6 +30,7 @@ void PointTo::StartPointing(engine::SceneObject* pointTo, Vector3 displace) {
 }
 
 void PointTo::Hide() {
+    if (!object_) Awake();
     UITools::SetActive(object_.get(), false);
     UITools::SetActive(pointer.get(), false);
 }

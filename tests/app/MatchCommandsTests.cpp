@@ -94,8 +94,17 @@ protected:
                 return human;
         return nullptr;
     }
+    static std::string TopName() {
+        const engine::DisplayLayer* top = engine::Display::Current().TopLayer();
+        return top ? top->name : "";
+    }
+    // From the main menu to the single-player menu, where every match against the computer starts.
+    bool OpenSinglePlayer() {
+        return console.Run("tap single player").empty() &&
+               StepUntil([] { return TopName() == "SinglePlayer"; }, 1);
+    }
     bool StartMatch(const std::string& tap) {
-        return console.Run(tap).empty() &&
+        return OpenSinglePlayer() && console.Run(tap).empty() &&
                StepUntil([] { return engine::SceneManager::ActiveSceneName() == "MatchScene"; }, 2);
     }
 
@@ -104,17 +113,20 @@ protected:
     std::vector<std::string> messages;
 };
 
-// The start layer offers each match kind that can be played, by number or by label.
+// The main menu leads to the single-player menu, which offers each match kind against the computer and
+// pass and play, by number or by label.
 TEST_F(MatchCommandsTest, TheMenuStartsEveryMatchKindByNumberOrLabel) {
     const DisplaySnapshot& menu = engine::Display::Current();
     EXPECT_EQ(menu.scene, "NewMenuScene");
     ASSERT_NE(menu.TopLayer(), nullptr);
-    EXPECT_EQ(menu.TopLayer()->name, "Start");
-    EXPECT_EQ(menu.TopLayer()->texts, (std::vector<std::string>{"Bocce", "Choose a match"}));
+    EXPECT_EQ(menu.TopLayer()->name, "MainMenu");
+    EXPECT_EQ(menu.TopLayer()->texts, (std::vector<std::string>{"Bocce"}));
     std::vector<std::string> captions;
     for (const auto& button : menu.TopLayer()->buttons) captions.push_back(button.Caption());
-    EXPECT_EQ(captions, (std::vector<std::string>{"Play the computer: easy", "Play the computer: medium",
-                                                  "Play the computer: hard", "Pass and play"}));
+    ASSERT_GE(captions.size(), 3u);
+    EXPECT_EQ(captions[0], "Player lucia Level 0");
+    EXPECT_EQ(captions[1], "Single Player");
+    EXPECT_EQ(captions[2], "Multiplayer");
     EXPECT_EQ(console.Run("throw 0 -3"), "there is nothing to throw here");
 
     struct Case {
@@ -122,9 +134,9 @@ TEST_F(MatchCommandsTest, TheMenuStartsEveryMatchKindByNumberOrLabel) {
         GameMode mode;
         int difficulty;
     };
-    const Case cases[] = {{"1", GameMode::GameModeArcade, 0},
-                          {"tap 2", GameMode::GameModeArcade, 1},
-                          {"tap PLAY THE COMPUTER: hard", GameMode::GameModeArcade, 2},
+    const Case cases[] = {{"3", GameMode::GameModeArcade, 0},
+                          {"tap 4", GameMode::GameModeArcade, 1},
+                          {"tap HARD", GameMode::GameModeArcade, 2},
                           {"tap pass and play", GameMode::GameModePassToPlay, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tap);

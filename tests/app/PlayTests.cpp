@@ -41,8 +41,10 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& script) {
     return run;
 }
 
-// A new player's first menu start shows the daily prize.
+// A new player's first menu start shows the daily prize; then the main menu leads to the single-player
+// menu.
 const std::string kPastTheStartUp = "tap collect\n";
+const std::string kToSinglePlayer = kPastTheStartUp + "tap single player\n";
 
 std::string Throws(int count, const std::string& at) {
     std::string lines;
@@ -71,7 +73,7 @@ std::optional<std::pair<int, int>> FrameScore(const std::string& line) {
 // last frame's score is shown, and after the result screen the menu comes back.
 TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown) {
     ProgramRun run = RunProgram(
-        "--seed 3", kPastTheStartUp + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3") +
+        "--seed 3", kToSinglePlayer + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3") +
                         "tap continue\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int match = Find(run.lines, "[MatchScene]");
@@ -86,14 +88,14 @@ TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown)
     const std::string board =
         "Player1 " + std::to_string(first) + " : " + std::to_string(second) + " Player2";
     EXPECT_GE(Find(run.lines, board, match), 0) << board;
-    EXPECT_GT(Find(run.lines, "[NewMenuScene] Start", last), last);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", last), last);
     EXPECT_EQ(run.lines.back().rfind("Ran ", 0), 0u) << run.lines.back();
 }
 
 // Against the computer, with the same seed the same match is played, to the same result; the result
 // screen waits for its continue button, and the menu follows.
 TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
-    const std::string script = kPastTheStartUp + "tap 3\n" + Throws(60, "0.3 -4") + "tap continue\n";
+    const std::string script = kToSinglePlayer + "tap hard\n" + Throws(60, "0.3 -4") + "tap continue\n";
     ProgramRun first = RunProgram("--seed 11", script);
     ProgramRun second = RunProgram("--seed 11", script);
     ASSERT_EQ(first.status, 0) << first.errors;
@@ -109,7 +111,7 @@ TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
     ASSERT_GT(names, result);
     EXPECT_EQ(first.lines[static_cast<size_t>(names) + 1], "You");
     EXPECT_EQ(first.lines[static_cast<size_t>(names) + 2], "AI");
-    EXPECT_GT(Find(first.lines, "[NewMenuScene] Start", screen), screen);
+    EXPECT_GT(Find(first.lines, "[NewMenuScene] MainMenu", screen), screen);
     // All but the data folder.
     ASSERT_GT(first.lines.size(), 1u);
     first.lines.erase(first.lines.begin());
@@ -123,7 +125,7 @@ TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
 TEST(PlayTest, AThrowTypedInThePauseDialogWaitsForTheResume) {
     constexpr int kFrameCap = 60000;
     ProgramRun run = RunProgram("--seed 4 --frames " + std::to_string(kFrameCap),
-                                kPastTheStartUp +
+                                kToSinglePlayer +
                                     "tap pass and play\nback\nwait 0.1\nthrow 0 -3\n"
                                     "throw 0 -3\ntap resume\n" +
                                     Throws(100, "0 -3") + "tap continue\n");
@@ -134,8 +136,37 @@ TEST(PlayTest, AThrowTypedInThePauseDialogWaitsForTheResume) {
     int resumed = Find(run.lines, "> tap resume", paused);
     EXPECT_GT(second, paused);
     EXPECT_GT(resumed, second);
-    EXPECT_GT(Find(run.lines, "[NewMenuScene] Start", resumed), resumed);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", resumed), resumed);
     EXPECT_NE(run.lines.back(), "Ran " + std::to_string(kFrameCap) + " frames.");
+}
+
+// A newcomer's league: the first round's match against the computer, and after it the league screen is at
+// round 2.
+TEST(PlayTest, ALeagueMatchFromAFreshStartAdvancesTheLeagueToRoundTwo) {
+    ProgramRun run = RunProgram("--seed 11", kToSinglePlayer + "tap league play\ntap play\n" +
+                                                 Throws(60, "0.3 -4") +
+                                                 "tap continue\ntap single player\ntap league play\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int first = Find(run.lines, "League Round 1/7");
+    ASSERT_GE(first, 0);
+    int match = Find(run.lines, "[MatchScene]", first);
+    ASSERT_GT(match, first);
+    int result = std::max(Find(run.lines, "You Win!", match), Find(run.lines, "You Lose!", match));
+    ASSERT_GT(result, match);
+    int league = Find(run.lines, "[NewMenuScene] League", result);
+    ASSERT_GT(league, result);
+    EXPECT_EQ(run.lines[static_cast<size_t>(league) + 2], "League Round 2/7");
+}
+
+// The career map's first stage opens its dialog, whose play button starts the stage's match.
+TEST(PlayTest, TheFirstCareerStageIsReachedByTapsAndStartsItsMatch) {
+    ProgramRun run = RunProgram("", kToSinglePlayer + "tap career\ntap 1\ntap play\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int map = Find(run.lines, "[NewMenuScene] PlayerCareerLayer");
+    ASSERT_GE(map, 0);
+    int dialog = Find(run.lines, "[NewMenuScene] PlayerCareerLayer > StageDialog (dialog)", map);
+    ASSERT_GT(dialog, map);
+    EXPECT_GT(Find(run.lines, "[MatchScene]", dialog), dialog);
 }
 
 TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {

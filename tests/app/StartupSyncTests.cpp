@@ -36,7 +36,7 @@ protected:
         uitest::ResetWorld();
     }
 
-    static bool OnTheStartScreen() { return Menu::Top() == "Start" && Menu::TopShown(); }
+    static bool OnTheStartScreen() { return Menu::Top() == "MainMenu" && Menu::TopShown(); }
 };
 
 TEST_F(StartupSyncTest, AgainstTheBackendTheMenuOpensOnTheCloudsProgress) {

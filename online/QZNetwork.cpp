@@ -1,0 +1,6 @@
+#include "online/QZNetwork.h"
+
+QZNetwork& QZNetwork::instance() {
+    static QZNetwork network;
+    return network;
+}

@@ -1,0 +1,372 @@
+#include "screens/MenuScreenPrefabs.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Table.h"
+#include "engine/ui/Widget.h"
+#include "profile/AchivementDialogUI.h"
+#include "profile/AchivementUIButton.h"
+#include "profile/AchivementsLayer.h"
+#include "profile/PlayerCareerLayer.h"
+#include "profile/PlayerCareerPrefabs.h"
+#include "screens/ArcadeSelectLayer.h"
+#include "screens/Conversations.h"
+#include "screens/CouponLayer.h"
+#include "screens/CurrencyControllerBase.h"
+#include "screens/CurrencyPurchaseLayer.h"
+#include "screens/DailyPrizeLayer.h"
+#include "screens/DailyPrizeLoader.h"
+#include "screens/LeagueListItem.h"
+#include "screens/LeagueMenu.h"
+#include "screens/MainMenuCoinsContainer.h"
+#include "screens/MainMenuLayer.h"
+#include "screens/MenuStartupPrefabs.h"
+#include "screens/PlayerButtonMain.h"
+#include "screens/PlayerSettingsLayer.h"
+#include "screens/PresentButton.h"
+#include "screens/PresentTween.h"
+#include "screens/ShopLayer.h"
+#include "screens/SinglePlayerLayer.h"
+#include "screens/StoryDialogController.h"
+#include "screens/TopPanel.h"
+#include "screens/TournamenSelectLayer.h"
+#include "screens/TournamentLayer.h"
+#include "screens/TournamentSelectButton.h"
+#include "ui/MainNavigationManager.h"
+#include "ui/PointTo.h"
+#include "ui/UIPrefabs.h"
+
+using engine::Ref;
+using engine::SceneObject;
+using UIPrefabs::AddButton;
+using UIPrefabs::AddLabel;
+using UIPrefabs::Tap;
+
+namespace {
+
+SceneObject* Screen(SceneObject* root, const char* name) {
+    SceneObject* object = SceneObject::Create(name, root);
+    object->SetActive(false);
+    return object;
+}
+
+// An inactive screen with its component and a title.
+template <class T>
+T* TitledScreen(SceneObject* root, const char* name, const std::string& title) {
+    SceneObject* object = Screen(root, name);
+    auto* component = object->AddComponent<T>();
+    AddLabel(object, "Title", title);
+    return component;
+}
+
+// Opens the screen on the scene's stack.
+std::function<void()> Opens(SceneObject* screen) {
+    return [target = Ref<SceneObject>(screen)] {
+        if (NavigationManager* nav = NavigationManager::instance.get()) nav->Push(target.get(), true);
+    };
+}
+
+std::function<void()> GoesBack() {
+    return [] {
+        if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+    };
+}
+
+// A horizontal strip: a clipping panel with its scroll view, and the table of its entries.
+engine::Table* Strip(SceneObject* parent, const char* name, engine::ScrollView** view,
+                     engine::ScrollView::Movement movement = engine::ScrollView::Movement::Horizontal) {
+    SceneObject* scroll = SceneObject::Create(name, parent);
+    auto* panel = scroll->AddComponent<engine::Panel>();
+    panel->clipping = engine::Panel::Clipping::SoftClip;
+    panel->baseClipRegion = {0, 0, 1280, 480};
+    *view = scroll->AddComponent<engine::ScrollView>();
+    (*view)->movement = movement;
+    return SceneObject::Create("Table", scroll)->AddComponent<engine::Table>();
+}
+
+// A button that is also a widget, so the scroll moves can place it.
+UIPrefabs::CaptionedButton Entry(SceneObject* parent, const std::string& name, const std::string& caption,
+                                 std::function<void()> onClick) {
+    UIPrefabs::CaptionedButton made = AddButton(parent, name, caption, std::move(onClick));
+    made.object->AddComponent<engine::Sprite>()->SetDimensions(300, 300);
+    return made;
+}
+
+// ---- the top bar ----------------------------------------------------------------------------------------
+
+TopPanel* BuildTopPanel(SceneObject* root) {
+    SceneObject* object = SceneObject::Create("TopPanel", root);
+    object->SetActive(false);
+    auto* panel = object->AddComponent<TopPanel>();
+
+    UIPrefabs::CaptionedButton coins = AddButton(object, "Coins", "Coins", {});
+    auto* coinCounter = coins.object->AddComponent<CoinsController>();
+    coinCounter->label = AddLabel(coins.object, "Amount");
+    coins.object->GetComponent<engine::Button>()->onClick.Add(Tap(coinCounter, &CoinsController::OnClick));
+
+    UIPrefabs::CaptionedButton dollars = AddButton(object, "Dollars", "Dollars", {});
+    auto* dollarCounter = dollars.object->AddComponent<ODollarsController>();
+    dollarCounter->label = AddLabel(dollars.object, "Amount");
+    dollars.object->GetComponent<engine::Button>()->onClick.Add(
+        Tap(dollarCounter, &ODollarsController::OnClick));
+
+    UIPrefabs::CaptionedButton present = AddButton(object, "Present", "", {});
+    auto* gift = present.object->AddComponent<PresentButton>();
+    gift->coinText = present.caption;
+    auto* background = present.object->AddComponent<engine::Sprite>();
+    background->SetDimensions(120, 120);
+    auto* style = present.object->AddComponent<UIStyledItem>();
+    gift->active.setting.push_back({style, "btn-green", {}, false});
+    gift->notActive.setting.push_back({style, "btn-red", {}, false});
+    present.object->AddComponent<PresentTween>();
+    present.object->GetComponent<engine::Button>()->onClick.Add(Tap(gift, &PresentButton::OnClick));
+    return panel;
+}
+
+// ---- the single-player screens --------------------------------------------------------------------------
+
+const engine::Prefab kLeagueRow("LeagueRow", [](SceneObject& root) {
+    root.AddComponent<engine::Sprite>()->SetDimensions(600, 40);
+    auto* row = root.AddComponent<LeagueListItem>();
+    row->place = AddLabel(&root, "Place");
+    row->flag = SceneObject::Create("Flag", &root)->AddComponent<engine::Sprite>();
+    row->name = AddLabel(&root, "Name");
+    row->wins = AddLabel(&root, "Wins");
+    row->pts = AddLabel(&root, "Points");
+});
+
+LeagueMenu* BuildLeague(SceneObject* root) {
+    auto* league = TitledScreen<LeagueMenu>(root, "League", "League");
+    SceneObject* object = league->gameObject();
+    league->infoLabel = AddLabel(object, "Round");
+    league->nextMatchLabel = AddLabel(object, "NextMatch");
+    AddLabel(object, "Columns", "Place  Name  Wins  Points");
+    league->table = SceneObject::Create("Table", object)->AddComponent<engine::Table>();
+    league->listItemTemplate = &kLeagueRow;
+    UIPrefabs::CaptionedButton play = AddButton(object, "Play", "Play", Tap(league, &LeagueMenu::OnPlay));
+    league->button = play.object->AddComponent<engine::Sprite>();
+    league->buttonLabel = play.caption;
+    return league;
+}
+
+void BuildArcade(SceneObject* parent) {
+    SceneObject* object = SceneObject::Create("Arcade", parent);
+    object->AddComponent<engine::Sprite>()->SetDimensions(300, 300);
+    auto* arcade = object->AddComponent<ArcadeSelectLayer>();
+    AddLabel(object, "Title", "Play the computer:");
+    engine::ScrollView* view = nullptr;
+    arcade->table = Strip(object, "Difficulties", &view, engine::ScrollView::Movement::Vertical);
+    arcade->view = view;
+    SceneObject* buttons = arcade->table->gameObject();
+    arcade->firstObject = Entry(buttons, "Easy", "Easy", Tap(arcade, &ArcadeSelectLayer::OnEasy)).object;
+    Entry(buttons, "Medium", "Medium", Tap(arcade, &ArcadeSelectLayer::OnMedium));
+    Entry(buttons, "Hard", "Hard", Tap(arcade, &ArcadeSelectLayer::OnHard));
+}
+
+struct SinglePlayerEntries {
+    SceneObject* career = nullptr;
+    SceneObject* tournaments = nullptr;
+    SceneObject* story = nullptr;
+};
+
+SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
+                                     const SinglePlayerEntries& entries) {
+    auto* menu = TitledScreen<SinglePlayerLayer>(root, "SinglePlayer", "Single Player");
+    menu->league = league->gameObject();
+    engine::ScrollView* view = nullptr;
+    SceneObject* strip = Strip(menu->gameObject(), "Entries", &view)->gameObject();
+    menu->scroll = view;
+    SceneObject* leagueTab =
+        Entry(strip, "League", "League Play", Tap(menu, &SinglePlayerLayer::OnLeague)).object;
+    SceneObject* badge = SceneObject::Create("Exclamation", leagueTab);
+    menu->exclamationLeague = badge->AddComponent<engine::Sprite>();
+    menu->exclamationLeague->SetSpriteName("exclamation");
+    menu->leagueTab = leagueTab;
+    Entry(strip, "PassAndPlay", "Pass and Play", Tap(menu, &SinglePlayerLayer::StartPassAndPlay));
+    BuildArcade(strip);
+    Entry(strip, "Career", "Career", Opens(entries.career));
+    Entry(strip, "Tournaments", "Tournaments", Opens(entries.tournaments));
+    Entry(strip, "Story", "Story Missions", Opens(entries.story));
+    return menu;
+}
+
+// ---- tournaments and story ------------------------------------------------------------------------------
+
+TournamentLayer* BuildBracket(SceneObject* root) {
+    auto* bracket = Screen(root, "Tournament")->AddComponent<TournamentLayer>();
+    SceneObject* object = bracket->gameObject();
+    bracket->title = AddLabel(object, "Title");
+    bracket->finalName = AddLabel(object, "FinalName");
+    bracket->playButtonLabel =
+        AddButton(object, "Play", "Play", Tap(bracket, &TournamentLayer::OnPlay)).caption;
+    return bracket;
+}
+
+SceneObject* BuildTournamentSelect(SceneObject* root, TournamentLayer* bracket) {
+    auto* select = TitledScreen<TournamenSelectLayer>(root, "TournamentSelect", "Tournaments");
+    using Type = TournamentController::Tournaments;
+    const std::pair<Type, const char*> types[] = {{Type::Friendly, "Friendly"},
+                                                  {Type::WorldChampionship, "World Championship"},
+                                                  {Type::Olympics, "Olympics"}};
+    for (const auto& [type, caption] : types) {
+        UIPrefabs::CaptionedButton made = AddButton(select->gameObject(), caption, caption, {});
+        auto* button = made.object->AddComponent<TournamentSelectButton>();
+        button->tournamentType = type;
+        button->tournamentLayer = bracket;
+        made.object->GetComponent<engine::Button>()->onClick.Add(
+            Tap(button, &TournamentSelectButton::OnClick));
+    }
+    return select->gameObject();
+}
+
+StoryDialogController* BuildStory(SceneObject* root) {
+    auto* story = Screen(root, "Story")->AddComponent<StoryDialogController>();
+    story->title = AddLabel(story->gameObject(), "Title");
+    story->conversations = story->gameObject()->AddComponent<Conversations>();
+    SceneObject* dialogObject = Screen(root, "MissionDialog");
+    story->achivementUI = dialogObject->AddComponent<AchivementDialogUI>();
+    story->achivementUI->title = AddLabel(dialogObject, "Title");
+    story->achivementUI->description = AddLabel(dialogObject, "Description");
+    return story;
+}
+
+AchivementsLayer* BuildMissions(SceneObject* root, StoryDialogController* story) {
+    auto* missions = TitledScreen<AchivementsLayer>(root, "StoryMissions", "Story Missions");
+    missions->story = story;
+    missions->table = SceneObject::Create("Table", missions->gameObject())->AddComponent<engine::Table>();
+    SceneObject* row = SceneObject::Create("Row", missions->table->gameObject());
+    auto* button = row->AddComponent<AchivementUIButton>();
+    button->title = AddLabel(row, "Title");
+    button->text = AddLabel(row, "Text");
+    button->passLabel = AddLabel(SceneObject::Create("Badge", row), "Pass");
+    missions->buttonTemplate = button;
+    return missions;
+}
+
+// ---- the main menu and its side screens -----------------------------------------------------------------
+
+CouponLayer* BuildCoupon(SceneObject* root) {
+    auto* coupon = TitledScreen<CouponLayer>(root, "Coupon", "Coupons");
+    SceneObject* object = coupon->gameObject();
+    coupon->coupon = AddLabel(object, "Code");
+    coupon->statusLabel = AddLabel(object, "Status");
+    AddButton(object, "Redeem", "Redeem", Tap(coupon, &CouponLayer::RedeemCoupon));
+    AddButton(object, "Done", "Done", Tap(coupon, &CouponLayer::OnDone));
+    return coupon;
+}
+
+DailyPrizeLayer* BuildDailyPrizeLayer(SceneObject* root) {
+    auto* prize = TitledScreen<DailyPrizeLayer>(root, "DailyPrizes", "Daily prize");
+    SceneObject* object = prize->gameObject();
+    prize->coinSprite = SceneObject::Create("Picture", object)->AddComponent<engine::Sprite>();
+    prize->coinLabel = AddLabel(object, "Prize");
+    AddLabel(object, "Tomorrow", "Tomorrow:");
+    prize->tomorrowCoins = AddLabel(object, "TomorrowPrize");
+    UIPrefabs::CaptionedButton collect =
+        AddButton(object, "Collect", "", Tap(prize, &DailyPrizeLayer::OnClick));
+    prize->collectText = collect.caption;
+    prize->button = collect.object->AddComponent<engine::Sprite>();
+    return prize;
+}
+
+MainMenuLayer* BuildMainMenu(SceneObject* root) {
+    auto* menu = TitledScreen<MainMenuLayer>(root, "MainMenu", "Bocce");
+    engine::ScrollView* view = nullptr;
+    SceneObject* tabs = Strip(menu->gameObject(), "Tabs", &view)->gameObject();
+    menu->scroll = view;
+    UIPrefabs::CaptionedButton player = Entry(tabs, "PlayerTab", "Player", {});
+    auto* face = player.object->AddComponent<PlayerButtonMain>();
+    face->name = AddLabel(player.object, "Name");
+    face->flag = SceneObject::Create("Flag", player.object)->AddComponent<engine::Sprite>();
+    AddLabel(player.object, "Level", "Level");
+    face->stars = AddLabel(player.object, "Stars");
+    Entry(tabs, "SinglePlayerTab", "Single Player", {});
+    menu->multiplayerTab = Entry(tabs, "MultiplayerTab", "Multiplayer", {}).object;
+    SceneObject* hand = SceneObject::Create("Hand", menu->gameObject());
+    menu->hand = hand->AddComponent<PointTo>();
+    menu->hand->pointer = SceneObject::Create("Ring", hand)->AddComponent<engine::Sprite>();
+    return menu;
+}
+
+// The tab's button opens the screen.
+void OnTap(SceneObject* button, SceneObject* screen) {
+    button->GetComponent<engine::Button>()->onClick.Add(Opens(screen));
+}
+
+void BuildMenuEntries(MainMenuLayer* menu, SceneObject* singlePlayer, SceneObject* multiplayer,
+                      SceneObject* settings, SceneObject* shop, SceneObject* coupon) {
+    SceneObject* object = menu->gameObject();
+    OnTap(object->FindChild("Tabs/Table/PlayerTab"), settings);
+    OnTap(object->FindChild("Tabs/Table/SinglePlayerTab"), singlePlayer);
+    OnTap(menu->multiplayerTab.get(), multiplayer);
+    AddButton(object, "Shop", "Ball Shop", Opens(shop));
+    AddButton(object, "Coupons", "Coupons", Opens(coupon));
+    AddButton(object, "Settings", "Settings", Opens(settings));
+    UIPrefabs::CaptionedButton gift = AddButton(object, "FreeGift", "", {});
+    auto* timer = gift.object->AddComponent<MainMenuCoinsContainer>();
+    timer->label = gift.caption;
+    timer->button = gift.object->AddComponent<engine::Sprite>();
+    gift.object->GetComponent<engine::Button>()->onClick.Add(Tap(timer, &MainMenuCoinsContainer::OnClick));
+}
+
+// A screen whose own content comes later: its title, a line and the way back.
+SceneObject* Placeholder(SceneObject* object, const std::string& text) {
+    AddLabel(object, "Text", text);
+    AddButton(object, "Back", "Back", GoesBack());
+    return object;
+}
+
+}  // namespace
+
+MainNavigationManager* BuildMenuScreens(SceneObject* root) {
+    MainMenuLayer* menu = BuildMainMenu(root);
+    TopPanel* top = BuildTopPanel(root);
+
+    LeagueMenu* league = BuildLeague(root);
+    PlayerCareerLayer* career = PlayerCareerPrefabs::BuildMap(root);
+    TournamentLayer* bracket = BuildBracket(root);
+    SceneObject* tournaments = BuildTournamentSelect(root, bracket);
+    StoryDialogController* story = BuildStory(root);
+    AchivementsLayer* missions = BuildMissions(root, story);
+    SinglePlayerLayer* singlePlayer =
+        BuildSinglePlayer(root, league, {career->gameObject(), tournaments, missions->gameObject()});
+
+    SceneObject* multiplayer = TitledScreen<UILayer>(root, "Multiplayer", "Multiplayer")->gameObject();
+    Placeholder(multiplayer, "Online matches are not open yet.");
+    auto* shop = TitledScreen<ShopLayer>(root, "Shop", "Ball Shop");
+    Placeholder(shop->gameObject(), "The balls come to the shop soon.");
+    auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
+    Placeholder(store->gameObject(), "No currency packs can be bought on this device.");
+    // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
+    auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
+    AddButton(settings->gameObject(), "Done", "Done", GoesBack());
+    CouponLayer* coupon = BuildCoupon(root);
+    DailyPrizeLayer* dailyPrizes = BuildDailyPrizeLayer(root);
+    BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(),
+                     shop->gameObject(), coupon->gameObject());
+
+    root->AddComponent<DailyPrizeLoader>();
+    return BuildMenuNavigation(root, menu->gameObject(), [&](MainNavigationManager& navigation) {
+        navigation.shop = shop;
+        navigation.storyLayer = story;
+        navigation.tournamentSelect = tournaments;
+        navigation.tournamentLayer = bracket;
+        navigation.multiplayerRoomSelect = multiplayer;
+        navigation.objects.push_back(ScreenObject{Ref<SceneObject>(top->gameObject()), false});
+        for (SceneObject* screen : {singlePlayer->gameObject(), league->gameObject(), career->gameObject(),
+                                    tournaments, bracket->gameObject(), missions->gameObject(),
+                                    story->gameObject(), multiplayer, shop->gameObject(), store->gameObject(),
+                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+            navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
+    });
+}
