@@ -345,13 +345,13 @@ void EngineWorld::ResumeWhere(Wait wait) {
     ++passDepth;
     for (size_t i = 0; i < count && i < routines.size(); ++i) {
         Running& r = *routines[i];
-        if (r.stopped || r.executing) continue;
+        // Routines stop when their owner is disabled or goes; the owner is checked again before each step.
+        if (r.stopped || r.executing || r.wait != wait) continue;
         Component* owner = r.owner.get();
         if (!owner || !owner->isActiveAndEnabled()) {
             r.stopped = true;
             continue;
         }
-        if (r.wait != wait) continue;
         bool due = false;
         switch (wait) {
             case Wait::Frame:

@@ -40,6 +40,7 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, SceneObject* 
     copy->transform_.localPosition_ = original.transform_.localPosition_;
     copy->transform_.localRotation_ = original.transform_.localRotation_;
     copy->transform_.localScale_ = original.transform_.localScale_;
+    copy->transform_.Touch();
     for (const auto& c : original.components_) {
         if (!c->IsAlive() || c->destroyed_) continue;
         if (auto clone = c->Clone()) {
@@ -169,6 +170,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         w.AddRoot(std::move(owned));
     }
     RefreshActiveInHierarchy();
+    transform_.Touch();
     if (worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
@@ -288,6 +290,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -298,11 +301,18 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
     localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * world : world).Normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
     Transform* p = parent();
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+uint64_t Transform::ChangeStamp() const {
+    uint64_t stamp = changed_;
+    for (const Transform* t = parent(); t; t = t->parent()) stamp = std::max(stamp, t->changed_);
+    return stamp;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
