@@ -21,6 +21,9 @@ struct Collision;
 //   FixedUpdate  each fixed step; Update each frame; LateUpdate after every Update and routine;
 //   OnDisable    when disabled, deactivated, or before destruction;
 //   OnDestroy    once, when destroyed (only if Awake ran).
+// Each per-frame callback goes to the components in the order they were added; a component enabled during a
+// pass gets it if its turn is still to come, one added during a pass waits for the next frame. The frame
+// loop keeps only the enabled components whose type overrides the callback, so the others cost nothing.
 // Physics (after each world step, see Engine.h): OnTriggerEnter/OnTriggerStay/OnTriggerExit and
 // OnCollisionEnter/OnCollisionExit, on the components of both objects.
 // Application notifications: OnApplicationPause, OnApplicationFocus, OnApplicationQuit.

@@ -46,7 +46,8 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, SceneObject* 
         if (auto clone = c->Clone()) {
             clone->enabled_ = c->enabled_;
             const Component& made = *clone;
-            clone->callbacks_ = typeid(made) == typeid(*c) ? c->callbacks_ : Component::kAllCallbacks;
+            clone->callbacks_ =
+                typeid(made) == typeid(*c) ? c->callbacks_ : static_cast<uint8_t>(Component::kAllCallbacks);
             copy->Attach(std::move(clone));
         }
     }
