@@ -93,7 +93,11 @@ void MatchCommands::OnDestroy() {
 }
 
 MatchController* MatchCommands::Match() const {
-    return engine::SceneObject::FindComponent<MatchController>("MatchController");
+    // Looked for again only once it has gone, is on its way out or is hidden (Find skips those).
+    const engine::SceneObject* object = match_ ? match_->gameObject() : nullptr;
+    if (!object || !object->activeInHierarchy() || object->IsBeingDestroyed())
+        match_ = engine::SceneObject::FindComponent<MatchController>("MatchController");
+    return match_.get();
 }
 
 HumanPlayer* MatchCommands::Thrower() const {

@@ -61,7 +61,8 @@ private:
     engine::CourtPoint target_;
     engine::Vector2 finger_;
     engine::Ref<HumanPlayer> thrower_;
-    engine::Ref<BallBase> ball_;  // the one in hand when the finger went down
+    engine::Ref<BallBase> ball_;                  // the one in hand when the finger went down
+    mutable engine::Ref<MatchController> match_;  // found once per scene rather than at every look
     int framesSinceLift_ = 0;
     // The frame of the last touch sent: each touch waits for a frame of its own.
     int64_t touchFrame_ = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,6 +21,9 @@ struct Collision;
 //   FixedUpdate  each fixed step; Update each frame; LateUpdate after every Update and routine;
 //   OnDisable    when disabled, deactivated, or before destruction;
 //   OnDestroy    once, when destroyed (only if Awake ran).
+// Each per-frame callback goes to the components in the order they were added; a component enabled during a
+// pass gets it if its turn is still to come, one added during a pass waits for the next frame. The frame
+// loop keeps only the enabled components whose type overrides the callback, so the others cost nothing.
 // Physics (after each world step, see Engine.h): OnTriggerEnter/OnTriggerStay/OnTriggerExit and
 // OnCollisionEnter/OnCollisionExit, on the components of both objects.
 // Application notifications: OnApplicationPause, OnApplicationFocus, OnApplicationQuit.
@@ -88,7 +92,14 @@ private:
     friend class Application;
     friend class PhysicsWorld;
 
+    // The per-frame callbacks a component's type overrides: only those put it on the frame loop's lists.
+    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
+    template <class T>
+    static constexpr uint8_t CallbacksOf();
+
     SceneObject* owner_ = nullptr;
+    uint64_t order_ = 0;                 // when it was attached: the order of its per-frame callbacks
+    uint8_t callbacks_ = kAllCallbacks;  // set from the type by AddComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -96,6 +107,19 @@ private:
     bool destroyQueued_ = false;
     bool destroyed_ = false;
 };
+
+// A callback that a type does not override is still Component's own: naming it through the type then gives
+// a pointer to a member of Component. An override (or a name that can't be reached from here) counts as one.
+template <class T>
+constexpr uint8_t Component::CallbacksOf() {
+    uint8_t mask = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        mask |= kFixedUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) mask |= kUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        mask |= kLateUpdate;
+    return mask;
+}
 
 // Gives a component a Clone made from its copy constructor.
 template <class Derived, class Base = Component>

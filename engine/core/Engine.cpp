@@ -125,10 +125,50 @@ std::unique_ptr<SceneObject> EngineWorld::Detach(SceneObject* object) {
             auto owned = std::move(*it);
             list.erase(it);
             object->parent_ = nullptr;
+            object->RefreshActiveInHierarchy();
             return owned;
         }
     }
     return nullptr;
+}
+
+std::vector<Component*>::iterator EngineWorld::PlaceOf(std::vector<Component*>& items, uint64_t order) {
+    return std::lower_bound(items.begin(), items.end(), order,
+                            [](const Component* listed, uint64_t o) { return listed->order_ < o; });
+}
+
+void EngineWorld::Listen(Component* c) {
+    for (auto [list, bit] : {std::pair{&fixedUpdates, Component::kFixedUpdate},
+                             {&updates, Component::kUpdate},
+                             {&lateUpdates, Component::kLateUpdate}}) {
+        if (!(c->callbacks_ & bit)) continue;
+        auto& items = list->items;
+        // Mostly a component just added: it goes at the end.
+        auto at =
+            !items.empty() && items.back()->order_ > c->order_ ? PlaceOf(items, c->order_) : items.end();
+        if (at != items.end() && *at == c) continue;
+        items.insert(at, c);
+        ++list->changes;
+    }
+}
+
+void EngineWorld::Unlisten(Component* c) {
+    for (auto* list : {&fixedUpdates, &updates, &lateUpdates}) {
+        auto at = PlaceOf(list->items, c->order_);
+        if (at == list->items.end() || *at != c) continue;
+        list->items.erase(at);
+        ++list->changes;
+    }
+}
+
+void EngineWorld::Forget(Component* c) {
+    if (c->enabledCalled_) Unlisten(c);
+    ++deadBehaviours;
+}
+
+void EngineWorld::CompactBehaviours() {
+    std::erase_if(behaviours, [](const Ref<Component>& r) { return !r; });
+    deadBehaviours = 0;
 }
 
 void EngineWorld::OnAttached(Component* c) {
@@ -145,6 +185,7 @@ void EngineWorld::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_ && c->owner_->activeInHierarchy() && !c->destroyed_) {
         c->enabledCalled_ = true;
+        Listen(c);
         if (!c->started_) startPending.emplace_back(c);
         Call(c, "OnEnable", [&] { c->OnEnable(); });
     }
@@ -154,6 +195,7 @@ void EngineWorld::DeactivateComponent(Component* c) {
     StopRoutinesOf(c);
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        Unlisten(c);
         Call(c, "OnDisable", [&] { c->OnDisable(); });
     }
 }
@@ -238,7 +280,7 @@ void EngineWorld::DestroyAll(bool includePersistent) {
     for (auto& r : roots)
         if (includePersistent || !r->persistent_) targets.emplace_back(r.get());
     for (auto& t : targets) DestroyObjectNow(t.get());
-    std::erase_if(behaviours, [](const Ref<Component>& r) { return !r; });
+    CompactBehaviours();
 }
 
 void Object::Destroy(Object* object) {
@@ -337,13 +379,13 @@ void EngineWorld::ResumeWhere(Wait wait) {
     ++passDepth;
     for (size_t i = 0; i < count && i < routines.size(); ++i) {
         Running& r = *routines[i];
-        if (r.stopped || r.executing) continue;
+        // Routines stop when their owner is disabled or goes; the owner is checked again before each step.
+        if (r.stopped || r.executing || r.wait != wait) continue;
         Component* owner = r.owner.get();
         if (!owner || !owner->isActiveAndEnabled()) {
             r.stopped = true;
             continue;
         }
-        if (r.wait != wait) continue;
         bool due = false;
         switch (wait) {
             case Wait::Frame:
@@ -386,17 +428,6 @@ namespace {
 Delegate<void()> gFrameStarted;
 Delegate<void(float)> gPhysicsStep;
 Delegate<void()> gFrameEnded;
-
-template <class F>
-void ForEachBehaviour(F&& f) {
-    auto& w = EngineWorld::Get();
-    size_t count = w.behaviours.size();
-    for (size_t i = 0; i < count && i < w.behaviours.size(); ++i) {
-        Component* c = w.behaviours[i].get();
-        if (c && !c->IsAlive()) continue;
-        if (c) f(c);
-    }
-}
 }  // namespace
 
 Delegate<void()>& Engine::FrameStarted() {
@@ -428,9 +459,8 @@ void Engine::Step(float frameTime) {
     while (gTime.timeScale > 0 && gTime.fixedAccumulator + 1e-7 >= gTime.fixedDeltaTime) {
         gTime.fixedAccumulator -= gTime.fixedDeltaTime;
         gTime.inFixedStep = true;
-        ForEachBehaviour([&](Component* c) {
-            if (c->isActiveAndEnabled() && c->started_) w.Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        });
+        w.ForEachListed(w.fixedUpdates,
+                        [&](Component* c) { w.Call(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
         gPhysicsStep.Invoke(gTime.fixedDeltaTime);
         w.fixedStepCount++;
         w.ResumeWhere(EngineWorld::Wait::Fixed);
@@ -440,15 +470,11 @@ void Engine::Step(float frameTime) {
     if (gTime.timeScale == 0) gTime.fixedAccumulator = 0;
 
     w.RunStarts();
-    ForEachBehaviour([&](Component* c) {
-        if (c->isActiveAndEnabled() && c->started_) w.Call(c, "Update", [&] { c->Update(); });
-    });
+    w.ForEachListed(w.updates, [&](Component* c) { w.Call(c, "Update", [&] { c->Update(); }); });
     w.ResumeWhere(EngineWorld::Wait::Frame);
     w.ResumeWhere(EngineWorld::Wait::Scaled);
     w.ResumeWhere(EngineWorld::Wait::Real);
-    ForEachBehaviour([&](Component* c) {
-        if (c->isActiveAndEnabled() && c->started_) w.Call(c, "LateUpdate", [&] { c->LateUpdate(); });
-    });
+    w.ForEachListed(w.lateUpdates, [&](Component* c) { w.Call(c, "LateUpdate", [&] { c->LateUpdate(); }); });
     w.ResumeWhere(EngineWorld::Wait::EndOfFrame);
 
     w.FlushDestroyQueue();
@@ -457,7 +483,8 @@ void Engine::Step(float frameTime) {
         SceneManager::PerformLoad(w.pendingScene);
         w.FlushDestroyQueue();
     }
-    std::erase_if(w.behaviours, [](const Ref<Component>& r) { return !r; });
+    // Freed components are dropped once they are half the list, not walked over every frame.
+    if (w.deadBehaviours > w.behaviours.size() / 2) w.CompactBehaviours();
     w.inFrame = false;
     gFrameEnded.Invoke();
     if (Application::QuitRequested()) Application::Quit();
@@ -479,6 +506,11 @@ void Engine::Reset() {
     w.DestroyAll(true);
     w.routines.clear();
     w.behaviours.clear();
+    w.deadBehaviours = 0;
+    for (auto* list : {&w.fixedUpdates, &w.updates, &w.lateUpdates}) {
+        list->items.clear();
+        ++list->changes;
+    }
     w.startPending.clear();
     w.activeScene.clear();
     w.hasPendingScene = false;

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/EngineWorld.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject* raw = owned.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
         EngineWorld::Get().AddRoot(std::move(owned));
@@ -32,15 +34,20 @@ SceneObject* SceneObject::Instantiate(const SceneObject& original, SceneObject* 
     // Build the copy inactive, so that its components wake only once the whole tree is there.
     SceneObject* copy = Create(original.name_, parent);
     copy->activeSelf_ = false;
+    copy->RefreshActiveInHierarchy();
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
     copy->transform_.localPosition_ = original.transform_.localPosition_;
     copy->transform_.localRotation_ = original.transform_.localRotation_;
     copy->transform_.localScale_ = original.transform_.localScale_;
+    copy->transform_.Touch();
     for (const auto& c : original.components_) {
         if (!c->IsAlive() || c->destroyed_) continue;
         if (auto clone = c->Clone()) {
             clone->enabled_ = c->enabled_;
+            const Component& made = *clone;
+            clone->callbacks_ =
+                typeid(made) == typeid(*c) ? c->callbacks_ : static_cast<uint8_t>(Component::kAllCallbacks);
             copy->Attach(std::move(clone));
         }
     }
@@ -58,7 +65,8 @@ std::vector<SceneObject*> SceneObject::Roots() {
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     if (nameOrPath.empty()) return nullptr;
     auto slash = nameOrPath.find('/');
-    for (auto* root : Roots()) {
+    for (auto& owned : EngineWorld::Get().roots) {
+        SceneObject* root = owned.get();
         if (!root->activeInHierarchy() || root->destroying_) continue;
         if (slash != std::string_view::npos) {
             if (root->name_ == nameOrPath.substr(0, slash)) {
@@ -67,11 +75,17 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
             }
             continue;
         }
-        std::vector<SceneObject*> all;
-        root->CollectSubtree(all, false);
-        for (auto* o : all)
-            if (o->name_ == nameOrPath && !o->destroying_) return o;
+        if (SceneObject* found = root->FindActiveByName(nameOrPath)) return found;
     }
+    return nullptr;
+}
+
+// Depth first, parents before their children, skipping inactive subtrees.
+SceneObject* SceneObject::FindActiveByName(std::string_view name) {
+    if (!activeSelf_) return nullptr;
+    if (name_ == name && !destroying_) return this;
+    for (auto& c : children_)
+        if (SceneObject* found = c->FindActiveByName(name)) return found;
     return nullptr;
 }
 
@@ -92,16 +106,18 @@ bool SceneObject::IsPersistent() const {
     return o->persistent_;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // nor does anything below change
+    activeInHierarchy_ = now;
+    for (auto& c : children_) c->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     bool after = activeInHierarchy();
     if (before != after) PropagateActivation(after);
 }
@@ -154,6 +170,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else {
         w.AddRoot(std::move(owned));
     }
+    RefreshActiveInHierarchy();
+    transform_.Touch();
     if (worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
@@ -224,6 +242,7 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& out, bool includeIna
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->order_ = ++EngineWorld::Get().lastOrder;
     components_.push_back(std::move(component));
     EngineWorld::Get().OnAttached(raw);
     return raw;
@@ -272,6 +291,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -282,11 +302,18 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
     localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * world : world).Normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
     Transform* p = parent();
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+uint64_t Transform::ChangeStamp() const {
+    uint64_t stamp = changed_;
+    for (const Transform* t = parent(); t; t = t->parent()) stamp = std::max(stamp, t->changed_);
+    return stamp;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
@@ -298,6 +325,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 
 Component::~Component() {
     MarkDead();
+    if (owner_) EngineWorld::Get().Forget(this);
 }
 
 Transform& Component::transform() const {

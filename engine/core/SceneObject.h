@@ -49,7 +49,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsPersistent() const;
     bool IsBeingDestroyed() const { return destroying_; }
@@ -99,12 +99,16 @@ private:
 
     Component* Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
+    // Recomputes the kept active-in-hierarchy state after activeSelf_ or the parent changed.
+    void RefreshActiveInHierarchy();
     void CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive);
+    SceneObject* FindActiveByName(std::string_view name);
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and every ancestor
     bool persistent_ = false;
     bool destroying_ = false;
     bool destroyQueued_ = false;
@@ -128,6 +132,8 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    static constexpr uint8_t kCallbacks = Component::CallbacksOf<T>();
+    raw->callbacks_ = kCallbacks;
     Attach(std::move(owned));
     return raw;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,11 +16,20 @@ public:
     Transform* parent() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
@@ -43,8 +54,16 @@ public:
     void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
 
+    // Unchanged as long as neither this transform nor any above it changes (its local pose, its parent):
+    // a world pose read at one stamp still holds at the same stamp.
+    uint64_t ChangeStamp() const;
+
 private:
     friend class SceneObject;
+    void Touch() { changed_ = ++lastChange_; }
+
+    static inline uint64_t lastChange_ = 0;
+    uint64_t changed_ = ++lastChange_;
     SceneObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -120,7 +122,9 @@ bool PhysicsWorld::Alive() {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -128,6 +132,11 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
       gravity_(0, kDefaultGravityY, 0) {
+    // A sphere against a box in closed form: the same rounded box (the inner box grown by its margin) that
+    // the general convex test finds by iterating, at a tenth of the cost. Balls rest on boxes every step.
+    boxSphere_->m_swapped = true;
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     gCalculateCombinedRestitutionCallback = &MaxRestitution;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBullet(gravity_));
@@ -185,8 +194,7 @@ void PhysicsWorld::Forget(Collider* collider, int ownerId) {
 
 void PhysicsWorld::ForgetId(int id) {
     live_.erase(id);
-    std::erase_if(touching_,
-                  [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    std::erase_if(touching_, [id](const Touch& touch) { return touch.idA == id || touch.idB == id; });
 }
 
 PhysicsOwner* PhysicsWorld::Live(int id) const {
@@ -203,53 +211,66 @@ void PhysicsWorld::Reset() {
 
 void PhysicsWorld::Step(float dt) {
     // What was destroyed or deactivated since the last step leaves before this one.
-    for (auto* body : std::vector<Rigidbody*>(bodies_))
+    // Over copies of the lists, which these calls may change; the copies keep their storage between steps.
+    bodiesCopy_.assign(bodies_.begin(), bodies_.end());
+    for (auto* body : bodiesCopy_)
         if (IsLeaving(*body)) body->LeaveWorld();
-    for (auto* collider : std::vector<Collider*>(colliders_))
+    collidersCopy_.assign(colliders_.begin(), colliders_.end());
+    for (auto* collider : collidersCopy_)
         if (IsLeaving(*collider)) collider->LeaveWorld();
 
-    for (auto* body : std::vector<Rigidbody*>(bodies_)) PreStep(*body, dt);
-    for (auto* collider : std::vector<Collider*>(colliders_)) SyncCollider(*collider);
+    bodiesCopy_.assign(bodies_.begin(), bodies_.end());
+    for (auto* body : bodiesCopy_) PreStep(*body, dt);
+    collidersCopy_.assign(colliders_.begin(), colliders_.end());
+    for (auto* collider : collidersCopy_) SyncCollider(*collider);
     // One step of exactly dt (no sub-stepping, no interpolation).
     world_->stepSimulation(dt, 0);
     for (auto* body : bodies_) PostStep(*body);
 
-    auto now = CollectTouches();
+    CollectTouches();
     std::vector<Event> events;
-    for (auto& [key, touch] : now) {
-        bool was = touching_.count(key) > 0;
+    for (const Touch& touch : now_) {
+        bool was = Touches(touching_, touch);
         if (touch.trigger)
             events.push_back({was ? EventKind::TriggerStay : EventKind::TriggerEnter, touch});
         else if (!was)
             events.push_back({EventKind::CollisionEnter, touch});
     }
-    for (auto& [key, touch] : touching_)
-        if (!now.count(key))
+    for (const Touch& touch : touching_)
+        if (!Touches(now_, touch))
             events.push_back({touch.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, touch});
-    touching_ = std::move(now);
+    std::swap(touching_, now_);
     for (const auto& event : events) Dispatch(event);
 }
 
 void PhysicsWorld::PreStep(Rigidbody& rb, float dt) {
     auto& impl = *rb.impl_;
     Transform& t = rb.transform();
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
-    if (!position.IsFinite() || !Finite(rotation)) {
-        Log::Error("Transform of " + rb.name() + " is not finite; the body stays where it was");
-        t.SetPosition(impl.syncedPosition);
-        t.SetRotation(impl.syncedRotation);
-        position = t.position();
-        rotation = t.rotation();
-    }
-    if (!(AbsScale(t) == impl.syncedScale)) rb.RebuildShape();
     btRigidBody& body = *impl.body;
-    if (rb.isKinematic_ || !(position == impl.syncedPosition) || !(rotation == impl.syncedRotation)) {
-        btTransform pose(ToBullet(rotation), ToBullet(position));
+    if (t.ChangeStamp() != impl.syncedStamp) {
+        Vector3 position = t.position();
+        Quaternion rotation = t.rotation();
+        if (!position.IsFinite() || !Finite(rotation)) {
+            Log::Error("Transform of " + rb.name() + " is not finite; the body stays where it was");
+            t.SetPosition(impl.syncedPosition);
+            t.SetRotation(impl.syncedRotation);
+            position = t.position();
+            rotation = t.rotation();
+        }
+        if (!(AbsScale(t) == impl.syncedScale)) rb.RebuildShape();
+        if (rb.isKinematic_ || !(position == impl.syncedPosition) || !(rotation == impl.syncedRotation)) {
+            btTransform pose(ToBullet(rotation), ToBullet(position));
+            body.setWorldTransform(pose);
+            body.setInterpolationWorldTransform(pose);
+            impl.syncedPosition = position;
+            impl.syncedRotation = rotation;
+        }
+        impl.syncedStamp = t.ChangeStamp();
+    } else if (rb.isKinematic_) {
+        // Untouched since it was last found in sync: the transform is still the synced pose.
+        btTransform pose(ToBullet(impl.syncedRotation), ToBullet(impl.syncedPosition));
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
-        impl.syncedPosition = position;
-        impl.syncedRotation = rotation;
     }
     if (!rb.isKinematic_) {
         Vector3 v = FromBullet(body.getLinearVelocity()) + impl.velocityChange;
@@ -273,12 +294,17 @@ void PhysicsWorld::PostStep(Rigidbody& rb) {
     t.SetRotation(FromBullet(pose.getRotation()));
     impl.syncedPosition = t.position();
     impl.syncedRotation = t.rotation();
+    // As written back: the next step reads the transform again only once something else moved it.
+    impl.syncedStamp = impl.syncedPosition.IsFinite() && Finite(impl.syncedRotation) ? t.ChangeStamp() : 0;
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
     auto& impl = *collider.impl_;
     if (!impl.inWorld) return;
     const Transform& t = collider.transform();
+    // Court walls and floors stay put: their pose is worked out again only once something above moved.
+    const uint64_t stamp = t.ChangeStamp();
+    if (stamp == impl.syncedStamp) return;
     Vector3 position = t.position();
     Quaternion rotation = t.rotation();
     if (!position.IsFinite() || !Finite(rotation)) return;
@@ -286,11 +312,13 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
         collider.Refresh();
         return;
     }
-    if (position == impl.syncedPosition && rotation == impl.syncedRotation) return;
-    Vector3 offset = rotation * Vector3::Scale(collider.center_, impl.syncedScale);
-    impl.object->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position + offset)));
-    impl.syncedPosition = position;
-    impl.syncedRotation = rotation;
+    if (!(position == impl.syncedPosition && rotation == impl.syncedRotation)) {
+        Vector3 offset = rotation * Vector3::Scale(collider.center_, impl.syncedScale);
+        impl.object->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position + offset)));
+        impl.syncedPosition = position;
+        impl.syncedRotation = rotation;
+    }
+    impl.syncedStamp = stamp;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -312,8 +340,21 @@ void PhysicsWorld::SyncTransforms() {
 
 // ---- contacts -----------------------------------------------------------------------------------------
 
-std::map<std::pair<int, int>, PhysicsWorld::Touch> PhysicsWorld::CollectTouches() {
-    std::map<std::pair<int, int>, Touch> out;
+namespace {
+template <class T>
+bool KeyBefore(const T& a, const T& b) {
+    return a.idA != b.idA ? a.idA < b.idA : a.idB < b.idB;
+}
+}  // namespace
+
+bool PhysicsWorld::Touches(const std::vector<Touch>& touches, const Touch& touch) {
+    auto at = std::lower_bound(touches.begin(), touches.end(), touch, KeyBefore<Touch>);
+    return at != touches.end() && at->idA == touch.idA && at->idB == touch.idB;
+}
+
+void PhysicsWorld::CollectTouches() {
+    // The touches of the last step but one lend their storage: most steps allocate nothing.
+    size_t used = 0;
     int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -323,10 +364,13 @@ std::map<std::pair<int, int>, PhysicsWorld::Touch> PhysicsWorld::CollectTouches(
         bool trigger = o0->trigger || o1->trigger;
         float threshold = trigger ? 0.0f : kTouchDistance;
         bool swap = o0->id > o1->id;
-        Touch touch;
+        if (used == now_.size()) now_.emplace_back();
+        Touch& touch = now_[used];
         touch.idA = swap ? o1->id : o0->id;
         touch.idB = swap ? o0->id : o1->id;
+        touch.partA = touch.partB = -1;
         touch.trigger = trigger;
+        touch.contacts.clear();
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() >= threshold) continue;
@@ -340,16 +384,23 @@ std::map<std::pair<int, int>, PhysicsWorld::Touch> PhysicsWorld::CollectTouches(
                 (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
             touch.contacts.push_back({point, normal});
         }
-        if (touch.contacts.empty()) continue;
-        auto key = std::make_pair(touch.idA, touch.idB);
-        auto it = out.find(key);
-        if (it == out.end())
-            out.emplace(key, std::move(touch));
-        else
-            it->second.contacts.insert(it->second.contacts.end(), touch.contacts.begin(),
-                                       touch.contacts.end());
+        if (!touch.contacts.empty()) ++used;
     }
-    return out;
+    // In the order of the ids, a pair met in several manifolds keeping the first one's parts and every
+    // contact in manifold order: an insertion sort, stable and without allocation (a handful of touches).
+    for (size_t i = 1; i < used; ++i)
+        for (size_t j = i; j > 0 && KeyBefore(now_[j], now_[j - 1]); --j) std::swap(now_[j], now_[j - 1]);
+    size_t unique = 0;
+    for (size_t i = 0; i < used; ++i) {
+        if (unique > 0 && now_[unique - 1].idA == now_[i].idA && now_[unique - 1].idB == now_[i].idB) {
+            auto& into = now_[unique - 1].contacts;
+            into.insert(into.end(), now_[i].contacts.begin(), now_[i].contacts.end());
+            continue;
+        }
+        if (unique != i) std::swap(now_[unique], now_[i]);
+        ++unique;
+    }
+    now_.resize(unique);
 }
 
 void PhysicsWorld::Dispatch(const Event& event) {

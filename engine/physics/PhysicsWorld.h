@@ -2,7 +2,6 @@
 // Internal to the engine: the Bullet world behind Rigidbody, Collider and Physics.
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -100,7 +99,9 @@ private:
     void PreStep(Rigidbody& body, float dt);
     void PostStep(Rigidbody& body);
     void SyncCollider(Collider& collider);
-    std::map<std::pair<int, int>, Touch> CollectTouches();
+    // Fills now_ with this step's touches, in the order of their ids, one per pair.
+    void CollectTouches();
+    static bool Touches(const std::vector<Touch>& touches, const Touch& touch);
     void Dispatch(const Event& event);
     void Deliver(EventKind kind, int receiverId, int otherId, int otherPart, const Touch& touch, bool flip);
     PhysicsOwner* Live(int id) const;
@@ -108,6 +109,7 @@ private:
     void FillHit(const btCollisionObject* object, int part, RaycastHit& hit) const;
 
     // Declared so that the world goes first.
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -119,7 +121,10 @@ private:
     std::vector<Rigidbody*> bodies_;    // in the world, in the order they entered
     std::vector<Collider*> colliders_;  // in the world on their own
     std::unordered_map<int, PhysicsOwner*> live_;
-    std::map<std::pair<int, int>, Touch> touching_;
+    std::vector<Touch> touching_;         // after the last step, by (idA, idB)
+    std::vector<Touch> now_;              // this step's, kept between steps for its storage
+    std::vector<Rigidbody*> bodiesCopy_;  // what a step walks over while the lists may change
+    std::vector<Collider*> collidersCopy_;
 };
 
 struct Rigidbody::Impl {
@@ -133,6 +138,7 @@ struct Rigidbody::Impl {
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     Vector3 syncedScale;
+    uint64_t syncedStamp = 0;  // the transform's change stamp when it last matched the synced pose
     // Applied at the next step.
     Vector3 force, torque, velocityChange, angularVelocityChange;
 };
@@ -146,6 +152,7 @@ struct Collider::Impl {
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     Vector3 syncedScale;
+    uint64_t syncedStamp = 0;  // the transform's change stamp when the pose above was last found in sync
 };
 
 }  // namespace engine

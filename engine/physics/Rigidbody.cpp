@@ -313,6 +313,11 @@ void Rigidbody::ApplyMotionType() {
         btVector3 inertia(0, 0, 0);
         body->getCollisionShape()->calculateLocalInertia(mass_, inertia);
         body->setMassProps(mass_, inertia);
+        // The gyroscopic term w x (I w) is zero when the inertia is the same about every axis (a ball):
+        // only other shapes pay for working it out.
+        const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+        body->setFlags(isotropic ? body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                                 : body->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
     body->updateInertiaTensor();
     if (useGravity_ && !isKinematic_) {

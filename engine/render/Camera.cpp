@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -8,10 +9,48 @@
 
 namespace engine {
 
+namespace {
+// Every camera that exists, so that main() looks at a handful of cameras rather than the whole scene.
+std::vector<Camera*>& Cameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+bool IsMain(const Camera& camera) {
+    return camera.isActiveAndEnabled() && camera.gameObject()->CompareTag("MainCamera");
+}
+}  // namespace
+
+Camera::Camera() {
+    Cameras().push_back(this);
+}
+
+Camera::Camera(const Camera& other)
+    : Cloneable(other),
+      fieldOfView_(other.fieldOfView_),
+      aspect_(other.aspect_),
+      near_(other.near_),
+      far_(other.far_),
+      rect_(other.rect_),
+      backgroundColor_(other.backgroundColor_) {
+    Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
+
 Camera* Camera::main() {
-    for (auto* camera : SceneObject::FindObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : Cameras()) {
+        if (!IsMain(*camera)) continue;
+        if (found) {
+            // Two main cameras: the first in the scene's order wins.
+            for (auto* c : SceneObject::FindObjectsOfType<Camera>())
+                if (IsMain(*c)) return c;
+        }
+        found = camera;
+    }
+    return found;
 }
 
 void Camera::SetFieldOfView(float degrees) {

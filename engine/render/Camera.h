@@ -10,6 +10,10 @@ namespace engine {
 // viewport points are 0..1 across the camera's own rectangle of the screen.
 class Camera : public Cloneable<Camera> {
 public:
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
+
     // The first active, enabled camera whose object is tagged "MainCamera", or null.
     static Camera* main();
 

@@ -503,3 +503,73 @@ TEST_F(PhysicsTest, DestroyingAndRemovingColliders) {
 }
 
 }  // namespace
+
+namespace {
+
+// A static collider is put where its transform is whenever anything above it changed: its parent moved
+// or scaled, or it was moved to another parent.
+TEST_F(PhysicsTest, StaticColliderFollowsEveryChangeAboveIt) {
+    auto* holder = SceneObject::Create("holder");
+    auto* other = SceneObject::Create("other");
+    other->transform().SetPosition({0, 0, -20});
+    auto* wall = Box("wall", {0, 0, -5}, {4, 4, 1});
+    wall->SetParent(holder);
+    const Ray ray({0, 0, 0}, Vector3::back());
+    RaycastHit hit;
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    holder->transform().SetPosition({0, 0, -2});
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+
+    wall->SetParent(other, false);  // local (0, 0, -5) under other: z = -25
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 24.5f, 1e-3f);
+
+    other->transform().SetLocalScale({1, 1, 3});  // the wall, 3 thick, now centred at z = -35
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 33.5f, 1e-3f);
+    Steps(1);  // nothing moved: the same place
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 33.5f, 1e-3f);
+}
+
+// Touches that begin and end in the same steps are told in the order the bodies entered the world, on
+// both sides.
+TEST_F(PhysicsTest, TouchesOfOneStepComeInTheOrderOfTheBodies) {
+    auto sink = std::make_shared<std::vector<std::string>>();
+    auto* floor = Floor();
+    floor->AddComponent<Listener>()->sink = sink;
+    auto* volume = Box("Volume", {0, 0.5f, 0}, {20, 2, 20}, true);
+    volume->AddComponent<Listener>()->sink = sink;
+    std::vector<Rigidbody*> balls;
+    for (const char* name : {"b1", "b2", "b3"}) {
+        balls.push_back(Ball(name, {static_cast<float>(balls.size()) * 2 - 2, 1.5f, 0}));
+        balls.back()->gameObject()->AddComponent<Listener>()->sink = sink;
+    }
+    Steps(60);
+    std::vector<std::string> hits, enters;
+    for (auto& e : *sink) {
+        if (e.rfind("hit:", 0) == 0) hits.push_back(e);
+        if (e.rfind("enter:", 0) == 0) enters.push_back(e);
+    }
+    EXPECT_EQ(enters, (std::vector<std::string>{"enter:b1", "enter:Volume", "enter:b2", "enter:Volume",
+                                                "enter:b3", "enter:Volume"}));
+    EXPECT_EQ(hits, (std::vector<std::string>{"hit:b1", "hit:Floor", "hit:b2", "hit:Floor", "hit:b3",
+                                              "hit:Floor"}));
+    sink->clear();
+    for (auto* ball : balls) ball->transform().SetPosition(ball->position() + Vector3(0, 30, 0));
+    Steps(1);
+    std::vector<std::string> exits;
+    for (auto& e : *sink)
+        if (e.rfind("exit:", 0) == 0) exits.push_back(e);
+    EXPECT_EQ(exits, (std::vector<std::string>{"exit:b1", "exit:Volume", "exit:b2", "exit:Volume", "exit:b3",
+                                               "exit:Volume"}));
+}
+
+}  // namespace

@@ -134,3 +134,36 @@ TEST(ScreenTest, SizeDensityAndSleepSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main camera is the first active, enabled one tagged "MainCamera" in the scene's order, whatever
+// order the cameras were made or enabled in.
+TEST_F(CameraTest, MainIsTheFirstActiveEnabledTaggedCameraInTheScene) {
+    auto* holder = SceneObject::Create("holder");
+    auto* second = SceneObject::Create("second", holder);
+    second->SetTag("MainCamera");
+    Camera* other = second->AddComponent<Camera>();
+    SceneObject::Create("untagged")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), camera);
+
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), other);
+    holder->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    holder->SetActive(true);
+    camera->SetEnabled(true);
+    camera->gameObject()->SetSiblingIndex(-1);  // now after holder among the roots
+    EXPECT_EQ(Camera::main(), other);
+
+    camera->SetFieldOfView(50);
+    SceneObject* copy = SceneObject::Instantiate(*camera->gameObject());
+    copy->SetAsFirstSibling();
+    EXPECT_EQ(Camera::main(), copy->GetComponent<Camera>());
+    EXPECT_EQ(copy->GetComponent<Camera>()->fieldOfView(), 50);
+    Object::DestroyImmediate(copy);
+    Object::DestroyImmediate(second);
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+}  // namespace
