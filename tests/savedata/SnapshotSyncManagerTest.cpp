@@ -47,7 +47,12 @@ protected:
         resolver->syncTournaments = false;
         ConflictResolverBase::SetInstanceForTests(std::move(resolver));
         ClearData();
-        for (const char* call : {"cs/get", "cs/update", "login/fb"}) server.Unscript(call);
+        // A local answer can come within the frame that asks; held back a little, the panel is seen while
+        // the call runs.
+        for (const char* call : {"cs/get", "cs/update", "login/fb"}) {
+            server.Unscript(call);
+            server.Delay(call, std::chrono::milliseconds(50));
+        }
         server.SetCloud(Cloud{});
         PlayerModel player = Player("lucia", 3);
         player.canCloudSync = canCloudSync;

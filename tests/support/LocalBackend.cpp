@@ -161,6 +161,7 @@ struct LocalBackend::State {
     std::condition_variable stopped;
     bool stopping = false;
     std::map<std::string, Answer> scripts;  // by full path
+    std::map<std::string, std::chrono::milliseconds> delays;  // by full path
     std::vector<Recorded> requests;
     std::map<std::string, bool> nonces;  // issued; true once used
     std::map<std::string, std::string> pidsByInstall;
@@ -283,6 +284,8 @@ struct LocalBackend::State {
             answer = Text(403, "Bad signature");
         else if (!nonceTaken && !NonceAccepted(req))
             answer = Text(403, "Bad nonce");
+        if (auto delay = delays.find(record.path); delay != delays.end())
+            answer.delay = std::max(answer.delay, delay->second);
         record.status = answer.status;
         record.answer = answer.body;
         requests.push_back(record);
@@ -355,6 +358,11 @@ std::optional<std::string> LocalBackend::PlayerIdOf(const std::string& installId
     auto found = state_->pidsByInstall.find(installId);
     if (found == state_->pidsByInstall.end()) return std::nullopt;
     return found->second;
+}
+
+void LocalBackend::Delay(const std::string& call, std::chrono::milliseconds delay) {
+    std::lock_guard guard(state_->lock);
+    state_->delays[std::string(kBasePath) + call] = delay;
 }
 
 void LocalBackend::Unscript(const std::string& call) {

@@ -83,6 +83,8 @@ public:
     void Script(const std::string& call, Answer answer);
     // The server answers `call` by itself again.
     void Unscript(const std::string& call);
+    // Every later answer to `call`, scripted or the server's own, waits at least `delay`.
+    void Delay(const std::string& call, std::chrono::milliseconds delay);
 
     // The cloud copy that the cloud-save calls answer with, and change.
     void SetCloud(CloudCopy copy);
