@@ -15,6 +15,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "platform/Notifications.h"
+#include "platform/RateCaller.h"
 #include "profile/AchivementDialogUI.h"
 #include "profile/AchivementUIButton.h"
 #include "profile/AchivementsLayer.h"
@@ -447,6 +449,10 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
                      shop->gameObject(), coupon->gameObject());
 
     root->AddComponent<DailyPrizeLoader>();
+    root->AddComponent<NotificationsStart>();
+    // No rating offer over a purchase or a prize.
+    root->AddComponent<RateCaller>()->noShowLayers = {store->gameObject(), purchase->gameObject(),
+                                                      dailyPrizes->gameObject()};
     return BuildMenuNavigation(root, menu->gameObject(), [&](MainNavigationManager& navigation) {
         navigation.shop = shop;
         navigation.storyLayer = story;
