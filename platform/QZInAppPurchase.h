@@ -26,7 +26,8 @@ public:
 // texts are empty.
 class QZInAppPurchaseAndroid : public IInAppPurchaseInternals {
 public:
-    static constexpr const char* kPluginClass = "com.orvanegames.androidlib.GooglePlayInAppPurchaseKelvoConnector";
+    static constexpr const char* kPluginClass =
+        "com.orvanegames.androidlib.GooglePlayInAppPurchaseKelvoConnector";
 
     QZInAppPurchaseAndroid();
 
@@ -86,7 +87,9 @@ public:
 
     IInAppPurchaseInternals& internals();
     // Tests: another connector (null: the platform's again on next use).
-    void SetInternals(std::unique_ptr<IInAppPurchaseInternals> connector) { internals_ = std::move(connector); }
+    void SetInternals(std::unique_ptr<IInAppPurchaseInternals> connector) {
+        internals_ = std::move(connector);
+    }
 
 protected:
     void OnMessage(const std::string& method, const std::string& argument) override;

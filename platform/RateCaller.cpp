@@ -11,10 +11,9 @@
 void RateCaller::OnApplicationPause(bool paused) {
     if (paused || !NavigationManager::instance) return;
     const engine::SceneObject* top = NavigationManager::instance->TopLayer();
-    const bool blocked = std::any_of(noShowLayers.begin(), noShowLayers.end(),
-                                     [top](const engine::Ref<engine::SceneObject>& layer) {
-                                         return layer && layer.get() == top;
-                                     });
+    const bool blocked = std::any_of(
+        noShowLayers.begin(), noShowLayers.end(),
+        [top](const engine::Ref<engine::SceneObject>& layer) { return layer && layer.get() == top; });
     if (!blocked) ShowRate();
 }
 

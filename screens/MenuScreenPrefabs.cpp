@@ -460,11 +460,11 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         navigation.tournamentLayer = bracket;
         navigation.multiplayerRoomSelect = multiplayer;
         navigation.objects.push_back(ScreenObject{Ref<SceneObject>(top->gameObject()), false});
-        for (SceneObject* screen : {singlePlayer->gameObject(), league->gameObject(), career->gameObject(),
-                                    tournaments, bracket->gameObject(), missions->gameObject(),
-                                    story->gameObject(), multiplayer, shop->gameObject(), store->gameObject(),
-                                    purchase->gameObject(),
-                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+        for (SceneObject* screen :
+             {singlePlayer->gameObject(), league->gameObject(), career->gameObject(), tournaments,
+              bracket->gameObject(), missions->gameObject(), story->gameObject(), multiplayer,
+              shop->gameObject(), store->gameObject(), purchase->gameObject(), settings->gameObject(),
+              coupon->gameObject(), dailyPrizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }

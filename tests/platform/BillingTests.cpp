@@ -73,7 +73,8 @@ TEST_F(BillingTest, InventoryAsksForTheConsumablesAndSucceedsOnlyForTrue) {
 
     std::vector<bool> finished;
     QZInAppPurchase::instance()->onInventory.Add([&finished](bool ok) { finished.push_back(ok); });
-    for (const char* text : {"TRUE", "True", "true", "yes", "", "false"}) StoreSays("OnQueryInventoryFinished", text);
+    for (const char* text : {"TRUE", "True", "true", "yes", "", "false"})
+        StoreSays("OnQueryInventoryFinished", text);
     EXPECT_EQ(finished, (std::vector<bool>{true, true, true, false, false, false}));
 
     // Prices come from the store; none off the device reads as "".
@@ -95,7 +96,8 @@ TEST_F(BillingTest, APurchaseCreditsItsFirstKnownPackOnceAndIsConsumed) {
     EXPECT_EQ(Profile().coins, 1100);
     EXPECT_EQ(Profile().orvaneDollars, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"Coins:1000"}));
-    EXPECT_EQ(host->CallsOf("consumePurchaseWithToken"), (std::vector<AndroidArgs>{{std::string("token-1")}}));
+    EXPECT_EQ(host->CallsOf("consumePurchaseWithToken"),
+              (std::vector<AndroidArgs>{{std::string("token-1")}}));
     // The screen hears of the purchase's first id.
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_TRUE(responses[0].success);
@@ -124,8 +126,8 @@ TEST_F(BillingTest, APurchaseCreditsItsFirstKnownPackOnceAndIsConsumed) {
 }
 
 TEST_F(BillingTest, EveryFailureReachesTheScreenWithoutAProduct) {
-    for (const char* message : {"OnPurchaseUnknownError", "OnPurchaseAlreadyOwned", "OnPurchaseFailed",
-                                "OnPurchaseCanceled"})
+    for (const char* message :
+         {"OnPurchaseUnknownError", "OnPurchaseAlreadyOwned", "OnPurchaseFailed", "OnPurchaseCanceled"})
         StoreSays(message, "");
     StoreSays("OnPurchaseConsumeFailed", "");
     StoreSays("OnSetupFinished", "");

@@ -22,7 +22,8 @@ protected:
         OpenMenu();
     }
     void TearDown() override {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         MenuScreensFixture::TearDown();
     }
 
@@ -32,11 +33,14 @@ protected:
         std::vector<std::string> shown;
         for (int i = 2; Find("Store/Pages/" + page + "/Packs/Table/" + std::to_string(i)); ++i) {
             const std::string at = page + "/Packs/Table/" + std::to_string(i);
-            shown.push_back(Text("Store/Pages/" + at + "/Coins") + " " + Text("Store/Pages/" + at + "/Price"));
+            shown.push_back(Text("Store/Pages/" + at + "/Coins") + " " +
+                            Text("Store/Pages/" + at + "/Price"));
         }
         return shown;
     }
-    static bool PageShown(const std::string& page) { return Find("Store/Pages/" + page)->activeInHierarchy(); }
+    static bool PageShown(const std::string& page) {
+        return Find("Store/Pages/" + page)->activeInHierarchy();
+    }
     void StoreSays(const std::string& method, const std::string& text) {
         ASSERT_TRUE(engine::SendMessageTo("QZInAppPurchase", method, text)) << method;
     }
@@ -52,12 +56,13 @@ TEST_F(CurrencyStoreTest, TheCountersOpenTheirTabAndLeavingTellsTheHandlerOnce) 
     EXPECT_TRUE(PageShown("Coins"));
     EXPECT_FALSE(PageShown("Cash"));
     // Off the device the store has given no price.
-    EXPECT_EQ(Packs("Coins"), (std::vector<std::string>{"+1 000 (Coin) Buy", "+6 000 (Coin) Buy",
-                                                         "+15 000 (Coin) Buy"}));
+    EXPECT_EQ(Packs("Coins"),
+              (std::vector<std::string>{"+1 000 (Coin) Buy", "+6 000 (Coin) Buy", "+15 000 (Coin) Buy"}));
     // The store was asked for the consumable packs' prices.
     ASSERT_FALSE(host->CallsOf("startSetup").empty());
-    EXPECT_EQ(host->CallsOf("startSetup").back().front(),
-              AndroidValue{std::string("coins_pile,coins_bag,coins_chest,cash_handful,cash_stack,combo_starter")});
+    EXPECT_EQ(
+        host->CallsOf("startSetup").back().front(),
+        AndroidValue{std::string("coins_pile,coins_bag,coins_chest,cash_handful,cash_stack,combo_starter")});
     host->answers["getFormatedPrice"] = std::string("0,99 €");
     StoreSays("OnQueryInventoryFinished", "false");
     EXPECT_EQ(Packs("Coins").front(), "+1 000 (Coin) 0,99 €");
@@ -113,8 +118,8 @@ TEST_F(CurrencyStoreTest, APurchaseWaitsCreditsShowsThePackAndClosesBothScreens)
 TEST_F(CurrencyStoreTest, AFailedPurchaseClosesOnlyThePurchaseScreen) {
     Store()->Show(CurrencyType::coins, nullptr);
     Step(2);
-    for (const char* message : {"OnPurchaseFailed", "OnPurchaseCanceled", "OnPurchaseAlreadyOwned",
-                                "OnPurchaseUnknownError"}) {
+    for (const char* message :
+         {"OnPurchaseFailed", "OnPurchaseCanceled", "OnPurchaseAlreadyOwned", "OnPurchaseUnknownError"}) {
         Tap("Store/Pages/Coins/Packs/Table/2");
         Step();
         ASSERT_EQ(Top(), "Purchase") << message;

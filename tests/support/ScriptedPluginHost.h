@@ -28,7 +28,8 @@ public:
                             const AndroidArgs&) override {
         if (method != "Instance") return {};
         auto found = classes.find(className);
-        if (found == classes.end()) found = classes.emplace(className, AndroidObject{classes.size() + 1}).first;
+        if (found == classes.end())
+            found = classes.emplace(className, AndroidObject{classes.size() + 1}).first;
         return found->second;
     }
     AndroidValue Call(AndroidObject, const std::string& method, const AndroidArgs& args) override {
