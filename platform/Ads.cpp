@@ -5,6 +5,7 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
 #include "platform/FreeAppOfTheDay.h"
+#include "platform/QZMoPub.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/PlayerModel.h"
 
@@ -45,6 +46,48 @@ bool Ads::isTimePromotedUser(const PlayerModel& profile) {
     const bool promoted = created > *start && created < *end;
     QZDebug::DebugLog(std::string("Is promote ") + (promoted ? "True" : "False"));
     return promoted;
+}
+
+std::string Ads::interstitialAdId() const {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    return config ? config->interstitialAdId : std::string();
+}
+
+namespace {
+bool AmazonTakesPart() {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    return config && config->shouldShowAmazonAds();
+}
+}  // namespace
+
+void Ads::CreateInterstitial() {
+    if (!shouldShowAds() || interstitialCreated) return;
+    if (QZMoPub* network = QZMoPub::instance()) network->createInterstitial(interstitialAdId());
+    interstitialCreated = true;
+}
+
+void Ads::LoadInterstitial() {
+    if (!shouldShowAds()) return;
+    if (AmazonTakesPart()) QZAmazonAds::instance().loadInterstitial(ConfigBase::TryInstance()->amazonAppKey);
+    if (QZMoPub* network = QZMoPub::instance()) network->load();
+}
+
+bool Ads::isInterstitialReady() {
+    QZMoPub* network = QZMoPub::instance();
+    if (network && network->isReady()) return true;
+    return AmazonTakesPart() && QZAmazonAds::instance().isReady();
+}
+
+void Ads::ShowInterstitial() {
+    if (!shouldShowAds()) return;
+    if (!isInterstitialReady()) {
+        LoadInterstitial();
+        return;
+    }
+    if (AmazonTakesPart() && QZAmazonAds::instance().isReady())
+        QZAmazonAds::instance().showInterstitial();
+    else if (QZMoPub* network = QZMoPub::instance())
+        network->show();
 }
 
 void Ads::createBanner() {

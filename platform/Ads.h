@@ -6,7 +6,8 @@
 
 struct PlayerModel;
 
-// The ad policy: no ads for a promoted user. Nothing in this build creates a banner or an interstitial.
+// The ad policy: no ads for a promoted user. Nothing in this build creates a banner or shows an
+// interstitial; the interstitial operations drive the ad network bridges for a caller that will.
 class Ads {
 public:
     static Ads& instance();
@@ -20,6 +21,14 @@ public:
     // Created inside the configured promotion period.
     bool isTimePromotedUser(const PlayerModel& profile);
 
+    // The configured interstitial id, or "".
+    std::string interstitialAdId() const;
+    void CreateInterstitial();
+    void LoadInterstitial();
+    bool isInterstitialReady();
+    // Loads instead when none is ready.
+    void ShowInterstitial();
+
     void createBanner();
     // Acts only on a banner, which nothing creates.
     void hideBanner(bool) {}
@@ -28,4 +37,6 @@ public:
     static std::optional<engine::Clock::TimePoint> ParseDate(const std::string& text);
 
     bool adsShown = false;
+    bool interstitialCreated = false;
+    bool interstitialLoading = false;
 };

@@ -73,6 +73,48 @@ void Analytics::ReportLobbyComplete(bool success, const std::string& room) {
     NewDesignEvent("Multiplayer:Lobby2:" + room + ":" + (success ? "success" : "fail"));
 }
 
+void Analytics::ReportPurchase(const InAppPurchase::InAppObject& pack) {
+    using Type = InAppPurchase::ItemType;
+    switch (pack.type) {
+        case Type::Coins:
+            NewDesignEvent("Coins:" + std::to_string(pack.getsCoins));
+            break;
+        case Type::OrvaneDollars:
+            NewDesignEvent("Dollars:" + std::to_string(pack.getsDollars));
+            break;
+        case Type::CoinDollarCombo:
+            NewDesignEvent("CoinsDollarsCombo:" + std::to_string(pack.getsCoins) + ":" +
+                           std::to_string(pack.getsDollars));
+            break;
+    }
+}
+
+void Analytics::ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts) {
+    const std::string prefix = "Story2:Show:" + std::to_string(mission.index);
+    NewDesignEvent(skipped ? prefix + ":skipped:" + std::to_string(watchedParts) : prefix + ":watched");
+}
+
+void Analytics::ReportCollectDailyCoins(int winnings) {
+    NewDesignEvent("User:Rewards:DailyCoins:" + std::to_string(winnings));
+}
+
+void Analytics::loginToLeaderboard(bool success) {
+    NewDesignEvent(std::string("User:Leaderboard:Login:") + (success ? "Success" : "Fail"));
+}
+
+void Analytics::shareFromWinDialog(int gameMode, bool /*isGroupWon*/) {
+    if (gameMode != 2) return;
+    LeagueController& league = LeagueController::instance();
+    if (!league.isLeagueInProgress()) return;
+    NewDesignEvent("User:Share:League:P" + std::to_string(league.RankForMember(league.HumanPlayer())));
+}
+
+void Analytics::PlayerReachedNewRank() {
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    NewDesignEvent("User:Share:Rank:" + std::to_string(profile.Rank()));
+    NewDesignEvent("User:Share:gamesPlayed:" + std::to_string(profile.TotalGamesPlayed()));
+}
+
 int Analytics::RoundTime(float time) {
     // nearbyint follows the default rounding mode, halves to even.
     const float steps = std::nearbyint(time / 5.0f);
@@ -86,4 +128,8 @@ void Analytics::NewDesignEvent(const std::string& name) {
 
 void Analytics::NewDesignEvent(const std::string& name, float val) {
     onDesignEvent.Invoke(name, val);
+}
+
+void Analytics::NewBusinessEvent(const std::string& eventName, const std::string& eventCurrency, int amount) {
+    onBusinessEvent.Invoke(eventName, eventCurrency, amount);
 }

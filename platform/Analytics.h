@@ -4,6 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "foundation/BehaviourSingleton.h"
+#include "platform/InAppPurchase.h"
 #include "profile/BoccePropertyType.h"
 
 class LeagueController;
@@ -34,13 +35,35 @@ public:
     void ReportMultiplayerLobbyMatchFound(const std::string& roomType, float time);
     void ReportMultiplayerLobbyQuit(const std::string& roomType, float time);
     void ReportLobbyComplete(bool success, const std::string& room);
+    // A credited store purchase, by the pack's type.
+    void ReportPurchase(const InAppPurchase::InAppObject& pack);
+    // The end of a story dialogue: watched to the end, or skipped after watchedParts parts.
+    void ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts);
+    void ReportCollectDailyCoins(int winnings);
+    void loginToLeaderboard(bool success);
+    // Only in league mode (game mode 2): the player's league place.
+    void shareFromWinDialog(int gameMode, bool isGroupWon);
+    void PlayerReachedNewRank();
+
+    // Hooks an analytics service may fill; they compose nothing.
+    void ReportMultiplayerEnd() {}
+    void likedFacebookPage() {}
+    void rateAppSuccess() {}
+    void rateAppRateShow() {}
+    void ReportNotificationsOff() {}
+    void FacebookDialogOpen() {}
+    void FacebookLogin() {}
+    void FacebookLoginSuccess() {}
+    void FacebookLoginFailded() {}
 
     // time / 5 rounded half to even, times 5.
     static int RoundTime(float time);
 
     void NewDesignEvent(const std::string& name);
     void NewDesignEvent(const std::string& name, float val);
-    void NewBusinessEvent(const std::string&, const std::string&, int) {}
+    void NewBusinessEvent(const std::string& eventName, const std::string& eventCurrency, int amount);
 
+    // The sinks: nothing is attached in this build; tests and a later analytics service listen here.
     engine::Delegate<void(const std::string&, std::optional<float>)> onDesignEvent;
+    engine::Delegate<void(const std::string&, const std::string&, int)> onBusinessEvent;
 };

@@ -2,14 +2,83 @@
 
 #include "foundation/AssetReader.h"
 #include "foundation/CachedAsset.h"
+#include "foundation/QZDebug.h"
+#include "platform/Analytics.h"
+#include "profile/QZPlayerSettings.h"
+#include "profile/WalletManager.h"
+#include "screens/PurchaseLayer.h"
+#include "ui/NavigationManager.h"
 
 InAppPurchase* InAppPurchase::instance() {
     return CachedAsset<InAppPurchase, MissingAsset::TryAgain, &InAppPurchase::Init>::Get();
 }
 
 void InAppPurchase::Init() {
-    // Purchases and the inventory query go through the store's billing bridge, which acts only on the
-    // device; here there is no store to ask.
+    inApp = QZInAppPurchase::instance();
+    if (!inApp) return;
+    inApp->onPurchase = [this](const QZInAppPurchase::PurchaseComplete& purchase) {
+        OnProductPurchased(purchase);
+    };
+    QueryInventory();
+}
+
+const InAppPurchase::InAppObject* InAppPurchase::FindInAppForId(const std::string& id) const {
+    for (const InAppObject& product : inAppProducts)
+        if (product.productId == id) return &product;
+    return nullptr;
+}
+
+void InAppPurchase::QueryInventory() {
+    std::string csv;
+    for (const InAppObject& product : inAppProducts) {
+        if (!product.isConsumable) continue;
+        if (!csv.empty()) csv += ",";
+        csv += product.productId;
+    }
+    if (inApp) inApp->QueryInvertory(csv);
+}
+
+std::string InAppPurchase::GetFormatedPrice(const std::string& productId) const {
+    return inApp ? inApp->GetFormatedPrice(productId) : std::string();
+}
+
+void InAppPurchase::buyProduct(const std::string& productId) {
+    const InAppObject* product = FindInAppForId(productId);
+    if (product && inApp) inApp->StartPurchaseFlow(product->productId);
+}
+
+std::vector<InAppPurchase::InAppObject> InAppPurchase::GetItemsForType(ItemType type) const {
+    std::vector<InAppObject> items;
+    for (const InAppObject& product : inAppProducts)
+        if (product.type == type) items.push_back(product);
+    return items;
+}
+
+void InAppPurchase::OnProductPurchased(const QZInAppPurchase::PurchaseComplete& purchase) {
+    if (creditedTokens_.insert(purchase.purchaseToken).second) {
+        for (const std::string& id : purchase.productIds) {
+            const InAppObject* product = FindInAppForId(id);
+            if (!product) {
+                QZDebug::DebugLogError("CANT FIND PRODUCT ID " + id);
+                continue;
+            }
+            WalletManager& wallet = QZPlayerSettings::instance().walletManager();
+            wallet.AddCurrency(CurrencyType::coins, product->getsCoins);
+            wallet.AddCurrency(CurrencyType::qzdollars, product->getsDollars);
+            wallet.AddCurrency(CurrencyType::diamonds, product->getsTokens);
+            if (Analytics* analytics = Analytics::instance()) analytics->ReportPurchase(*product);
+            break;
+        }
+    } else {
+        QZDebug::DebugLog("Purchase already credited, consumed again");
+    }
+    if (QZInAppPurchase* bridge = purchase.container ? purchase.container : inApp)
+        bridge->ConsumePurchase(purchase.purchaseToken);
+
+    if (purchase.productIds.empty() || !NavigationManager::instance) return;
+    PurchaseLayer* screen = NavigationManager::instance->GetObject<PurchaseLayer>();
+    if (screen && NavigationManager::instance->TopLayer() != screen->gameObject())
+        screen->ShowItemPurchased(FindInAppForId(purchase.productIds.front()));
 }
 
 void InAppPurchase::ReadJson(const AssetReader& reader) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/ConfigAsset.h"
+#include "platform/QZInAppPurchase.h"
 
 // The catalogue of currency packs sold in the platform store, the built-in asset "InAppPurchase".
 class InAppPurchase : public ConfigAsset {
@@ -25,11 +27,32 @@ public:
     };
 
     std::vector<InAppObject> inAppProducts;
+    // The billing bridge, set by Init.
+    QZInAppPurchase* inApp = nullptr;
 
     // Loaded and set up on an access that finds none; none while the catalogue asset is missing, and then
     // no billing is set up.
     static InAppPurchase* instance();
 
+    // Takes the bridge, receives its completed purchases and asks the store for the inventory.
     void Init();
     void ReadJson(const AssetReader& reader) override;
+
+    // The first pack with exactly that product id, or null.
+    const InAppObject* FindInAppForId(const std::string& id) const;
+    // The consumable packs' product ids, joined by ",", to the store; prices come with its answer.
+    void QueryInventory();
+    void restorePurchases() { QueryInventory(); }
+    // The store's formatted price; empty while it has given none (always, off the device).
+    std::string GetFormatedPrice(const std::string& productId) const;
+    // Starts the store's purchase flow; an id not in the catalogue is ignored.
+    void buyProduct(const std::string& productId);
+    std::vector<InAppObject> GetItemsForType(ItemType type) const;
+
+    // Credits the first known pack of the purchase, reports it and consumes the purchase. A token already
+    // credited (the store delivering the same purchase again) is only consumed again.
+    void OnProductPurchased(const QZInAppPurchase::PurchaseComplete& purchase);
+
+private:
+    std::set<std::string> creditedTokens_;
 };

@@ -22,3 +22,9 @@ public:
 protected:
     void OnApplicationPause(bool paused) override { PauseStep(paused); }
 };
+
+// Placed in a scene so that the reminders' object exists from its first activation on.
+class NotificationsStart : public engine::Component {
+protected:
+    void OnEnable() override { Notifications::instance(); }
+};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "platform/AndroidBridge.h"
 
 // Local notifications of the platform; both operations are empty on this platform.
 class QZNotifications {
@@ -25,4 +26,10 @@ public:
 
     virtual void CancelAllLocalNotifications() {}
     virtual void ScheduleLocalNotification(const Notification&) {}
+};
+
+// The Android side: local notifications reach no plugin, so it is as empty as the base.
+class QZNotificationsAndroid : public QZNotifications {
+public:
+    AndroidObject pluginInstance;
 };

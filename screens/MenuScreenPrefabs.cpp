@@ -8,12 +8,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "platform/Notifications.h"
+#include "platform/RateCaller.h"
 #include "profile/AchivementDialogUI.h"
 #include "profile/AchivementUIButton.h"
 #include "profile/AchivementsLayer.h"
@@ -23,7 +26,9 @@
 #include "screens/Conversations.h"
 #include "screens/CouponLayer.h"
 #include "screens/CurrencyControllerBase.h"
+#include "screens/CurrencyPurchaseButton.h"
 #include "screens/CurrencyPurchaseLayer.h"
+#include "screens/CurrencyPurchaseTab.h"
 #include "screens/DailyPrizeLayer.h"
 #include "screens/DailyPrizeLoader.h"
 #include "screens/LeagueListItem.h"
@@ -35,6 +40,7 @@
 #include "screens/PlayerSettingsLayer.h"
 #include "screens/PresentButton.h"
 #include "screens/PresentTween.h"
+#include "screens/PurchaseLayer.h"
 #include "screens/ShopLayer.h"
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
@@ -44,7 +50,11 @@
 #include "screens/TournamentSelectButton.h"
 #include "ui/MainNavigationManager.h"
 #include "ui/PointTo.h"
+#include "ui/Spinner.h"
+#include "ui/UIDelayAnimation.h"
 #include "ui/UIPrefabs.h"
+#include "ui/UITabButton.h"
+#include "ui/UITabController.h"
 
 using engine::Ref;
 using engine::SceneObject;
@@ -319,6 +329,89 @@ void BuildMenuEntries(MainMenuLayer* menu, SceneObject* singlePlayer, SceneObjec
     gift.object->GetComponent<engine::Button>()->onClick.Add(Tap(timer, &MainMenuCoinsContainer::OnClick));
 }
 
+// ---- the currency store and the purchase screen ---------------------------------------------------------
+
+// The labels of a pack: its amounts and, on a store button, its price.
+CurrencyPurchaseButton* PackFace(SceneObject* object) {
+    auto* pack = object->AddComponent<CurrencyPurchaseButton>();
+    pack->coinsToReceiveLabel = AddLabel(object, "Coins");
+    pack->cashSprite = SceneObject::Create("CashIcon", object)->AddComponent<engine::Sprite>();
+    pack->dollarsToReceive = AddLabel(object, "Dollars");
+    pack->tokenSprite = SceneObject::Create("TokenIcon", object)->AddComponent<engine::Sprite>();
+    pack->tokenSprite->gameObject()->SetActive(false);
+    pack->tokensToReceive = AddLabel(object, "Tokens");
+    pack->coinSprite = SceneObject::Create("CoinIcon", object)->AddComponent<engine::Sprite>();
+    return pack;
+}
+
+const engine::Prefab kPackButton("PackButton", [](SceneObject& root) {
+    root.AddComponent<engine::Sprite>()->SetDimensions(300, 120);
+    root.AddComponent<engine::HitArea>();
+    CurrencyPurchaseButton* pack = PackFace(&root);
+    pack->buttonLabel = AddLabel(&root, "Price");
+    root.AddComponent<engine::Button>()->onClick.Add(Tap(pack, &CurrencyPurchaseButton::OnPurchase));
+});
+
+// A tab of the store's strip and its page of packs.
+UITabButton* StoreTab(SceneObject* strip, SceneObject* pages, const char* name, const std::string& caption,
+                      InAppPurchase::ItemType type) {
+    SceneObject* object = SceneObject::Create(name, strip);
+    object->AddComponent<engine::HitArea>();
+    auto* button = object->AddComponent<UITabButton>();
+    AddLabel(object, "Label", caption);
+    SceneObject* page = SceneObject::Create(name, pages);
+    page->SetActive(false);
+    auto* tab = page->AddComponent<CurrencyPurchaseTab>();
+    tab->itemType = type;
+    tab->inAppButtonTemplate = &kPackButton;
+    engine::ScrollView* view = nullptr;
+    tab->table = Strip(page, "Packs", &view, engine::ScrollView::Movement::Vertical);
+    tab->view = view;
+    button->tabLayer = page;
+    return button;
+}
+
+CurrencyPurchaseLayer* BuildStore(SceneObject* root) {
+    auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
+    SceneObject* object = store->gameObject();
+    SceneObject* strip = SceneObject::Create("Tabs", object);
+    auto* tabs = strip->AddComponent<UITabController>();
+    SceneObject* pages = SceneObject::Create("Pages", object);
+    using Type = InAppPurchase::ItemType;
+    UITabButton* coins = StoreTab(strip, pages, "Coins", "Coins", Type::Coins);
+    UITabButton* cash = StoreTab(strip, pages, "Cash", "Cash", Type::OrvaneDollars);
+    UITabButton* combos = StoreTab(strip, pages, "Combos", "Combos", Type::CoinDollarCombo);
+    for (UITabButton* button : {coins, cash, combos}) tabs->tabs.push_back({button, button->tabLayer});
+    store->tabController = tabs;
+    store->currencyTabs = {{coins, CurrencyType::coins}, {cash, CurrencyType::qzdollars}};
+    AddButton(object, "Back", "Back", Tap(store, &CurrencyPurchaseLayer::GoBack));
+    return store;
+}
+
+PurchaseLayer* BuildPurchaseScreen(SceneObject* root) {
+    auto* purchase = TitledScreen<PurchaseLayer>(root, "Purchase", "Purchase");
+    SceneObject* object = purchase->gameObject();
+    SceneObject* waiting = SceneObject::Create("Waiting", object);
+    AddLabel(waiting, "Text", "Waiting for the store...");
+    purchase->waitingObject = waiting;
+    SceneObject* spinner = SceneObject::Create("Spinner", object);
+    spinner->AddComponent<engine::Sprite>()->SetSpriteName("spinner");
+    spinner->AddComponent<Spinner>()->spinnerTransform = spinner;
+    purchase->rotatingSprite = spinner;
+    SceneObject* bought = SceneObject::Create("Pack", object);
+    purchase->button = PackFace(bought);
+    AddLabel(bought, "Thanks", "Thank you for your purchase!");
+    bought->SetActive(false);
+    auto* success = SceneObject::Create("SuccessAnimation", object)->AddComponent<UIDelayAnimation>();
+    success->duration = 1.0f;
+    purchase->successAnimation = success;
+    auto* out = SceneObject::Create("OutAnimation", object)->AddComponent<UIDelayAnimation>();
+    out->duration = 0.25f;
+    purchase->outAnimation = out;
+    AddButton(object, "Back", "Back", Tap(purchase, &PurchaseLayer::ButtonCallback_OnBack));
+    return purchase;
+}
+
 // A screen whose own content comes later: its title, a line and the way back.
 SceneObject* Placeholder(SceneObject* object, const std::string& text) {
     AddLabel(object, "Text", text);
@@ -345,8 +438,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     Placeholder(multiplayer, "Online matches are not open yet.");
     auto* shop = TitledScreen<ShopLayer>(root, "Shop", "Ball Shop");
     Placeholder(shop->gameObject(), "The balls come to the shop soon.");
-    auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
-    Placeholder(store->gameObject(), "No currency packs can be bought on this device.");
+    CurrencyPurchaseLayer* store = BuildStore(root);
+    PurchaseLayer* purchase = BuildPurchaseScreen(root);
     // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
     auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
     AddButton(settings->gameObject(), "Done", "Done", GoesBack());
@@ -356,6 +449,10 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
                      shop->gameObject(), coupon->gameObject());
 
     root->AddComponent<DailyPrizeLoader>();
+    root->AddComponent<NotificationsStart>();
+    // No rating offer over a purchase or a prize.
+    root->AddComponent<RateCaller>()->noShowLayers = {store->gameObject(), purchase->gameObject(),
+                                                      dailyPrizes->gameObject()};
     return BuildMenuNavigation(root, menu->gameObject(), [&](MainNavigationManager& navigation) {
         navigation.shop = shop;
         navigation.storyLayer = story;
@@ -363,10 +460,11 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         navigation.tournamentLayer = bracket;
         navigation.multiplayerRoomSelect = multiplayer;
         navigation.objects.push_back(ScreenObject{Ref<SceneObject>(top->gameObject()), false});
-        for (SceneObject* screen : {singlePlayer->gameObject(), league->gameObject(), career->gameObject(),
-                                    tournaments, bracket->gameObject(), missions->gameObject(),
-                                    story->gameObject(), multiplayer, shop->gameObject(), store->gameObject(),
-                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+        for (SceneObject* screen :
+             {singlePlayer->gameObject(), league->gameObject(), career->gameObject(), tournaments,
+              bracket->gameObject(), missions->gameObject(), story->gameObject(), multiplayer,
+              shop->gameObject(), store->gameObject(), purchase->gameObject(), settings->gameObject(),
+              coupon->gameObject(), dailyPrizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }

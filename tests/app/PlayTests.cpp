@@ -169,6 +169,21 @@ TEST(PlayTest, TheFirstCareerStageIsReachedByTapsAndStartsItsMatch) {
     EXPECT_GT(Find(run.lines, "[MatchScene]", dialog), dialog);
 }
 
+// The top bar's coin counter opens the currency store on its coin packs, priced "Buy" off the device;
+// back returns to the main menu.
+TEST(PlayTest, TheCoinCounterOpensTheStoreOnItsCoinPacksAndBackReturnsToTheMenu) {
+    ProgramRun run = RunProgram("", kPastTheStartUp + "tap coins 10\nback\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int store = Find(run.lines, "[NewMenuScene] MainMenu > Store (dialog)");
+    ASSERT_GE(store, 0);
+    EXPECT_EQ(run.lines[static_cast<size_t>(store) + 1], "Store");
+    EXPECT_GT(Find(run.lines, "[4] +1 000 (Coin) Buy", store), store);
+    EXPECT_GT(Find(run.lines, "[6] +15 000 (Coin) Buy", store), store);
+    int back = Find(run.lines, "> back", store);
+    ASSERT_GT(back, store);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", back), back);
+}
+
 TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"--seed ten", "bocce: --seed needs a whole number of 0 or more"},

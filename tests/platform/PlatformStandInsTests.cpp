@@ -12,11 +12,14 @@
 #include "platform/GameNetwork.h"
 #include "platform/Notifications.h"
 #include "platform/QZFacebook.h"
+#include "platform/QZMoPub.h"
 #include "platform/QZNotifications.h"
 #include "platform/QZScreenMetrics.h"
 #include "platform/QZSupportMenu.h"
+#include "profile/GenericAchivement.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/PlayerModel.h"
+#include "tests/support/ScriptedPluginHost.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -122,9 +125,61 @@ TEST_F(PlatformTest, AnalyticsComposesEventNames) {
                                       {"Multiplayer:Lobby2:Rome:success", std::nullopt},
                                       {"User:Share:Level:0", std::nullopt},
                                       {"User:Share:gamesPlayed:4", std::nullopt}}));
-    EXPECT_EQ(Analytics::RoundTime(2.5f), 0);
-    EXPECT_EQ(Analytics::RoundTime(7.5f), 10);
-    EXPECT_EQ(Analytics::RoundTime(13.0f), 15);
+    const std::pair<float, int> rounded[] = {{2.5f, 0}, {7.5f, 10}, {12.5f, 10}, {13.0f, 15}, {17.5f, 20}};
+    for (const auto& [time, expected] : rounded) EXPECT_EQ(Analytics::RoundTime(time), expected) << time;
+}
+
+TEST_F(PlatformTest, AnalyticsComposesPurchaseStoryAndRewardEvents) {
+    Analytics* analytics = Analytics::instance();
+    std::vector<std::string> events;
+    analytics->onDesignEvent.Add(
+        [&events](const std::string& name, std::optional<float>) { events.push_back(name); });
+    InAppPurchase::InAppObject pack;
+    pack.getsCoins = 1000;
+    pack.getsDollars = 20;
+    for (auto type : {InAppPurchase::ItemType::Coins, InAppPurchase::ItemType::OrvaneDollars,
+                      InAppPurchase::ItemType::CoinDollarCombo}) {
+        pack.type = type;
+        analytics->ReportPurchase(pack);
+    }
+    GenericAchivement mission;
+    mission.index = 4;
+    analytics->ReportStoryShow(mission, false, 3);
+    analytics->ReportStoryShow(mission, true, 2);
+    analytics->ReportCollectDailyCoins(25);
+    analytics->loginToLeaderboard(false);
+    analytics->shareFromWinDialog(1, true);  // not a league match: nothing
+    analytics->PlayerReachedNewRank();
+    EXPECT_EQ(events, (std::vector<std::string>{"Coins:1000", "Dollars:20", "CoinsDollarsCombo:1000:20",
+                                                "Story2:Show:4:watched", "Story2:Show:4:skipped:2",
+                                                "User:Rewards:DailyCoins:25", "User:Leaderboard:Login:Fail",
+                                                "User:Share:Rank:0", "User:Share:gamesPlayed:0"}));
+}
+
+TEST_F(PlatformTest, InterstitialsLoadWhenNoneIsReadyAndNeverReachAPromotedUser) {
+    auto host = testsupport::ScriptedPluginHost::Install();
+    testsupport::ChangeConfig([](ConfigBase& c) {
+        c.interstitialAdId = "ad-7";
+        c.noAdsOnPromotionDay = false;
+    });
+    Ads& ads = Ads::instance();
+    QZPlayerSettings::instance().Model().isPromotedUser = false;
+    ads.CreateInterstitial();
+    ads.CreateInterstitial();
+    EXPECT_EQ(host->CallsOf("CreateInterstitial"), (std::vector<AndroidArgs>{{std::string("ad-7")}}));
+    ads.ShowInterstitial();
+    EXPECT_EQ(host->CallsOf("Load").size(), 1u);
+    EXPECT_TRUE(host->CallsOf("Show").empty());
+    host->answers["IsReady"] = true;
+    ads.ShowInterstitial();
+    EXPECT_EQ(host->CallsOf("Show").size(), 1u);
+
+    QZPlayerSettings::instance().Model().isPromotedUser = true;
+    host->calls.clear();
+    EXPECT_FALSE(ads.shouldShowAds());
+    ads.ShowInterstitial();
+    ads.LoadInterstitial();
+    EXPECT_TRUE(host->calls.empty());
 }
 
 TEST_F(PlatformTest, RemindersMoveOutOfTheNight) {
@@ -167,6 +222,15 @@ TEST_F(PlatformTest, ExitSchedulesTheComeBackRemindersAndNoGiftReadyAlready) {
     ASSERT_EQ(scheduled->size(), 3u);
     EXPECT_EQ(scheduled->at(0).alertAction, "$50 Coins Available!");
     EXPECT_EQ(scheduled->at(0).fireDate, Clock::FromCalendar(2026, 6, 1, 14, 0));
+
+    // Free coins due in 20 s: the reminder waits for the 300 s floor.
+    QZPlayerSettings::instance().Model().timeWhenLastCollectedFreeCoins =
+        Clock::ToTicks(Clock::UtcNow() - std::chrono::minutes(240) + std::chrono::seconds(20));
+    notifications->OnExitApp();
+    ASSERT_EQ(scheduled->size(), 3u);
+    EXPECT_EQ(scheduled->at(0).fireDate, Clock::FromCalendar(2026, 6, 1, 10, 5));
+    EXPECT_EQ(scheduled->at(0).secondsRepeat(), 0);
+    EXPECT_EQ(scheduled->at(1).secondsRepeat(), 604800);
 
     QZPlayerSettings::instance().Model().notificationsOff = true;
     notifications->OnExitApp();

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "platform/AndroidBridge.h"
+
+// Bridge to the interstitial ad network plugin, on the persistent object "QZMoPub".
+class QZMoPub : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "QZMoPub";
+
+    // Finds the object "QZMoPub" or makes it; adds and initialises the Android bridge when the object has
+    // no bridge yet.
+    static QZMoPub* instance();
+
+    virtual void Init() {}
+    virtual void createInterstitial(const std::string& adId);
+    virtual bool isReady() { return true; }
+    virtual void load();
+    virtual void show();
+};
+
+// Reaches the plugin only on Android; elsewhere it only logs, and no interstitial is ever ready.
+class QZMoPubAndroid : public QZMoPub {
+public:
+    static constexpr const char* kPluginClass = "com.orvanegames.kelvoutil.QZMoPubAndroid";
+
+    void Init() override;
+    void createInterstitial(const std::string& adId) override;
+    bool isReady() override;
+    void load() override;
+    void show() override;
+
+    AndroidObject pluginInstance;
+};
+
+// Bridge to the Amazon ads plugin; no interstitial is ready off Android.
+class QZAmazonAds {
+public:
+    static constexpr const char* kPluginClass = "com.orvanegames.kelvoutil.QZAmazonAds";
+
+    static QZAmazonAds& instance();
+    QZAmazonAds();
+
+    void loadInterstitial(const std::string& appKey);
+    void showInterstitial();
+    bool isReady();
+
+    AndroidObject pluginInstance;
+};
