@@ -109,7 +109,12 @@ TEST_F(CouponTest, ARequestLocksTheScreenUntilItEndsAndTimesOutWhenNoAnswerComes
     UIDialog::instance->OnOk();
     ASSERT_EQ(Top(), "Coupon");
 
-    // The service never answers in time: the request ends as failed and credits nothing.
+    // The service never answers in time: the request ends as failed and credits nothing. The time-out
+    // runs once the service has the request, which a loaded machine can take a few frames to deliver.
+    for (int i = 0; i < 600 && server.RequestsTo("coupon").empty(); ++i) {
+        Step();
+        std::this_thread::sleep_for(5ms);
+    }
     const int coins = Profile().coins;
     Step(80, 0.5f);
     EXPECT_FALSE(coupon->inRequest);
