@@ -2,7 +2,12 @@
 
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <memory>
+
+// The PNG writer of libstb; its header declares it only in the implementation part.
+extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int stride_bytes, int x, int y, int n,
+                                                int* out_len);
 
 namespace engine {
 
@@ -21,6 +26,19 @@ std::optional<Texture> ImageCodec::Decode(std::string_view bytes) {
     texture.height = height;
     texture.pixels.assign(pixels.get(), pixels.get() + size_t(width) * size_t(height) * 4);
     return texture;
+}
+
+std::optional<std::string> ImageCodec::EncodePng(const Texture& texture) {
+    if (texture.width <= 0 || texture.height <= 0 ||
+        texture.pixels.size() != size_t(texture.width) * size_t(texture.height) * 4)
+        return std::nullopt;
+    int length = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> png(
+        stbi_write_png_to_mem(texture.pixels.data(), texture.width * 4, texture.width, texture.height, 4,
+                              &length),
+        &free);
+    if (!png || length <= 0) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(png.get()), size_t(length));
 }
 
 }  // namespace engine
