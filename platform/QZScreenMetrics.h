@@ -11,9 +11,15 @@ public:
     virtual float YDPI() const { return 80; }
 };
 
-// The display metrics of the current activity: the density the device reports (80 while it reports none).
+// The display metrics of the current activity, read once when made and only on Android (80 until read,
+// and on every other platform).
 class DisplayMetricsAndroid : public QZScreenMetrics {
 public:
-    float XDPI() const override;
-    float YDPI() const override;
+    DisplayMetricsAndroid();
+
+    float xdpi = 80;
+    float ydpi = 80;
+
+    float XDPI() const override { return xdpi; }
+    float YDPI() const override { return ydpi; }
 };
