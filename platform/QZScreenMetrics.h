@@ -11,15 +11,10 @@ public:
     virtual float YDPI() const { return 80; }
 };
 
-// The display metrics of the current activity, read once when made and only on Android (80 until read,
-// and on every other platform).
+// The display metrics of the current activity: the density the device reports, which the engine's screen
+// holds (80 while it reports none, as on every platform but Android unless the program sets one).
 class DisplayMetricsAndroid : public QZScreenMetrics {
 public:
-    DisplayMetricsAndroid();
-
-    float xdpi = 80;
-    float ydpi = 80;
-
-    float XDPI() const override { return xdpi; }
-    float YDPI() const override { return ydpi; }
+    float XDPI() const override;
+    float YDPI() const override;
 };

@@ -149,3 +149,38 @@ TEST(StripParamFromUrlTest, OnlyAParameterLosesItsValue) {
 
 }  // namespace
 }  // namespace backendtest
+
+namespace backendtest {
+namespace {
+
+using Answer = testsupport::LocalBackend::Answer;
+
+class GameCachesTest : public BackendFixture {};
+
+TEST_F(GameCachesTest, RequestsUseTheGamesCachesByTheirKind) {
+    server.Script("comp/lead", Answer{200, Encoded("fresh", 1)});
+    for (CacheStategy kind : {CacheStategy::GetFromCache, CacheStategy::CacheToFile}) {
+        auto first = std::make_shared<ReplyCall>("comp/lead");
+        first->cache = kind;
+        first->cacheTimeToLive = std::chrono::minutes(10);
+        Execute(first);
+        engine::Clock::Advance(std::chrono::seconds(5));  // another stamp, the same key
+        auto again = std::make_shared<ReplyCall>("comp/lead");
+        again->cache = kind;
+        Execute(again);
+        EXPECT_EQ(again->status, Status::Success);
+        EXPECT_EQ(again->reply()->text, "fresh");
+    }
+    // One transfer per kind: the second of each came from its own cache.
+    EXPECT_EQ(server.RequestsTo("comp/lead").size(), 2u);
+    std::string key = server.BaseUrl() + "comp/lead?timestamp&run_platform=android&ap=test-public-key&sig";
+    EXPECT_TRUE(QZRequestCache::instance().cache.contains(key));
+    std::optional<RequestCache> file;
+    ASSERT_TRUE(ProtoIO::LoadFromFile("requestFileCache.bytes", file));
+    ASSERT_TRUE(file->requests);
+    ASSERT_EQ(file->requests->size(), 1u);
+    EXPECT_EQ((*file->requests)[0].key, key);
+}
+
+}  // namespace
+}  // namespace backendtest
