@@ -80,9 +80,8 @@ public:
     static std::shared_ptr<APIRequestJSON<NonceResponse>> NonceRequest(const APIConfig& config);
     static std::shared_ptr<APIRequestJSON<LoginResponse>> LoginDeviceId(const APIConfig& config,
                                                                         const std::string& deviceId);
-    static std::shared_ptr<APIRequestJSON<TokenResponse>> LoginRefresh(const APIConfig& config,
-                                                                       const std::optional<std::string>& nonce,
-                                                                       const std::string& refreshToken);
+    static std::shared_ptr<APIRequestJSON<TokenResponse>> LoginRefresh(
+        const APIConfig& config, const std::optional<std::string>& nonce, const std::string& refreshToken);
 };
 
 }  // namespace OrvaneGames::GameServices

@@ -28,19 +28,23 @@ std::string CacheLog::TimeSpanText(TimeSpan span) {
 engine::Clock::TimePoint CacheLog::ExpiryAfter(TimeSpan timeToLive) {
     using TimePoint = engine::Clock::TimePoint;
     TimePoint now = engine::Clock::LocalNow();
-    if (timeToLive > TimeSpan::zero() && now.time_since_epoch() > TimePoint::max().time_since_epoch() - timeToLive)
+    if (timeToLive > TimeSpan::zero() &&
+        now.time_since_epoch() > TimePoint::max().time_since_epoch() - timeToLive)
         return TimePoint::max();
-    if (timeToLive < TimeSpan::zero() && now.time_since_epoch() < TimePoint::min().time_since_epoch() - timeToLive)
+    if (timeToLive < TimeSpan::zero() &&
+        now.time_since_epoch() < TimePoint::min().time_since_epoch() - timeToLive)
         return TimePoint::min();
     return now + timeToLive;
 }
 
 int64_t CacheLog::ExpiryTicksAfter(TimeSpan timeToLive) {
-    int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
-                        timeToLive)
-                        .count();
+    int64_t ticks =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(timeToLive)
+            .count();
     int64_t now = engine::Clock::LocalNowTicks();
-    if (ticks > 0 && now > std::numeric_limits<int64_t>::max() - ticks) return std::numeric_limits<int64_t>::max();
-    if (ticks < 0 && now < std::numeric_limits<int64_t>::min() - ticks) return std::numeric_limits<int64_t>::min();
+    if (ticks > 0 && now > std::numeric_limits<int64_t>::max() - ticks)
+        return std::numeric_limits<int64_t>::max();
+    if (ticks < 0 && now < std::numeric_limits<int64_t>::min() - ticks)
+        return std::numeric_limits<int64_t>::min();
     return now + ticks;
 }

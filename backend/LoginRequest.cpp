@@ -48,8 +48,8 @@ engine::Routine LoginRequest::DoQuery() {
         std::optional<LoginResponse> login =
             device->status == RequestStatus::Success ? device->response() : std::nullopt;
         if (login) {
-            response_ = ResponseArgs{login->access_token, login->refresh_token, login->user_id,
-                                     AuthMethod::DeviceId};
+            response_ =
+                ResponseArgs{login->access_token, login->refresh_token, login->user_id, AuthMethod::DeviceId};
             status = RequestStatus::Success;
         } else {
             QZDebug::DebugLogError("Game services: device login failed (HTTP " +

@@ -52,8 +52,9 @@ std::optional<std::string> FileKeyStore::Key() {
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) {
             // Whoever widened the mode, the key stays the user's alone.
-            std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                         std::filesystem::perm_options::replace, ec);
+            std::filesystem::permissions(
+                path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                std::filesystem::perm_options::replace, ec);
             std::ifstream in(path, std::ios::binary);
             std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (key.size() == kKeyBytes) return key;
@@ -61,7 +62,8 @@ std::optional<std::string> FileKeyStore::Key() {
             return std::nullopt;
         }
         std::string key(kKeyBytes, '\0');
-        if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), int(key.size())) != 1) return std::nullopt;
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), int(key.size())) != 1)
+            return std::nullopt;
         std::filesystem::create_directories(path.parent_path(), ec);
         if (WriteNewKeyFile(path, key)) return key;
         if (errno != EEXIST) break;  // another writer made it first: read that one
@@ -98,7 +100,8 @@ std::optional<std::string> ProtectedStorage::Encrypt(const std::string& key, con
         EVP_EncryptUpdate(ctx.get(), nullptr, &length, Bytes(out), int(kHeaderBytes)) != 1 ||
         EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()), &length, Bytes(plain),
                           int(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()) + length, &final) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()) + length, &final) !=
+            1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, int(kTagBytes), tag.data()) != 1)
         return std::nullopt;
     cipher.resize(size_t(length + final));
@@ -111,7 +114,8 @@ std::optional<std::string> ProtectedStorage::Decrypt(const std::string& key, con
         return std::nullopt;
     std::string iv = sealed.substr(kHeaderBytes, kIvBytes);
     std::string tag = sealed.substr(sealed.size() - kTagBytes);
-    std::string cipher = sealed.substr(kHeaderBytes + kIvBytes, sealed.size() - kHeaderBytes - kIvBytes - kTagBytes);
+    std::string cipher =
+        sealed.substr(kHeaderBytes + kIvBytes, sealed.size() - kHeaderBytes - kIvBytes - kTagBytes);
     Cipher ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     std::string plain(cipher.size() + 16, '\0');
     int length = 0, final = 0;

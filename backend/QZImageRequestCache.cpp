@@ -31,8 +31,8 @@ QZImageRequestCache::TexturePtr QZImageRequestCache::Get(const std::string& key)
     if (!cache.contains(key)) {
         if (std::optional<std::string> bytes = fileCache->Get<std::string>(key)) {
             if (std::optional<engine::Texture> texture = engine::ImageCodec::Decode(*bytes)) {
-                Put(key, std::make_shared<engine::Texture>(std::move(*texture)), fileCache->GetTimeToLive(key),
-                    false);
+                Put(key, std::make_shared<engine::Texture>(std::move(*texture)),
+                    fileCache->GetTimeToLive(key), false);
             } else {
                 // Bytes that are no image would answer every later lookup with nothing useful.
                 QZDebug::DebugLogError("IMAGE CACHE - the file entry is no image, removed: " + key);

@@ -79,7 +79,8 @@ int QZRequestFileCache::Count() const {
 
 void QZRequestFileCache::Save() {
     // A failed write leaves the memory state as it is; the next change writes again.
-    if (!ProtoIO::SaveToFile(filename, cache)) QZDebug::DebugLogError("CACHE FILE: could not write " + filename);
+    if (!ProtoIO::SaveToFile(filename, cache))
+        QZDebug::DebugLogError("CACHE FILE: could not write " + filename);
 }
 
 void QZRequestFileCache::Remove(const RequestCache::Request* entry) {

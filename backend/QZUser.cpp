@@ -53,7 +53,8 @@ void QZUser::Load() {
     std::string bytes;
     ProtectedStorage::ReadStatus status = ProtectedStorage::Read(filename, bytes);
     std::optional<QZUserLogin> loaded;
-    if (status == ProtectedStorage::ReadStatus::Protected || status == ProtectedStorage::ReadStatus::Unprotected)
+    if (status == ProtectedStorage::ReadStatus::Protected ||
+        status == ProtectedStorage::ReadStatus::Unprotected)
         ProtoIO::LoadFromByteStream(bytes, loaded);
     model = loaded ? std::move(*loaded) : QZUserLogin{};
     // What an earlier version stored in the clear is stored protected from now on.

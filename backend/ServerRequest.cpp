@@ -185,8 +185,8 @@ std::string ServerRequest::StripParamFromUrl(const std::string& url, const std::
     size_t found = url.find(name);
     while (found != std::string::npos) {
         size_t after = found + name.size();
-        bool parameter = found > 0 && (url[found - 1] == '?' || url[found - 1] == '&') && after < url.size() &&
-                         url[after] == '=';
+        bool parameter = found > 0 && (url[found - 1] == '?' || url[found - 1] == '&') &&
+                         after < url.size() && url[after] == '=';
         if (parameter && url.find('?') < found) break;
         found = url.find(name, found + 1);
     }

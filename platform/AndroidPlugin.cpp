@@ -1,7 +1,8 @@
 #include "platform/AndroidPlugin.h"
 
 AndroidPlugin::AndroidPlugin(const char* className, const char* instanceMethod) {
-    if (OnPlatform()) pluginInstance = AndroidBridge::AsObject(AndroidBridge::CallStatic(className, instanceMethod));
+    if (OnPlatform())
+        pluginInstance = AndroidBridge::AsObject(AndroidBridge::CallStatic(className, instanceMethod));
 }
 
 AndroidValue AndroidPlugin::Call(const std::string& method, const AndroidArgs& args) const {
@@ -13,6 +14,7 @@ bool AndroidPlugin::CallBool(const std::string& method, const AndroidArgs& args)
     return AndroidBridge::AsBool(Call(method, args));
 }
 
-std::optional<std::string> AndroidPlugin::CallString(const std::string& method, const AndroidArgs& args) const {
+std::optional<std::string> AndroidPlugin::CallString(const std::string& method,
+                                                     const AndroidArgs& args) const {
     return AndroidBridge::AsString(Call(method, args));
 }

@@ -144,7 +144,8 @@ void QZSupportMenuAndroid::OpenStorePage(const std::string& packageName, const s
     if (OnAndroid()) plugin.Call("openStoreUrl", {packageName, provider});
 }
 
-void QZSupportMenuAndroid::OpenPublisherStoreUrl(const std::string& publisherName, const std::string& provider) {
+void QZSupportMenuAndroid::OpenPublisherStoreUrl(const std::string& publisherName,
+                                                 const std::string& provider) {
     if (OnAndroid()) plugin.Call("openPublisherStoreUrl", {publisherName, provider});
 }
 

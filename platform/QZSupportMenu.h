@@ -48,7 +48,8 @@ public:
     virtual bool isNetworkConnected();
     virtual bool isWifiConnected();
     virtual void dissableScreenSleep();
-    virtual void SubmitFeedback(const std::string& playerName, const std::string& appName, const std::string& pid);
+    virtual void SubmitFeedback(const std::string& playerName, const std::string& appName,
+                                const std::string& pid);
     virtual void SubmitBugReport(const std::string& playerName, const std::string& appName,
                                  const std::string& pid);
 
@@ -78,7 +79,8 @@ public:
     void showFacebookLike() override;
     bool isNetworkConnected() override;
     bool isWifiConnected() override;
-    void SubmitFeedback(const std::string& playerName, const std::string& appName, const std::string& pid) override;
+    void SubmitFeedback(const std::string& playerName, const std::string& appName,
+                        const std::string& pid) override;
     void SubmitBugReport(const std::string& playerName, const std::string& appName,
                          const std::string& pid) override;
 

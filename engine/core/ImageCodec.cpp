@@ -6,8 +6,8 @@
 #include <memory>
 
 // The PNG writer of libstb; its header declares it only in the implementation part.
-extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int stride_bytes, int x, int y, int n,
-                                                int* out_len);
+extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char* pixels, int stride_bytes, int x, int y,
+                                                int n, int* out_len);
 
 namespace engine {
 

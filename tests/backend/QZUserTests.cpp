@@ -40,7 +40,8 @@ protected:
     std::vector<std::string> Calls() const {
         std::vector<std::string> calls;
         for (const auto& r : server.Requests())
-            calls.push_back(r.method + " " + r.path.substr(std::string(testsupport::LocalBackend::kBasePath).size()));
+            calls.push_back(r.method + " " +
+                            r.path.substr(std::string(testsupport::LocalBackend::kBasePath).size()));
         return calls;
     }
 
@@ -136,7 +137,8 @@ TEST_F(QZUserTest, AFailedLoginEmptiesTheAccessTokenAndUserIdAndKeepsTheRefreshT
 
 TEST_F(QZUserTest, WithoutAGoodNonceNoLoginIsSent) {
     for (const char* nonceAnswer : {"", "not json", R"({"other":1})", R"({"nonce":""})"}) {
-        server.Script("auth/nonce", {nonceAnswer[0] ? 200 : 500, nonceAnswer, "application/json", {}, false, false});
+        server.Script("auth/nonce",
+                      {nonceAnswer[0] ? 200 : 500, nonceAnswer, "application/json", {}, false, false});
         QZUser user("n.byte");
         EXPECT_EQ(Relogin(user), 1);
         EXPECT_FALSE(user.isLoggedIn());

@@ -31,7 +31,8 @@ TEST_F(PluginCallbackManagerTest, EachAnswerReachesItsCallbackOnce) {
     ASSERT_NE(manager, nullptr);
     std::vector<std::string> heard;
     EXPECT_EQ(manager->RegisterCallback([&](const auto& r) { heard.push_back("1:" + r.jsonResponse); }), "1");
-    EXPECT_EQ(manager->RegisterCallback([&](const auto& r) { heard.push_back("2:" + r.baseParameters.callback_id); }),
+    EXPECT_EQ(manager->RegisterCallback(
+                  [&](const auto& r) { heard.push_back("2:" + r.baseParameters.callback_id); }),
               "2");
 
     Answer(R"({"callback_id":"2","ok":true})");
@@ -40,7 +41,8 @@ TEST_F(PluginCallbackManagerTest, EachAnswerReachesItsCallbackOnce) {
     EXPECT_TRUE(log.Contains(R"(RECEIEVED: "{"callback_id":"2","ok":true}")"));
 
     // Nothing for malformed JSON, no id, an id of another kind or one never given out.
-    for (const char* ignored : {"{not json", "[]", R"({"ok":1})", R"({"callback_id":1})", R"({"callback_id":"9"})"})
+    for (const char* ignored :
+         {"{not json", "[]", R"({"ok":1})", R"({"callback_id":1})", R"({"callback_id":"9"})"})
         Answer(ignored);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(manager->callbacks.size(), 1u);

@@ -65,7 +65,8 @@ protected:
 
 // An Android runtime with the support-menu plugin: records every call and answers from `answers`.
 struct PluginRuntime : AndroidRuntime {
-    AndroidValue CallStatic(const std::string& className, const std::string& method, const AndroidArgs&) override {
+    AndroidValue CallStatic(const std::string& className, const std::string& method,
+                            const AndroidArgs&) override {
         statics.push_back(className + "." + method);
         return AndroidObject{7};
     }
@@ -148,14 +149,17 @@ TEST_F(SupportMenuBridgeTest, OnAndroidTheBridgeForwardsToThePlugin) {
     menu.OpenPublisherStoreUrl("Pub", "google");
     menu.showFacebookLike();
     menu.SubmitBugReport("Ann", "Bocce", "");
-    EXPECT_EQ(runtime->lastArgs, AndroidArgs{std::string("https://support.example/bug?player_name=Ann&game=Bocce")});
-    menu.SubmitFeedback("Ann", "Bocce", "p1");
     EXPECT_EQ(runtime->lastArgs,
-              AndroidArgs{std::string("https://support.example/feedback?player_name=Ann&game=Bocce&player_id=p1")});
+              AndroidArgs{std::string("https://support.example/bug?player_name=Ann&game=Bocce")});
+    menu.SubmitFeedback("Ann", "Bocce", "p1");
+    EXPECT_EQ(
+        runtime->lastArgs,
+        AndroidArgs{std::string("https://support.example/feedback?player_name=Ann&game=Bocce&player_id=p1")});
     EXPECT_EQ(runtime->calls,
               (std::vector<std::string>{"getInternalPath", "getStoreUrl", "isAppInstalled", "isWifiConnected",
-                                        "isNetworkConnected", "showRateApp", "openStoreUrl", "openPublisherStoreUrl",
-                                        "showFacebookLike", "showFeedbackWebPage", "showFeedbackWebPage"}));
+                                        "isNetworkConnected", "showRateApp", "openStoreUrl",
+                                        "openPublisherStoreUrl", "showFacebookLike", "showFeedbackWebPage",
+                                        "showFeedbackWebPage"}));
 }
 
 }  // namespace
