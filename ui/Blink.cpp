@@ -1,6 +1,7 @@
 #include "ui/Blink.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 void Blink::Awake() {
