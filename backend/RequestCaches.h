@@ -9,8 +9,8 @@
 #include "engine/core/Texture.h"
 
 // Where requests keep their answers: the memory cache (GetFromCache) and the file cache (CacheToFile) of
-// response bytes, and the image cache of textures. Requests reach the caches only through this; the caches
-// installed by default keep nothing.
+// response bytes, and the image cache of textures. Requests reach the caches only through this; by default
+// it is the game's caches (QZRequestCache, QZRequestFileCache, QZImageRequestCache).
 class RequestCaches {
 public:
     using CacheStategy = QZServerRequestsBackend::CacheStategy;

@@ -182,7 +182,17 @@ std::string ServerRequest::RemoveChangingParams(const std::string& url) {
 }
 
 std::string ServerRequest::StripParamFromUrl(const std::string& url, const std::string& name) {
+    // Only a parameter counts: the name right after "?" or "&" and followed by "=". Elsewhere (inside a
+    // path or a value) cutting at it would let different addresses share a key.
+    if (name.empty()) return url;
     size_t found = url.find(name);
+    while (found != std::string::npos) {
+        size_t after = found + name.size();
+        bool parameter = found > 0 && (url[found - 1] == '?' || url[found - 1] == '&') &&
+                         after < url.size() && url[after] == '=';
+        if (parameter && url.find('?') < found) break;
+        found = url.find(name, found + 1);
+    }
     if (found == std::string::npos) return url;
     size_t start = found + name.size();
     size_t end = url.find('&', start);

@@ -74,7 +74,8 @@ public:
 
     // The cache key of a URL: without the values of "timestamp" and "sig", which change with every call.
     static std::string RemoveChangingParams(const std::string& url);
-    // Drops the text between the first occurrence of `name` and the next "&" (or the end).
+    // Drops the value of the first query parameter `name`: the text after the name up to the next "&"
+    // (or the end), so "=" goes too. An address without such a parameter is kept whole.
     static std::string StripParamFromUrl(const std::string& url, const std::string& name);
 
 protected:

@@ -13,6 +13,10 @@ bool AndroidBridge::IsAvailable() {
     return Runtime() != nullptr;
 }
 
+engine::RuntimePlatform AndroidBridge::RunningPlatform() {
+    return IsAvailable() ? engine::RuntimePlatform::Android : engine::Application::Platform();
+}
+
 AndroidValue AndroidBridge::CallStatic(const std::string& className, const std::string& method,
                                        const AndroidArgs& args) {
     std::shared_ptr<AndroidRuntime> runtime = Runtime();  // kept for the call, which may replace it

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Application.h"
+
 // An object of the Android runtime, as the bridge hands it out; the empty handle is none.
 struct AndroidObject {
     uint64_t handle = 0;
@@ -33,6 +35,8 @@ public:
 class AndroidBridge {
 public:
     static bool IsAvailable();
+    // The platform the bridges act for: Android while an Android runtime answers, else the application's.
+    static engine::RuntimePlatform RunningPlatform();
 
     static AndroidValue CallStatic(const std::string& className, const std::string& method,
                                    const AndroidArgs& args = {});

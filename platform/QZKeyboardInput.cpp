@@ -4,20 +4,20 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/NativeTextBox.h"
 
-QZKeyboardInput::OnInput QZKeyboardInput::onInput;
+QZKeyboardInput::OnTextInputReceived QZKeyboardInput::onInput;
 
 namespace {
-QZKeyboardInput::ShowInputHook PlatformHook() {
+QZKeyboardInput::ShowTextInput PlatformHook() {
     if (engine::Application::IsAndroid()) return nullptr;
     return [](const std::string& header, const std::string& text) {
-        engine::NativeTextBox::Show(header, text, &QZKeyboardInput::OnInputFinished);
+        engine::NativeTextBox::Show(header, text, &QZKeyboardInput::NotifyOfTextInput);
     };
 }
 }  // namespace
 
-QZKeyboardInput::ShowInputHook& QZKeyboardInput::showInputHook() {
-    static ShowInputHook* hook = [] {
-        auto* h = new ShowInputHook(PlatformHook());
+QZKeyboardInput::ShowTextInput& QZKeyboardInput::textInputShower() {
+    static ShowTextInput* hook = [] {
+        auto* h = new ShowTextInput(PlatformHook());
         engine::Engine::AfterReset().Add([h] {
             *h = PlatformHook();
             onInput.Clear();
@@ -28,9 +28,9 @@ QZKeyboardInput::ShowInputHook& QZKeyboardInput::showInputHook() {
 }
 
 void QZKeyboardInput::ShowInput(const std::string& header, const std::string& text) {
-    if (auto& hook = showInputHook()) hook(header, text);
+    if (auto& hook = textInputShower()) hook(header, text);
 }
 
-void QZKeyboardInput::OnInputFinished(const std::string& text, bool success) {
-    if (!onInput.Empty()) onInput.Invoke(text, success);
+void QZKeyboardInput::NotifyOfTextInput(const std::string& message, bool succes) {
+    if (!onInput.Empty()) onInput.Invoke(message, succes);
 }

@@ -11,7 +11,8 @@ public:
     virtual float YDPI() const { return 80; }
 };
 
-// The display metrics of the current activity: the density the device reports (80 while it reports none).
+// The display metrics of the current activity: the density the device reports, which the engine's screen
+// holds (80 while it reports none, as on every platform but Android unless the program sets one).
 class DisplayMetricsAndroid : public QZScreenMetrics {
 public:
     float XDPI() const override;

@@ -3,6 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetSlot.h"
+#include "engine/net/Uri.h"
+#include "foundation/ConfigBase.h"
+#include "foundation/QZDebug.h"
 
 namespace {
 
@@ -27,6 +30,18 @@ void QZSupportMenu::SetInstanceForTests(std::unique_ptr<QZSupportMenu> menu) {
     Replacement() = std::move(menu);
 }
 
+QZSupportMenu::OnUIThreadDelegate& QZSupportMenu::OnUIThread() {
+    static auto* handler = engine::NewResetSlot<OnUIThreadDelegate>();
+    return *handler;
+}
+
+void QZSupportMenu::OpenOnUIThread(Action action) {
+    if (OnUIThreadDelegate handler = OnUIThread())
+        handler(std::move(action));
+    else if (action)
+        action();
+}
+
 std::string QZSupportMenu::GetInternalPath() {
     return engine::Application::DataPath().string();
 }
@@ -35,12 +50,49 @@ std::string QZSupportMenu::appUrl(const std::string&, bool) {
     return {};
 }
 
-void QZSupportMenu::showRateApp(const std::string& rateProvider) {
-    engine::Log::Info("showRateApp " + rateProvider);
+bool QZSupportMenu::isAppInstalled(const std::string&) {
+    return false;
+}
+
+void QZSupportMenu::showRateApp(const std::string&) {
+    QZDebug::Log("show rate");
+}
+
+void QZSupportMenu::OpenPublisherStoreUrl(const std::string&, const std::string&) {}
+
+void QZSupportMenu::showFacebookLike() {}
+
+void QZSupportMenu::Exit() {
+    engine::Application::Quit();
 }
 
 bool QZSupportMenu::isNetworkConnected() {
-    return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
+    try {
+        return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool QZSupportMenu::isWifiConnected() {
+    return true;
+}
+
+void QZSupportMenu::dissableScreenSleep() {}
+
+void QZSupportMenu::SubmitFeedback(const std::string&, const std::string&, const std::string&) {
+    QZDebug::Log("submit feedback");
+}
+
+void QZSupportMenu::SubmitBugReport(const std::string&, const std::string&, const std::string&) {}
+
+std::string QZSupportMenu::FeedbackPageUrl(const std::string& base, const std::string& playerName,
+                                           const std::string& appName, const std::string& pid) {
+    using engine::net::Uri;
+    std::string url = base + "?player_name=" + Uri::EscapeDataString(playerName) +
+                      "&game=" + Uri::EscapeDataString(appName);
+    if (!pid.empty()) url += "&player_id=" + Uri::EscapeDataString(pid);
+    return url;
 }
 
 void QZSupportMenu::OpenStoreUrl(const std::string& packageName, const std::string& provider) {
@@ -66,16 +118,62 @@ bool QZSupportMenu::IsPackageName(std::string_view text) {
     }
 }
 
-// The plugin is only reachable on Android, which this build does not run on: every operation takes the
-// answer the bridge gives elsewhere.
+QZSupportMenuAndroid::QZSupportMenuAndroid() : plugin(AndroidPluginClasses::SupportMenu) {}
+
+// Off Android every operation gives what the bridge gives elsewhere, mostly the base's answer.
 std::string QZSupportMenuAndroid::GetInternalPath() {
+    if (OnAndroid())
+        if (auto path = plugin.CallString("getInternalPath")) return *path;
     return QZSupportMenu::GetInternalPath();
 }
 
-std::string QZSupportMenuAndroid::appUrl(const std::string&, bool) {
-    return {};
+std::string QZSupportMenuAndroid::appUrl(const std::string& buildType, bool webFormat) {
+    if (!OnAndroid()) return {};
+    return plugin.CallString("getStoreUrl", {buildType, webFormat}).value_or("");
+}
+
+bool QZSupportMenuAndroid::isAppInstalled(const std::string& appId) {
+    return OnAndroid() && plugin.CallBool("isAppInstalled", {appId});
+}
+
+void QZSupportMenuAndroid::showRateApp(const std::string& rateProvider) {
+    if (OnAndroid()) plugin.Call("showRateApp", {rateProvider});
+}
+
+void QZSupportMenuAndroid::OpenStorePage(const std::string& packageName, const std::string& provider) {
+    if (OnAndroid()) plugin.Call("openStoreUrl", {packageName, provider});
+}
+
+void QZSupportMenuAndroid::OpenPublisherStoreUrl(const std::string& publisherName,
+                                                 const std::string& provider) {
+    if (OnAndroid()) plugin.Call("openPublisherStoreUrl", {publisherName, provider});
+}
+
+void QZSupportMenuAndroid::showFacebookLike() {
+    if (OnAndroid()) plugin.Call("showFacebookLike");
 }
 
 bool QZSupportMenuAndroid::isNetworkConnected() {
+    if (OnAndroid()) return plugin.CallBool("isNetworkConnected");
     return QZSupportMenu::isNetworkConnected();
+}
+
+bool QZSupportMenuAndroid::isWifiConnected() {
+    if (OnAndroid()) return plugin.CallBool("isWifiConnected");
+    return true;
+}
+
+void QZSupportMenuAndroid::SubmitFeedback(const std::string& playerName, const std::string& appName,
+                                          const std::string& pid) {
+    QZDebug::Log("submit feedback");
+    if (!OnAndroid()) return;
+    const std::string base = ConfigBase::InstanceOrDefaults().suggestionUrl;
+    plugin.Call("showFeedbackWebPage", {FeedbackPageUrl(base, playerName, appName, pid)});
+}
+
+void QZSupportMenuAndroid::SubmitBugReport(const std::string& playerName, const std::string& appName,
+                                           const std::string& pid) {
+    if (!OnAndroid()) return;
+    const std::string base = ConfigBase::InstanceOrDefaults().bugReportUrl;
+    plugin.Call("showFeedbackWebPage", {FeedbackPageUrl(base, playerName, appName, pid)});
 }

@@ -146,4 +146,24 @@ std::optional<Texture> ImageCodec::Decode(std::string_view bytes) {
     return texture;
 }
 
+std::optional<std::string> ImageCodec::EncodePng(const Texture& texture) {
+    if (texture.width <= 0 || texture.height <= 0 || texture.width > kMaxSide || texture.height > kMaxSide ||
+        texture.pixels.size() != size_t(texture.width) * size_t(texture.height) * 4)
+        return std::nullopt;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(texture.width);
+    image.height = png_uint_32(texture.height);
+    image.format = PNG_FORMAT_RGBA;
+    // The first call only measures; the second writes into room of that size.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels.data(), 0, nullptr) || size == 0)
+        return std::nullopt;
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, texture.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    png.resize(size);
+    return png;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Texture.h"
@@ -21,6 +22,8 @@ public:
 
     // None for bytes that are no PNG, a broken one, or one out of bounds.
     static std::optional<Texture> Decode(std::string_view bytes);
+    // The PNG file of a texture; none for one whose size does not match its pixels.
+    static std::optional<std::string> EncodePng(const Texture& texture);
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class QZKeyboardInputTest : public testsupport::EngineTest {};
 
 TEST_F(QZKeyboardInputTest, TheEnginesBoxAnswersThroughOnInput) {
     ASSERT_TRUE(QZKeyboardInput::HasInputDialog());
-    QZKeyboardInput::OnInputFinished("nobody listens", true);  // no handler: nothing
+    QZKeyboardInput::NotifyOfTextInput("nobody listens", true);  // no handler: nothing
     std::vector<std::string> heard;
     auto token = QZKeyboardInput::onInput.Add(
         [&](const std::string& text, bool ok) { heard.push_back(text + (ok ? "+" : "-")); });
@@ -22,12 +22,12 @@ TEST_F(QZKeyboardInputTest, TheEnginesBoxAnswersThroughOnInput) {
     EXPECT_EQ(engine::NativeTextBox::header(), "Input Dialog");
     engine::NativeTextBox::Answer("typed", true);
     QZKeyboardInput::onInput.Remove(token);
-    QZKeyboardInput::OnInputFinished("after", true);
+    QZKeyboardInput::NotifyOfTextInput("after", true);
     EXPECT_EQ(heard, (std::vector<std::string>{"typed+"}));
 }
 
 TEST_F(QZKeyboardInputTest, WithoutAHookShowInputDoesNothing) {
-    QZKeyboardInput::showInputHook() = nullptr;
+    QZKeyboardInput::textInputShower() = nullptr;
     EXPECT_FALSE(QZKeyboardInput::HasInputDialog());
     QZKeyboardInput::ShowInput("Input Dialog", "x");
     EXPECT_FALSE(engine::NativeTextBox::isOpen());

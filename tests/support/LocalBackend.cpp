@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/TestSupport.h"
 
 namespace testsupport {
@@ -167,6 +169,9 @@ struct LocalBackend::State {
     std::map<std::string, std::string> pidsByInstall;
     std::map<std::string, std::pair<std::string, std::string>> accountsByToken;  // fbId, pid
     CloudCopy cloud;
+    std::map<std::string, bool> authNonces;  // the login's, apart from the backend's
+    std::map<std::string, DeviceUser> usersByDevice;
+    std::map<std::string, std::string> usersByRefreshToken;
 
     std::string NewPid() { return "pid-" + RandomHex(8); }
 
@@ -211,6 +216,45 @@ struct LocalBackend::State {
         return answer;
     }
 
+    static Answer Json(int status, const nlohmann::json& body) {
+        return Answer{status, body.dump(), "application/json", {}, false, false};
+    }
+
+    // The match service's login: "auth/nonce" hands out single-use nonces; "auth/deviceid" and
+    // "auth/refresh" want "Authorization: QZA <public key>" and one of those nonces in "NonceSecurity".
+    // A device login gives the device id its own user for good, a new access token and a new refresh
+    // token; a refresh takes a refresh token it gave out and answers with a new access token.
+    Answer Auth(const std::string& call, const httplib::Request& req) {
+        if (call == "auth/nonce") {
+            std::string nonce = RandomHex(16);
+            authNonces[nonce] = false;
+            return Json(200, {{"nonce", nonce}});
+        }
+        if (call != "auth/deviceid" && call != "auth/refresh") return Text(404, "No such call");
+        if (req.method != "POST") return Json(405, {{"message", "POST only"}});
+        if (req.get_header_value("Authorization") != "QZA " + publicKey)
+            return Json(401, {{"message", "Not authorized"}});
+        auto issued = authNonces.find(req.get_header_value("NonceSecurity"));
+        if (issued == authNonces.end() || issued->second) return Json(403, {{"message", "Bad nonce"}});
+        issued->second = true;
+        nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object()) return Json(400, {{"message", "Not JSON"}});
+        if (call == "auth/deviceid") {
+            std::string device = body.value("device_id", "");
+            if (device.empty()) return Json(400, {{"message", "No device_id"}});
+            DeviceUser& user = usersByDevice[device];
+            if (user.userId.empty()) user.userId = "user-" + RandomHex(6);
+            user.refreshToken = "refresh-" + RandomHex(12);
+            usersByRefreshToken[user.refreshToken] = user.userId;
+            return Json(200, {{"user_id", user.userId},
+                              {"access_token", "access-" + RandomHex(12)},
+                              {"refresh_token", user.refreshToken}});
+        }
+        auto user = usersByRefreshToken.find(body.value("refresh_token", ""));
+        if (user == usersByRefreshToken.end()) return Json(401, {{"message", "Unknown refresh token"}});
+        return Json(200, {{"user_id", user->second}, {"access_token", "access-" + RandomHex(12)}});
+    }
+
     // What the server answers by itself: nonces, player ids for install ids, social logins (the access
     // token stands for one social account with its own player id) and the cloud-save calls, which take
     // their nonce themselves (`nonceTaken`).
@@ -223,6 +267,10 @@ struct LocalBackend::State {
         if (call == "cs/get" || call == "cs/update") {
             nonceTaken = true;
             return CloudSave(call, req);
+        }
+        if (call.rfind("auth/", 0) == 0) {
+            nonceTaken = true;
+            return Auth(call, req);
         }
         if (call != "users/getId" && call != "login/fb") return Text(404, "No such call");
         if (!SignatureValid(req)) return Text(403, "Bad signature");
@@ -424,6 +472,13 @@ std::string LocalBackend::Base64(const std::string& bytes) {
                                   reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
     encoded.resize(size_t(written));
     return encoded;
+}
+
+std::optional<LocalBackend::DeviceUser> LocalBackend::UserOfDevice(const std::string& deviceId) const {
+    std::lock_guard guard(state_->lock);
+    auto found = state_->usersByDevice.find(deviceId);
+    if (found == state_->usersByDevice.end()) return std::nullopt;
+    return found->second;
 }
 
 std::vector<LocalBackend::Recorded> LocalBackend::Requests() const {

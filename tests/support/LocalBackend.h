@@ -23,7 +23,8 @@ class TempDataDir;
 // cloud-save calls "cs/get" and "cs/update", sent by a player id it gave out with a fresh nonce (401 and
 // 403 otherwise): both answer with the copy; a snapshot upload (one with "snapshotId") replaces the copy
 // when its number is above the copy's, a per-file upload puts its files in by key, and an upload whose
-// body is not the Base64 of a cloud-sync record is refused (400).
+// body is not the Base64 of a cloud-sync record is refused (400). It also stands for the match service's
+// login: "auth/nonce", "auth/deviceid" and "auth/refresh" under the same base (see State::Auth).
 class LocalBackend {
 public:
     static constexpr const char* kBasePath = "/api/";
@@ -97,6 +98,14 @@ public:
 
     // The player id given to an install id; none before it asked.
     std::optional<std::string> PlayerIdOf(const std::string& installId) const;
+
+    // The match service's user of a device id and the refresh token its last device login gave; none
+    // before its first device login.
+    struct DeviceUser {
+        std::string userId;
+        std::string refreshToken;
+    };
+    std::optional<DeviceUser> UserOfDevice(const std::string& deviceId) const;
 
     std::vector<Recorded> Requests() const;
     std::vector<Recorded> RequestsTo(const std::string& call) const;

@@ -232,12 +232,12 @@ TEST_F(TouchInputTest, InputFieldIsTypedThroughTheNativeBox) {
 
     o->SetActive(false);
     EXPECT_TRUE(log.Contains("QZInput disabled"));
-    QZKeyboardInput::OnInputFinished("late", true);
+    QZKeyboardInput::NotifyOfTextInput("late", true);
     EXPECT_EQ(field->value(), "Alice");
 }
 
 TEST_F(TouchInputTest, WithoutANativeBoxTheFieldStaysInert) {
-    QZKeyboardInput::showInputHook() = nullptr;
+    QZKeyboardInput::textInputShower() = nullptr;
     auto* o = SceneObject::Create("Name");
     o->SetActive(false);
     o->AddComponent<engine::HitArea>();

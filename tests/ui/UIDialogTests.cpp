@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
+#include "platform/QZSupportMenu.h"
 #include "screens/CurrencyPurchaseLayer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
@@ -17,11 +18,22 @@ using engine::SceneObject;
 
 namespace {
 
+// Records the rating pages it is asked to open.
+class RatingSupportMenu : public QZSupportMenu {
+public:
+    explicit RatingSupportMenu(std::vector<std::string>& asked) : asked_(asked) {}
+    void showRateApp(const std::string& rateProvider) override { asked_.push_back(rateProvider); }
+
+private:
+    std::vector<std::string>& asked_;
+};
+
 class UIDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         uitest::ResetWorld();
         testsupport::UseConfig([](ConfigBase& c) { c.rateProvider = "google"; });
+        QZSupportMenu::SetInstanceForTests(std::make_unique<RatingSupportMenu>(ratePages));
         UIDialog::recordPlayerRated = [this] { ++ratedSaves; };
 
         screen = scene.Layer("Screen");
@@ -75,6 +87,7 @@ protected:
     engine::Label* signInLabel = nullptr;
     UIScaleFromToAnimation* anim = nullptr;
     int ratedSaves = 0;
+    std::vector<std::string> ratePages;
 };
 
 TEST_F(UIDialogTest, FormsShowTheirButtonsAndTextsModally) {
@@ -179,18 +192,16 @@ TEST_F(UIDialogTest, RatePromptPicksEveryTextAndLaterOnlyCloses) {
     EXPECT_EQ(dialog->noLabel->text(), "Later");
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, false, false}));
 
-    engine::Log::Capture capture;
     dialog->OnCancel();
     EXPECT_EQ(ratedSaves, 0);
-    EXPECT_FALSE(capture.ContainsSubstring("showRateApp"));
+    EXPECT_TRUE(ratePages.empty());
     EXPECT_EQ(nav->TopLayer(), screen->gameObject());
 }
 
 TEST_F(UIDialogTest, RateOpensTheRatingPageRecordsAndCloses) {
-    engine::Log::Capture capture;
     dialog->ShowRate();
     dialog->OnOk();
-    EXPECT_TRUE(capture.Contains("showRateApp google"));
+    EXPECT_EQ(ratePages, std::vector<std::string>{"google"});
     EXPECT_EQ(ratedSaves, 1);
     EXPECT_EQ(nav->TopLayer(), screen->gameObject());
 }
