@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "platform/AndroidBridge.h"
 
 namespace testsupport {
 
-// An Android runtime for tests: every plugin class gives its own object from "Instance", each call is
-// recorded, and a method answers what the test scripted for it (none otherwise). Install it with
+// An Android runtime for tests: every plugin class gives its own object from its instance call, each call is
+// recorded, and a method answers what the test scripted for it (none otherwise; the network check
+// answers the engine's reachability). Install it with
 // ScriptedPluginHost::Install before the bridge under test fetches its plugin.
 class ScriptedPluginHost : public AndroidRuntime {
 public:
@@ -26,7 +28,8 @@ public:
 
     AndroidValue CallStatic(const std::string& className, const std::string& method,
                             const AndroidArgs&) override {
-        if (method != "Instance") return {};
+        // The billing connector is fetched from "Instance", the other plugins from "instance".
+        if (method != "Instance" && method != "instance") return {};
         auto found = classes.find(className);
         if (found == classes.end())
             found = classes.emplace(className, AndroidObject{classes.size() + 1}).first;
@@ -35,7 +38,12 @@ public:
     AndroidValue Call(AndroidObject, const std::string& method, const AndroidArgs& args) override {
         calls.push_back({method, args});
         auto answer = answers.find(method);
-        return answer == answers.end() ? AndroidValue{} : answer->second;
+        if (answer != answers.end()) return answer->second;
+        // Unless scripted, the device's network is the one the engine reports, so that a test can still
+        // take the game offline through the engine.
+        if (method == "isNetworkConnected")
+            return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
+        return {};
     }
 
     // The calls of that method, in order.
