@@ -17,8 +17,9 @@ struct BocceWinAction_InitArgs {
     int p2Score = 0;
 };
 
-// The close of a finished match before its result: waits a frame and calls its completion. The closing
-// message that the game screen shows by the win reason comes with the screen's displays.
+// The close of a finished match before its result: after a win by points, a timeout or the opponent's
+// leaving it waits 2.5 s, then a frame, and calls its completion. The closing message that the game
+// screen shows meanwhile comes with the screen's displays.
 class BocceWinAction : public RoutineAction {
 public:
     using InitArgs = BocceWinAction_InitArgs;
