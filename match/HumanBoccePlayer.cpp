@@ -85,8 +85,8 @@ engine::Routine HumanBoccePlayer::DoTurn() {
             turnState.lastMouseScreenPosition = {m.x, m.y, 0};
             turnState.isMousePressed = true;
             ArrowController* a = arrow.get();
-            std::shared_ptr<GameArguments> current = turn.gameArguments.lock();
-            engine::Camera* camera = CameraOf(current.get());
+            // Not held across the yield: the arguments own this player.
+            engine::Camera* camera = CameraOf(turn.gameArguments.lock().get());
             bool aimed = false;
             if (a && camera) {
                 const Vector3 o3 = camera->WorldToScreenPoint(a->origin);
