@@ -61,8 +61,10 @@ std::optional<QZBocce::BocceConfig> BPUtil::GetConfigFromToken(const std::option
         nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_discarded() || !json.is_object()) return std::nullopt;
         TokenJson parsed;
-        if (auto conf = json.find("conf"); conf != json.end() && conf->is_string())
-            parsed.conf = conf->get<std::string>();
+        // A payload without a configuration text is not one that holds an empty configuration.
+        auto conf = json.find("conf");
+        if (conf == json.end() || !conf->is_string()) return std::nullopt;
+        parsed.conf = conf->get<std::string>();
         if (auto ctype = json.find("ctype"); ctype != json.end() && ctype->is_string())
             parsed.ctype = ctype->get<std::string>();
         std::optional<QZBocce::BocceConfig> config;
