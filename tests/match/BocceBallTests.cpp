@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "match/BallOutsideBounds.h"
 #include "match/BocceBall.h"
 #include "match/BocceSymulationAction.h"
 #include "match/GameMechanicsUI.h"
@@ -162,6 +164,19 @@ TEST_F(BocceBallTest, ASimulationWhoseBallsDoNotComeToRestIsStoppedAfterItsLimit
     EXPECT_TRUE(ball->isFrozen());
     // Stopped well short of where it would have rested.
     EXPECT_GT(ball->transform().position().z, 8 - 20.0f);
+}
+
+TEST_F(BocceBallTest, ABallThatLeavesTheFieldIsDestroyedAndTheSimulationEnds) {
+    engine::SceneObject* outside = engine::SceneObject::Create("OutOfBounds");
+    outside->transform().SetPosition({0, 0.5f, -26});
+    outside->AddComponent<engine::BoxCollider>(Vector3(20, 2, 4))->SetIsTrigger(true);
+    outside->AddComponent<BallOutsideBounds>();
+    BocceBall* ball = Place(false, {0, 0.5f, 8});
+    ASSERT_EQ(Simulate(ball, Launch(ball, 1)), 1);
+    EXPECT_TRUE(ball->isDestroyed);
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    EXPECT_TRUE(ball->isFrozen());
+    EXPECT_FALSE(log.ContainsSubstring("did not come to rest"));
 }
 
 TEST_F(BocceBallTest, SerializedStateRestoresPositionOwnerAndDestruction) {
