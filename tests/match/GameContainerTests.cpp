@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "match/ArrowController.h"
 #include "match/BocceBall.h"
 #include "match/BocceSymulationAction.h"
 #include "match/BocceTurnAction.h"
@@ -151,6 +152,23 @@ TEST_F(GameContainerTest, TheSerializedWorldIsRelativeToTheCourtAndRoundTrips) {
     container->SetPhysicsWorldToStateAndFreeze(&world);
     EXPECT_EQ(ui->balls[1]->transform().position(), Vector3(101, 0.5f, -1));
     EXPECT_TRUE(ui->balls[2]->isDestroyed);
+}
+
+TEST_F(GameContainerTest, ShowingTheCourtPutsTheCameraHomeAndNewBallsAtTheBottomOfTheView) {
+    const Vector3 home = camera->transform().position();
+    camera->transform().SetPosition({0, 4, -3});
+    ui->Show();
+    EXPECT_EQ(camera->transform().position(), home);
+    const Vector3 at = ui->initialBallPosition();
+    EXPECT_NEAR(at.y, 0.5f, 1e-4f);
+    const Vector3 viewport = camera->WorldToViewportPoint(at);
+    EXPECT_NEAR(viewport.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(viewport.y, 0, 1e-4f);
+    EXPECT_EQ(ui->CreateBall(false)->transform().position(), at);
+
+    arrow->Show();
+    ui->HideGameControls();
+    EXPECT_TRUE(arrow->isHidden());
 }
 
 TEST_F(GameContainerTest, PlayerQueriesOfTheArguments) {
