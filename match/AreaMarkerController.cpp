@@ -2,6 +2,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "match/BocceBall.h"
+#include "match/BoccePlayer.h"
+#include "match/GameArguments.h"
+#include "match/PlayerSet.h"
 
 AreaMarkerController* AreaMarkerController::Instance() {
     return engine::SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
@@ -41,4 +45,18 @@ void AreaMarkerController::SetColor(engine::Color color) {
     engine::Material& material = renderer->material();
     color.a = material.GetColor("_TintColor").a;
     material.SetColor("_TintColor", color);
+}
+
+void AreaMarkerController::ShowWithMeasure(const OrvaneGames::Bocce::V2::CircleRangeMeasure& measure,
+                                           const GameArguments* ga) {
+    if (!measure.isActive()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    Show();
+    SetOrigin(measure.targetBall->transform().position());
+    if (const auto* bound = measure.endOfScoringBall.get()) pointTo(bound->transform().position());
+    const int leader = measure.playerToShowTag;
+    if (ga && leader >= 0 && leader < static_cast<int>(ga->players.size()))
+        if (const auto& player = ga->players[static_cast<size_t>(leader)]) SetColor(player->data.color);
 }

@@ -3,7 +3,7 @@
 
 class BallBase;
 
-// A trigger volume off the court: a ball that enters it has left the court.
+// A trigger volume off the court: a ball (of either match model) that enters it has left the court.
 class BallOutsideBounds : public engine::Component {
 protected:
     void OnTriggerEnter(engine::Collider& other) override;

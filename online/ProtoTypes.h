@@ -1,9 +1,22 @@
 #pragma once
-// Records of online play, registered with the record serializer.
+// Records of online play, registered with the record serializer. Each family keeps its own list; add a
+// family by adding its list to the Concat below.
 #include "online/QZBoccePlayer.h"
+#include "online/QZBocceRecords.h"
 #include "savedata/ProtoRecord.h"
+
+namespace online_types {
+
+using PlayerCardRecords = proto::TypeList<QZBoccePlayer::PlayerData>;
+
+using QZBocceRecords =
+    proto::TypeList<QZBocce::MsgType, QZBocce::PlayerControlState, QZBocce::Vector3, QZBocce::Vector2,
+                    QZBocce::Quaternion, QZBocce::BallAndLevel, QZBocce::Ball, QZBocce::WorldState,
+                    QZBocce::PlayerControl, QZBocce::BocceConfig, QZBocce::PlayerState, QZBocce::BocceState>;
+
+}  // namespace online_types
 
 template <>
 struct proto::FolderTypes<proto::Folder::online> {
-    using type = proto::TypeList<QZBoccePlayer::PlayerData>;
+    using type = proto::Concat<online_types::PlayerCardRecords, online_types::QZBocceRecords>;
 };
