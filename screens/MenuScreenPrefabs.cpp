@@ -39,9 +39,8 @@
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
 #include "screens/TopPanel.h"
-#include "screens/TournamenSelectLayer.h"
 #include "screens/TournamentLayer.h"
-#include "screens/TournamentSelectButton.h"
+#include "screens/TournamentScreenPrefabs.h"
 #include "ui/MainNavigationManager.h"
 #include "ui/PointTo.h"
 #include "ui/UIPrefabs.h"
@@ -202,33 +201,6 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
 
 // ---- tournaments and story ------------------------------------------------------------------------------
 
-TournamentLayer* BuildBracket(SceneObject* root) {
-    auto* bracket = Screen(root, "Tournament")->AddComponent<TournamentLayer>();
-    SceneObject* object = bracket->gameObject();
-    bracket->title = AddLabel(object, "Title");
-    bracket->finalName = AddLabel(object, "FinalName");
-    bracket->playButtonLabel =
-        AddButton(object, "Play", "Play", Tap(bracket, &TournamentLayer::OnPlay)).caption;
-    return bracket;
-}
-
-SceneObject* BuildTournamentSelect(SceneObject* root, TournamentLayer* bracket) {
-    auto* select = TitledScreen<TournamenSelectLayer>(root, "TournamentSelect", "Tournaments");
-    using Type = TournamentController::Tournaments;
-    const std::pair<Type, const char*> types[] = {{Type::Friendly, "Friendly"},
-                                                  {Type::WorldChampionship, "World Championship"},
-                                                  {Type::Olympics, "Olympics"}};
-    for (const auto& [type, caption] : types) {
-        UIPrefabs::CaptionedButton made = AddButton(select->gameObject(), caption, caption, {});
-        auto* button = made.object->AddComponent<TournamentSelectButton>();
-        button->tournamentType = type;
-        button->tournamentLayer = bracket;
-        made.object->GetComponent<engine::Button>()->onClick.Add(
-            Tap(button, &TournamentSelectButton::OnClick));
-    }
-    return select->gameObject();
-}
-
 StoryDialogController* BuildStory(SceneObject* root) {
     auto* story = Screen(root, "Story")->AddComponent<StoryDialogController>();
     story->title = AddLabel(story->gameObject(), "Title");
@@ -334,8 +306,9 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
 
     LeagueMenu* league = BuildLeague(root);
     PlayerCareerLayer* career = PlayerCareerPrefabs::BuildMap(root);
-    TournamentLayer* bracket = BuildBracket(root);
-    SceneObject* tournaments = BuildTournamentSelect(root, bracket);
+    const TournamentScreenPrefabs::Screens tournamentScreens = TournamentScreenPrefabs::Build(root);
+    TournamentLayer* bracket = tournamentScreens.bracket;
+    SceneObject* tournaments = tournamentScreens.select;
     StoryDialogController* story = BuildStory(root);
     AchivementsLayer* missions = BuildMissions(root, story);
     SinglePlayerLayer* singlePlayer =
@@ -350,6 +323,9 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
     auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
     AddButton(settings->gameObject(), "Done", "Done", GoesBack());
+    TournamentScreenPrefabs::ConnectShop(
+        tournamentScreens, shop->gameObject(),
+        top->gameObject()->FindChild("Coins")->GetComponent<CoinsController>());
     CouponLayer* coupon = BuildCoupon(root);
     DailyPrizeLayer* dailyPrizes = BuildDailyPrizeLayer(root);
     BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(),
