@@ -24,6 +24,8 @@ public:
     // The player's 0-based place in the finished league.
     void ReportLeagueFinish(int rank, const LeagueController& league);
     void ReportStoryAchivementComplete(const QZStoryAchivementBase& mission);
+    // The end of a mission's first story showing: watched to its end, or skipped after that many lines.
+    void ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts);
     void PlayerReachedNewLevel();
     void ReportMessageSent(const std::string& message, bool rematch);
     void ReportBuyBoccePart(BoccePropertyType type, int lookId);

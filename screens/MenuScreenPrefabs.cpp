@@ -14,13 +14,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
-#include "profile/AchivementDialogUI.h"
-#include "profile/AchivementUIButton.h"
 #include "profile/AchivementsLayer.h"
 #include "profile/PlayerCareerLayer.h"
 #include "profile/PlayerCareerPrefabs.h"
 #include "screens/ArcadeSelectLayer.h"
-#include "screens/Conversations.h"
 #include "screens/CouponLayer.h"
 #include "screens/CurrencyControllerBase.h"
 #include "screens/CurrencyPurchaseLayer.h"
@@ -38,6 +35,7 @@
 #include "screens/ShopLayer.h"
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
+#include "screens/StoryScreenPrefabs.h"
 #include "screens/TopPanel.h"
 #include "screens/TournamentLayer.h"
 #include "screens/TournamentScreenPrefabs.h"
@@ -199,32 +197,6 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
     return menu;
 }
 
-// ---- tournaments and story ------------------------------------------------------------------------------
-
-StoryDialogController* BuildStory(SceneObject* root) {
-    auto* story = Screen(root, "Story")->AddComponent<StoryDialogController>();
-    story->title = AddLabel(story->gameObject(), "Title");
-    story->conversations = story->gameObject()->AddComponent<Conversations>();
-    SceneObject* dialogObject = Screen(root, "MissionDialog");
-    story->achivementUI = dialogObject->AddComponent<AchivementDialogUI>();
-    story->achivementUI->title = AddLabel(dialogObject, "Title");
-    story->achivementUI->description = AddLabel(dialogObject, "Description");
-    return story;
-}
-
-AchivementsLayer* BuildMissions(SceneObject* root, StoryDialogController* story) {
-    auto* missions = TitledScreen<AchivementsLayer>(root, "StoryMissions", "Story Missions");
-    missions->story = story;
-    missions->table = SceneObject::Create("Table", missions->gameObject())->AddComponent<engine::Table>();
-    SceneObject* row = SceneObject::Create("Row", missions->table->gameObject());
-    auto* button = row->AddComponent<AchivementUIButton>();
-    button->title = AddLabel(row, "Title");
-    button->text = AddLabel(row, "Text");
-    button->passLabel = AddLabel(SceneObject::Create("Badge", row), "Pass");
-    missions->buttonTemplate = button;
-    return missions;
-}
-
 // ---- the main menu and its side screens -----------------------------------------------------------------
 
 CouponLayer* BuildCoupon(SceneObject* root) {
@@ -309,8 +281,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     const TournamentScreenPrefabs::Screens tournamentScreens = TournamentScreenPrefabs::Build(root);
     TournamentLayer* bracket = tournamentScreens.bracket;
     SceneObject* tournaments = tournamentScreens.select;
-    StoryDialogController* story = BuildStory(root);
-    AchivementsLayer* missions = BuildMissions(root, story);
+    StoryDialogController* story = StoryScreenPrefabs::BuildStory(root);
+    AchivementsLayer* missions = StoryScreenPrefabs::BuildMissions(root, story);
     SinglePlayerLayer* singlePlayer =
         BuildSinglePlayer(root, league, {career->gameObject(), tournaments, missions->gameObject()});
 
