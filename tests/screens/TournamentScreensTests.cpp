@@ -119,7 +119,7 @@ TEST_F(TournamentScreensTest, KnockedOutInTheQuarterFinalOnlyTheFirstLineIsRed) 
     OpenMenu();
     OpenFriendly();
     PlayRound(false);
-    EXPECT_EQ(Text("Tournament/Title").rfind("Tournament Done: ", 0), 0u) << Text("Tournament/Title");
+    EXPECT_EQ(Text("Tournament/Title"), "Tournament Done: 5 Position");
     EXPECT_EQ(Text("Tournament/Play/Label"), "New Tournament");
     for (int i = 0; i < 14; ++i) EXPECT_EQ(Rgba(Link(i)), i == 0 ? red : idle) << "link " << i;
 }
