@@ -77,8 +77,9 @@ void TournamentLayer::UpdateLayout() {
 
     if (tournament->isTournamentComplete()) {
         const int ranking = tournament->humanRanking();
-        UITools::ChangeText(title.get(),
-                            "Tournament Done: " + TournamentController::NameForPosition(ranking));
+        // Out in the quarter-finals (ranking 8): the four losers there share the fifth place.
+        const int place = ranking >= kSeats ? 4 : ranking;
+        UITools::ChangeText(title.get(), "Tournament Done: " + TournamentController::NameForPosition(place));
         UITools::ChangeText(playButtonLabel.get(), "New Tournament");
         // Gold or bronze: the player won the last match.
         const engine::Color color = ranking == 0 || ranking == 2 ? kGreen : kRed;

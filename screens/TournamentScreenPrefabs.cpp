@@ -89,7 +89,11 @@ SceneObject* BuildSelect(SceneObject* root, TournamentLayer* bracket) {
                                                   {Type::WorldChampionship, "World Championship"},
                                                   {Type::Olympics, "Olympics"}};
     for (const auto& [type, caption] : types) {
-        UIPrefabs::CaptionedButton made = AddButton(select->table->gameObject(), caption, caption, {});
+        SceneObject* table = select->table->gameObject();
+        // The medals on a line of their own, so that the button's caption stays the type's name.
+        SceneObject* medals = SceneObject::Create(std::string(caption) + "Medals", table);
+        AddLabel(medals, "Type", std::string(caption) + ":");
+        UIPrefabs::CaptionedButton made = AddButton(table, caption, caption, {});
         auto* button = made.object->AddComponent<TournamentSelectButton>();
         button->tournamentType = type;
         button->usePrerequisit = type != Type::Friendly;
@@ -98,14 +102,14 @@ SceneObject* BuildSelect(SceneObject* root, TournamentLayer* bracket) {
         button->background->SetDimensions(600, 160);
         for (const char* tag : {"tag-friendly", "tag-world", "tag-olympics"})
             button->tags.push_back(AddSprite(made.object, tag, tag));
-        button->gold = Medal(made.object, "Gold");
-        button->silver = Medal(made.object, "Silver");
-        button->bronze = Medal(made.object, "Bronze");
+        button->gold = Medal(medals, "Gold");
+        button->silver = Medal(medals, "Silver");
+        button->bronze = Medal(medals, "Bronze");
         button->messageObject = SceneObject::Create("Price", made.object);
         button->message = AddLabel(button->messageObject.get(), "Message");
         made.object->GetComponent<engine::Button>()->onClick.Add(
             Tap(button, &TournamentSelectButton::OnClick));
-        if (!select->firstObject) select->firstObject = made.object;
+        if (!select->firstObject) select->firstObject = medals;
     }
     return object;
 }

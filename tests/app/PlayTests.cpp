@@ -187,7 +187,7 @@ TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {
 // A friendly tournament from the selection to its medal: three matches from the bracket, each back on the
 // bracket, the title with the place at the end, and the medal counted on the selection.
 TEST(PlayTest, AFriendlyTournamentIsPlayedFromTheBracketToItsMedal) {
-    std::string script = kToSinglePlayer + "tap tournaments\ntap 1\n";
+    std::string script = kToSinglePlayer + "tap tournaments\ntap friendly\n";
     for (int round = 0; round < 3; ++round) script += "tap play\n" + Throws(60, "0.3 -4") + "tap continue\n";
     script += "back\nwait 0.5\ntap single player\ntap tournaments\n";
     ProgramRun run = RunProgram("--seed 2", script);
@@ -205,7 +205,7 @@ TEST(PlayTest, AFriendlyTournamentIsPlayedFromTheBracketToItsMedal) {
     int done = Find(run.lines, "Tournament Done: Silver Medal", at);
     ASSERT_GT(done, at);
     EXPECT_GE(Find(run.lines, "[1] New Tournament", done), done);
-    EXPECT_GT(Find(run.lines, "[1] Friendly Gold 0 Silver 1 Bronze 0", done), done);
+    EXPECT_GT(Find(run.lines, "Friendly:  Gold  0  Silver  1  Bronze  0", done), done);
 }
 
 // A newcomer's first story mission read by taps: its lines, an answer, the mission dialog, and back on

@@ -57,7 +57,7 @@ TEST_F(TournamentScreensTest, TheFirstOpeningMakesTheBracketAndLightsTheQuarterF
     SceneObject* entry = Find("TournamentSelect/Types/Table/Friendly");
     Nav()->Push(Find("TournamentSelect"), true);
     Step();
-    EXPECT_EQ(Text("TournamentSelect/Types/Table/Friendly/Gold/Count"), "0");
+    EXPECT_EQ(Text("TournamentSelect/Types/Table/FriendlyMedals/Gold/Count"), "0");
     EXPECT_EQ(entry->GetComponent<engine::Sprite>()->spriteName(), "btn-green");
     EXPECT_FALSE(Find("TournamentSelect/Types/Table/Friendly/Price")->activeSelf());
     EXPECT_TRUE(Find("TournamentSelect/Types/Table/Friendly/tag-friendly")->activeSelf());
