@@ -9,7 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/dialogue/DialogueActor.h"
 #include "engine/dialogue/DialogueEvents.h"
+#include "engine/dialogue/DialogueTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/Analytics.h"
@@ -190,6 +192,20 @@ TEST_F(StoryDialogueTest, AnswersStackDownFromTheFirstAndTheListIsCentred) {
     choices.ShowChoices(event);
     EXPECT_FLOAT_EQ(choices.dialogTable->transform().position().y, 0);
     EXPECT_FALSE(choices.buttons[1]->gameObject()->activeSelf());
+}
+
+TEST_F(StoryDialogueTest, ACharacterWithoutASetupSpeaksInTheFirstPanelWithoutAPortrait) {
+    auto* tree = SceneObject::Create("Extra", scene.root)->AddComponent<engine::DialogueTree>();
+    auto* stranger =
+        SceneObject::Create("Stranger", tree->gameObject())->AddComponent<engine::DialogueActor>();
+    tree->actors.push_back(stranger);
+    tree->nodes.push_back({0, {"Who goes there?"}, {}, engine::DialogueTree::kEnd});
+    screen->conversations->stories.insert(screen->conversations->stories.begin(), {1, tree});
+    screen->ShowWithAchivement(&story->achivements[1], false, true, false);
+    ASSERT_TRUE(Left().gameObject()->activeSelf());
+    EXPECT_EQ(Left().name->text(), "Stranger");
+    EXPECT_FALSE(Left().actorSprite->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->actors[2].storyActor->gameObject()->activeSelf());
 }
 
 TEST_F(StoryDialogueTest, EveryMissionOfTheStoryHasAShippedScene) {
