@@ -21,6 +21,7 @@
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
 #include "match/UIPlayerScoreBoard.h"
+#include "screens/StoryActor.h"
 #include "screens/TopPanel.h"
 #include "ui/NavigationManager.h"
 #include "ui/QZTapButton.h"
@@ -63,6 +64,14 @@ bool CollectLabels(const engine::SceneObject& object, std::string& line) {
     return true;
 }
 
+// A story line being typed out reads whole: a log shows each line once, not once per letter.
+std::string TextOf(const engine::Label& label) {
+    const SceneObject* parent = label.gameObject()->parent();
+    const auto* panel = parent ? parent->GetComponent<StoryActor>() : nullptr;
+    if (panel && panel->text.get() == &label && !panel->speechDone) return panel->Line();
+    return label.text();
+}
+
 // The object's texts and buttons and those of everything under it, in the order of the hierarchy; a
 // button's labels are its caption, not texts of their own.
 void Collect(const SceneObject& object, engine::DisplayLayer& layer) {
@@ -85,7 +94,7 @@ void Collect(const SceneObject& object, engine::DisplayLayer& layer) {
         }
     }
     for (const auto* label : object.GetComponents<engine::Label>())
-        if (Shows(*label)) layer.texts.push_back(label->text());
+        if (Shows(*label)) layer.texts.push_back(TextOf(*label));
     for (const SceneObject* child : object.Children()) Collect(*child, layer);
 }
 

@@ -29,6 +29,11 @@ void Analytics::ReportLeagueFinish(int rank, const LeagueController& league) {
     NewDesignEvent("User:Share:League:DaysToComplete" + std::to_string(league.DaysSinceLeagueStart()));
 }
 
+void Analytics::ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts) {
+    const std::string story = "Story2:Show:" + std::to_string(mission.index);
+    NewDesignEvent(skipped ? story + ":skipped:" + std::to_string(watchedParts) : story + ":watched");
+}
+
 void Analytics::ReportStoryAchivementComplete(const QZStoryAchivementBase& mission) {
     NewDesignEvent("Story:Complete:" + std::to_string(mission.index));
 }
@@ -87,11 +92,6 @@ void Analytics::ReportPurchase(const InAppPurchase::InAppObject& pack) {
                            std::to_string(pack.getsDollars));
             break;
     }
-}
-
-void Analytics::ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts) {
-    const std::string prefix = "Story2:Show:" + std::to_string(mission.index);
-    NewDesignEvent(skipped ? prefix + ":skipped:" + std::to_string(watchedParts) : prefix + ":watched");
 }
 
 void Analytics::ReportCollectDailyCoins(int winnings) {

@@ -25,6 +25,8 @@ public:
     // The player's 0-based place in the finished league.
     void ReportLeagueFinish(int rank, const LeagueController& league);
     void ReportStoryAchivementComplete(const QZStoryAchivementBase& mission);
+    // The end of a mission's first story showing: watched to its end, or skipped after that many lines.
+    void ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts);
     void PlayerReachedNewLevel();
     void ReportMessageSent(const std::string& message, bool rematch);
     void ReportBuyBoccePart(BoccePropertyType type, int lookId);
@@ -37,8 +39,6 @@ public:
     void ReportLobbyComplete(bool success, const std::string& room);
     // A credited store purchase, by the pack's type.
     void ReportPurchase(const InAppPurchase::InAppObject& pack);
-    // The end of a story dialogue: watched to the end, or skipped after watchedParts parts.
-    void ReportStoryShow(const QZStoryAchivementBase& mission, bool skipped, int watchedParts);
     void ReportCollectDailyCoins(int winnings);
     void loginToLeaderboard(bool success);
     // Only in league mode (game mode 2): the player's league place.

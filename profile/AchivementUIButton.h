@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/TouchHandler.h"
 
 namespace engine {
 class Label;
@@ -13,9 +14,9 @@ class Label;
 class AchivementsLayer;
 class QZStoryAchivementBase;
 
-// One row of the mission list: "1 " + name, the goal, and a pass mark on finished missions. A tap plays
-// the mission's story again.
-class AchivementUIButton : public engine::Component {
+// One row of the mission list: "1 " + name, the goal, and a pass mark on finished missions. A tap (on the
+// row's hit area) plays the mission's story again.
+class AchivementUIButton : public engine::Component, public engine::TouchHandler {
 public:
     engine::Ref<engine::Label> passLabel;
     engine::Ref<engine::Label> title;
@@ -32,7 +33,7 @@ public:
     }
 
     void Init(QZStoryAchivementBase* mission, AchivementsLayer* layer, int index);
-    void OnClick();
+    void OnClick() override;
 
 private:
     std::array<engine::Ref<engine::Label>*, 3> Labels() { return {&passLabel, &title, &text}; }

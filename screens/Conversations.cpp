@@ -1,10 +1,11 @@
 #include "screens/Conversations.h"
 
+#include "engine/dialogue/DialogueTree.h"
 #include "profile/QZStoryAchivementBase.h"
 
-std::optional<std::string> Conversations::GetDialogueTreeForAchivement(
+engine::DialogueTree* Conversations::GetDialogueTreeForAchivement(
     const QZStoryAchivementBase& mission) const {
     for (const Story& story : stories)
-        if (story.achivementId == mission.index) return story.dialogue;
-    return std::nullopt;
+        if (story.achivementId == mission.index) return story.dialogue.get();
+    return nullptr;
 }

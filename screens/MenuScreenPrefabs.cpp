@@ -23,7 +23,6 @@
 #include "profile/PlayerCareerLayer.h"
 #include "profile/PlayerCareerPrefabs.h"
 #include "screens/ArcadeSelectLayer.h"
-#include "screens/Conversations.h"
 #include "screens/CouponLayer.h"
 #include "screens/CurrencyControllerBase.h"
 #include "screens/CurrencyPurchaseButton.h"
@@ -44,10 +43,10 @@
 #include "screens/ShopLayer.h"
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
+#include "screens/StoryScreenPrefabs.h"
 #include "screens/TopPanel.h"
-#include "screens/TournamenSelectLayer.h"
 #include "screens/TournamentLayer.h"
-#include "screens/TournamentSelectButton.h"
+#include "screens/TournamentScreenPrefabs.h"
 #include "ui/MainNavigationManager.h"
 #include "ui/PointTo.h"
 #include "ui/Spinner.h"
@@ -208,59 +207,6 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
     Entry(strip, "Tournaments", "Tournaments", Opens(entries.tournaments));
     Entry(strip, "Story", "Story Missions", Opens(entries.story));
     return menu;
-}
-
-// ---- tournaments and story ------------------------------------------------------------------------------
-
-TournamentLayer* BuildBracket(SceneObject* root) {
-    auto* bracket = Screen(root, "Tournament")->AddComponent<TournamentLayer>();
-    SceneObject* object = bracket->gameObject();
-    bracket->title = AddLabel(object, "Title");
-    bracket->finalName = AddLabel(object, "FinalName");
-    bracket->playButtonLabel =
-        AddButton(object, "Play", "Play", Tap(bracket, &TournamentLayer::OnPlay)).caption;
-    return bracket;
-}
-
-SceneObject* BuildTournamentSelect(SceneObject* root, TournamentLayer* bracket) {
-    auto* select = TitledScreen<TournamenSelectLayer>(root, "TournamentSelect", "Tournaments");
-    using Type = TournamentController::Tournaments;
-    const std::pair<Type, const char*> types[] = {{Type::Friendly, "Friendly"},
-                                                  {Type::WorldChampionship, "World Championship"},
-                                                  {Type::Olympics, "Olympics"}};
-    for (const auto& [type, caption] : types) {
-        UIPrefabs::CaptionedButton made = AddButton(select->gameObject(), caption, caption, {});
-        auto* button = made.object->AddComponent<TournamentSelectButton>();
-        button->tournamentType = type;
-        button->tournamentLayer = bracket;
-        made.object->GetComponent<engine::Button>()->onClick.Add(
-            Tap(button, &TournamentSelectButton::OnClick));
-    }
-    return select->gameObject();
-}
-
-StoryDialogController* BuildStory(SceneObject* root) {
-    auto* story = Screen(root, "Story")->AddComponent<StoryDialogController>();
-    story->title = AddLabel(story->gameObject(), "Title");
-    story->conversations = story->gameObject()->AddComponent<Conversations>();
-    SceneObject* dialogObject = Screen(root, "MissionDialog");
-    story->achivementUI = dialogObject->AddComponent<AchivementDialogUI>();
-    story->achivementUI->title = AddLabel(dialogObject, "Title");
-    story->achivementUI->description = AddLabel(dialogObject, "Description");
-    return story;
-}
-
-AchivementsLayer* BuildMissions(SceneObject* root, StoryDialogController* story) {
-    auto* missions = TitledScreen<AchivementsLayer>(root, "StoryMissions", "Story Missions");
-    missions->story = story;
-    missions->table = SceneObject::Create("Table", missions->gameObject())->AddComponent<engine::Table>();
-    SceneObject* row = SceneObject::Create("Row", missions->table->gameObject());
-    auto* button = row->AddComponent<AchivementUIButton>();
-    button->title = AddLabel(row, "Title");
-    button->text = AddLabel(row, "Text");
-    button->passLabel = AddLabel(SceneObject::Create("Badge", row), "Pass");
-    missions->buttonTemplate = button;
-    return missions;
 }
 
 // ---- the main menu and its side screens -----------------------------------------------------------------
@@ -427,10 +373,11 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
 
     LeagueMenu* league = BuildLeague(root);
     PlayerCareerLayer* career = PlayerCareerPrefabs::BuildMap(root);
-    TournamentLayer* bracket = BuildBracket(root);
-    SceneObject* tournaments = BuildTournamentSelect(root, bracket);
-    StoryDialogController* story = BuildStory(root);
-    AchivementsLayer* missions = BuildMissions(root, story);
+    const TournamentScreenPrefabs::Screens tournamentScreens = TournamentScreenPrefabs::Build(root);
+    TournamentLayer* bracket = tournamentScreens.bracket;
+    SceneObject* tournaments = tournamentScreens.select;
+    StoryDialogController* story = StoryScreenPrefabs::BuildStory(root);
+    AchivementsLayer* missions = StoryScreenPrefabs::BuildMissions(root, story);
     SinglePlayerLayer* singlePlayer =
         BuildSinglePlayer(root, league, {career->gameObject(), tournaments, missions->gameObject()});
 
@@ -443,6 +390,9 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
     auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
     AddButton(settings->gameObject(), "Done", "Done", GoesBack());
+    TournamentScreenPrefabs::ConnectShop(
+        tournamentScreens, shop->gameObject(),
+        top->gameObject()->FindChild("Coins")->GetComponent<CoinsController>());
     CouponLayer* coupon = BuildCoupon(root);
     DailyPrizeLayer* dailyPrizes = BuildDailyPrizeLayer(root);
     BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(),

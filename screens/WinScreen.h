@@ -1,26 +1,41 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "match/GameArguments.h"
 #include "online/QZBoccePlayer.h"
 #include "profile/SingleCurrencyPrice.h"
 #include "ui/UILayer.h"
 
+namespace engine {
+class SceneObject;
+}
 class GameMechanicsUI;
+class PotDisplay;
+class WinScreenPlayerDisplay;
 
-// The result screen of an action-queue match: the players, the winner and the prize, with a button to
-// continue and one for the next match.
+// The result screen of an action-queue match, over the court: one bar per player; after a short pause
+// the winner's bar swells and the others shrink while the pot pays the prize to the winner; then a tap
+// (or a next-match button) ends the screen and reports the choice.
 class WinScreen : public UILayer {
 public:
+    static constexpr float kPause = 0.5f;
+
     struct PlayerDef {
-        QZBoccePlayer::PlayerData profile;
+        std::optional<QZBoccePlayer::PlayerData> profile;
+
+        PlayerDef() = default;
+        explicit PlayerDef(QZBoccePlayer::PlayerData player) : profile(std::move(player)) {}
     };
 
     struct InitArgs {
+        // A cost of 0: no prize.
         SingleCurrencyPrice prize;
         bool hasWinner = false;
+        // Into players and bars; outside both the match counts as without a winner.
         int winnerIndex = 0;
         std::vector<PlayerDef> players;
         // Told whether the next match is wanted.
@@ -32,14 +47,33 @@ public:
         void IncludeWinnings(const GameArguments::Winnings* winnings);
     };
 
-    InitArgs args;
+    // In player order.
+    std::vector<engine::Ref<WinScreenPlayerDisplay>> bars;
+    engine::Ref<PotDisplay> prizePot;
+    // The next-match buttons.
+    std::vector<engine::Ref<engine::SceneObject>> buttonsTransform;
+    // The tap-to-continue area.
+    engine::Ref<engine::SceneObject> clickTransform;
+    InitArgs initArgs;
+    // The animate-in routine while it runs.
+    engine::Routine action;
 
-    // Keeps the arguments and pushes the screen on the scene's screen stack.
-    void Show(InitArgs initArgs);
-    // The tap-to-continue and next-match buttons: the screen hides and reports the choice.
-    void OnContinue() { Complete(false); }
-    void OnNextMatch() { Complete(true); }
+    // Keeps the arguments, fills the bars, starts the animation and pushes the screen.
+    void Show(InitArgs args);
+    void ButtonCallback_OnTapToClick() { CompleteGame(false); }
+    void ButtonCallback_OnNextMatch() { CompleteGame(true); }
+    // Hides the court objects and the screen and reports the choice; nothing before a Show.
+    void CompleteGame(bool nextMatch);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
 private:
-    void Complete(bool nextMatch);
+    void Init();
+    engine::Routine AnimateIn();
+    void ShowEndControls();
+
+    bool shown_ = false;
 };

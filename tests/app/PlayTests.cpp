@@ -72,9 +72,8 @@ std::optional<std::pair<int, int>> FrameScore(const std::string& line) {
 // Two people on one device, every throw at the same spot: frames are played to the point target, the
 // last frame's score is shown, and after the result screen the menu comes back.
 TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown) {
-    ProgramRun run = RunProgram(
-        "--seed 3", kToSinglePlayer + "# pass and play\ntap pass and play\n" + Throws(100, "0 -3") +
-                        "tap continue\n");
+    ProgramRun run = RunProgram("--seed 3", kToSinglePlayer + "# pass and play\ntap pass and play\n" +
+                                                Throws(100, "0 -3") + "tap continue\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int match = Find(run.lines, "[MatchScene]");
     ASSERT_GE(match, 0);
@@ -143,9 +142,9 @@ TEST(PlayTest, AThrowTypedInThePauseDialogWaitsForTheResume) {
 // A newcomer's league: the first round's match against the computer, and after it the league screen is at
 // round 2.
 TEST(PlayTest, ALeagueMatchFromAFreshStartAdvancesTheLeagueToRoundTwo) {
-    ProgramRun run = RunProgram("--seed 11", kToSinglePlayer + "tap league play\ntap play\n" +
-                                                 Throws(60, "0.3 -4") +
-                                                 "tap continue\ntap single player\ntap league play\n");
+    ProgramRun run =
+        RunProgram("--seed 11", kToSinglePlayer + "tap league play\ntap play\n" + Throws(60, "0.3 -4") +
+                                    "tap continue\ntap single player\ntap league play\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int first = Find(run.lines, "League Round 1/7");
     ASSERT_GE(first, 0);
@@ -199,3 +198,48 @@ TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {
 }
 
 }  // namespace
+
+// A friendly tournament from the selection to its medal: three matches from the bracket, each back on the
+// bracket, the title with the place at the end, and the medal counted on the selection.
+TEST(PlayTest, AFriendlyTournamentIsPlayedFromTheBracketToItsMedal) {
+    std::string script = kToSinglePlayer + "tap tournaments\ntap friendly\n";
+    for (int round = 0; round < 3; ++round) script += "tap play\n" + Throws(60, "0.3 -4") + "tap continue\n";
+    script += "back\nwait 0.5\ntap single player\ntap tournaments\n";
+    ProgramRun run = RunProgram("--seed 2", script);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int at = 0;
+    for (const char* round : {"Quarter Finals VS ", "Semi Finals VS ", "Finals VS "}) {
+        int title = -1;
+        for (int i = at; i < static_cast<int>(run.lines.size()) && title < 0; ++i)
+            if (run.lines[static_cast<size_t>(i)].rfind(round, 0) == 0) title = i;
+        ASSERT_GT(title, at) << round;
+        EXPECT_EQ(run.lines[static_cast<size_t>(title) - 1], "[NewMenuScene] Tournament");
+        EXPECT_GT(Find(run.lines, "[MatchScene]", title), title);
+        at = title;
+    }
+    int done = Find(run.lines, "Tournament Done: Silver Medal", at);
+    ASSERT_GT(done, at);
+    EXPECT_GE(Find(run.lines, "[1] New Tournament", done), done);
+    EXPECT_GT(Find(run.lines, "Friendly:  Gold  0  Silver  1  Bronze  0", done), done);
+}
+
+// A newcomer's first story mission read by taps: its lines, an answer, the mission dialog, and back on
+// the mission list.
+TEST(PlayTest, TheFirstStoryMissionIsReadToItsEndByTaps) {
+    const std::string line = "wait 0.3\ntap next\ntap next\n";
+    ProgramRun run = RunProgram("", kToSinglePlayer + "tap story missions\ntap continue story\n" + line +
+                                        line + "tap what do you want?\n" + line + line + "tap ok\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int first = Find(run.lines, "Hi, you.");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(run.lines[static_cast<size_t>(first) - 1], "Marco");
+    int question = Find(run.lines, "[2] What do you want?", first);
+    ASSERT_GT(question, first);
+    int answer = Find(run.lines, "Straight to the point. I like that.", question);
+    int last = Find(run.lines, "Win one game, and the club is yours to join.", answer);
+    ASSERT_GT(answer, question);
+    ASSERT_GT(last, answer);
+    int dialog = Find(run.lines, "Win a game to accept the harbour club's invitation.", last);
+    ASSERT_GT(dialog, last);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] StoryMissions", dialog), dialog);
+}

@@ -75,10 +75,10 @@ TEST_F(MatchServicesTest, TheWinScreenKeepsItsArgumentsAndReportsTheChoice) {
     screen->Show(args);
     EXPECT_EQ(scene.nav->TopLayer(), layer);
     EXPECT_TRUE(layer->activeSelf());
-    EXPECT_EQ(screen->args.players.size(), 2u);
-    screen->OnNextMatch();
+    EXPECT_EQ(screen->initArgs.players.size(), 2u);
+    screen->ButtonCallback_OnNextMatch();
     EXPECT_FALSE(layer->activeSelf());
-    screen->OnContinue();
+    screen->ButtonCallback_OnTapToClick();
     EXPECT_EQ(choices, (std::vector<bool>{true, false}));
 }
 

@@ -130,7 +130,7 @@ TEST_F(SinglePlayerTest, ATournamentOpensItsBracketPlaysItsMatchAndTheMenuComesB
     Step();
     Tap("SinglePlayer/Entries/Table/Tournaments");
     Step();
-    Tap("TournamentSelect/Friendly");
+    Tap("TournamentSelect/Types/Table/Friendly");
     Step();
     ASSERT_EQ(Top(), "Tournament");
     Tournament& cup =

@@ -3,6 +3,8 @@
 #include <type_traits>
 
 #include "engine/core/Resources.h"
+#include "engine/dialogue/DialogueActor.h"
+#include "engine/dialogue/DialogueTree.h"
 #include "engine/ui/Label.h"
 #include "profile/AchivementDialogUI.h"
 #include "profile/AchivementUIButton.h"
@@ -41,7 +43,7 @@ protected:
             player = screen->AddComponent<StoryDialogController>();
             player->title = SceneObject::Create("Title", screen)->AddComponent<engine::Label>();
             player->conversations = screen->AddComponent<Conversations>();
-            player->conversations->stories = {{0, "harbour"}, {1, "dock"}};
+            player->conversations->stories = {{0, Tree("harbour")}, {1, Tree("dock")}};
             SceneObject* dialogObject = SceneObject::Create("MissionDialog", scene.root);
             dialogObject->SetActive(false);
             player->achivementUI = dialogObject->AddComponent<AchivementDialogUI>();
@@ -52,6 +54,16 @@ protected:
             if constexpr (std::is_same_v<Manager, MainNavigationManager>) nav.storyLayer = player;
         });
     }
+    // A scene of one line.
+    engine::DialogueTree* Tree(const std::string& name) {
+        auto* tree = SceneObject::Create(name, scene.root)->AddComponent<engine::DialogueTree>();
+        tree->actors.push_back(
+            SceneObject::Create("Marco", tree->gameObject())->AddComponent<engine::DialogueActor>());
+        tree->nodes.push_back({0, {"Ciao."}, {}, engine::DialogueTree::kEnd});
+        return tree;
+    }
+    // The scene plays to its end.
+    void EndScene() { player->dialogue->StopDialogue(); }
     GenericAchivement& At(int i) { return story->achivements[static_cast<size_t>(i)]; }
     bool StoryOnTop() const { return scene.nav->TopLayer() == player->gameObject(); }
     AchivementDialogUI& MissionDialog() const { return *player->achivementUI; }
@@ -69,13 +81,13 @@ TEST_F(StoryScreenTest, InTheMenuTheScreenPlaysTheFirstMissionNeverIntroduced) {
     ASSERT_TRUE(StoryOnTop());
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(player->achivement, &At(0));
-    EXPECT_EQ(player->dialogue, "harbour");
+    EXPECT_EQ(player->dialogue->name(), "harbour");
     EXPECT_EQ(player->title->text(), "Harbour");
     EXPECT_TRUE(At(0).isReported());
     EXPECT_FALSE(At(1).isReported());
 
     // The end of the scene states the goal; its button closes the screen.
-    player->OnDone();
+    EndScene();
     EXPECT_TRUE(StoryOnTop());
     ASSERT_TRUE(MissionDialog().gameObject()->activeSelf());
     EXPECT_EQ(MissionDialog().title->text(), "Harbour");
@@ -86,8 +98,8 @@ TEST_F(StoryScreenTest, InTheMenuTheScreenPlaysTheFirstMissionNeverIntroduced) {
     // Next time the next mission is introduced.
     scene.nav->Push(player, true);
     EXPECT_EQ(player->achivement, &At(1));
-    EXPECT_EQ(player->dialogue, "dock");
-    player->OnDone();
+    EXPECT_EQ(player->dialogue->name(), "dock");
+    EndScene();
     MissionDialog().OnButtonClick();
 
     // Mission 1 is introduced but not finished: nothing is due and the screen closes at once, even when
@@ -121,7 +133,7 @@ TEST_F(StoryScreenTest, OutsideTheMenuTheRememberedSceneRunsAndClosesAtItsEnd) {
     EXPECT_TRUE(player->isPlaying());
     EXPECT_TRUE(player->firstView);
     EXPECT_TRUE(At(1).isReported());
-    player->OnDone();  // no report wanted: closes without the mission dialog
+    EndScene();  // no report wanted: closes without the mission dialog
     EXPECT_FALSE(StoryOnTop());
     EXPECT_FALSE(MissionDialog().gameObject()->activeSelf());
     EXPECT_FALSE(player->firstView);
