@@ -33,6 +33,7 @@
 #include "screens/MenuStartupPrefabs.h"
 #include "screens/PlayerButtonMain.h"
 #include "screens/PlayerSettingsLayer.h"
+#include "screens/PlayerSettingsPrefabs.h"
 #include "screens/PresentButton.h"
 #include "screens/PresentTween.h"
 #include "screens/ShopLayer.h"
@@ -347,9 +348,7 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     Placeholder(shop->gameObject(), "The balls come to the shop soon.");
     auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
     Placeholder(store->gameObject(), "No currency packs can be bought on this device.");
-    // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
-    auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
-    AddButton(settings->gameObject(), "Done", "Done", GoesBack());
+    PlayerSettingsLayer* settings = PlayerSettingsPrefabs::BuildSettings(root);
     CouponLayer* coupon = BuildCoupon(root);
     DailyPrizeLayer* dailyPrizes = BuildDailyPrizeLayer(root);
     BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(),
@@ -358,6 +357,7 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     root->AddComponent<DailyPrizeLoader>();
     return BuildMenuNavigation(root, menu->gameObject(), [&](MainNavigationManager& navigation) {
         navigation.shop = shop;
+        navigation.settings = settings;
         navigation.storyLayer = story;
         navigation.tournamentSelect = tournaments;
         navigation.tournamentLayer = bracket;
