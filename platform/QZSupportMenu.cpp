@@ -39,6 +39,10 @@ void QZSupportMenu::showRateApp(const std::string& rateProvider) {
     engine::Log::Info("showRateApp " + rateProvider);
 }
 
+void QZSupportMenu::showFacebookLike() {
+    engine::Log::Info("showFacebookLike");
+}
+
 bool QZSupportMenu::isNetworkConnected() {
     return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
 }

@@ -24,6 +24,9 @@ public:
     virtual std::string appUrl(const std::string& buildType, bool webFormat);
     // Opens the store's rating page of the given store on Android; elsewhere it is only logged.
     virtual void showRateApp(const std::string& rateProvider);
+    // Opens the game's social page with its like button; elsewhere it is only logged. The like itself comes
+    // back as the "Like.Success" notification.
+    virtual void showFacebookLike();
     // The platform's network-available test.
     virtual bool isNetworkConnected();
 

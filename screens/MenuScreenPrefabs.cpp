@@ -37,6 +37,8 @@
 #include "screens/PresentButton.h"
 #include "screens/PresentTween.h"
 #include "screens/ShopLayer.h"
+#include "screens/ShopPrefabs.h"
+#include "screens/DisplayPurchaseDialog.h"
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
 #include "screens/TopPanel.h"
@@ -344,8 +346,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
 
     SceneObject* multiplayer = TitledScreen<UILayer>(root, "Multiplayer", "Multiplayer")->gameObject();
     Placeholder(multiplayer, "Online matches are not open yet.");
-    auto* shop = TitledScreen<ShopLayer>(root, "Shop", "Ball Shop");
-    Placeholder(shop->gameObject(), "The balls come to the shop soon.");
+    ShopPrefabs::Shop built = ShopPrefabs::BuildShop(root, nullptr);
+    ShopLayer* shop = built.shop;
     auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
     Placeholder(store->gameObject(), "No currency packs can be bought on this device.");
     PlayerSettingsLayer* settings = PlayerSettingsPrefabs::BuildSettings(root);
@@ -366,7 +368,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         for (SceneObject* screen : {singlePlayer->gameObject(), league->gameObject(), career->gameObject(),
                                     tournaments, bracket->gameObject(), missions->gameObject(),
                                     story->gameObject(), multiplayer, shop->gameObject(), store->gameObject(),
-                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject(),
+                                    built.purchaseDialog->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }
