@@ -57,6 +57,6 @@ void BocceShopTab::Refresh(bool scrollToTop) {
     if (table) table->Reposition();
     if (list.empty() || shopItems.empty() || !scrollToTop || !shopItems[0]) return;
     if (align_) StopRoutine(align_);
-    align_ = StartRoutine(UITools::DoAlignToTopOnScroll(shopItems[0]->gameObject()->GetComponent<engine::Widget>(),
-                                                        scroll.get(), 0, 4));
+    align_ = StartRoutine(UITools::DoAlignToTopOnScroll(
+        shopItems[0]->gameObject()->GetComponent<engine::Widget>(), scroll.get(), 0, 4));
 }

@@ -47,7 +47,8 @@ void BocceShopItem::Init(const BocceShopConfig::BocceConfig* ball, BocceShopTab*
         notOwnedStyle.Apply();
         if (ball->isLocked()) {
             locked.Apply();
-            UITools::ChangeText(lockedLabel.get(), "Level " + QZDebug::FloatText(ball->lockCondition.minLevel));
+            UITools::ChangeText(lockedLabel.get(),
+                                "Level " + QZDebug::FloatText(ball->lockCondition.minLevel));
         } else {
             UITools::ChangeStyle(buttonSprite.get(), "Button.Affirmative");
             UITools::ChangeText(buttonLabel.get(), std::string("Buy"));
@@ -57,7 +58,8 @@ void BocceShopItem::Init(const BocceShopConfig::BocceConfig* ball, BocceShopTab*
         const float fill = ball->VisualPerformance(bar.category);
         if (engine::Sprite* sprite = bar.fillSprite.get()) sprite->SetFillAmount(fill);
         UITools::ChangeText(bar.label.get(), CategoryName(bar.category) + " " +
-                                                 std::to_string(static_cast<int>(std::lround(fill * 100))) + "%");
+                                                 std::to_string(static_cast<int>(std::lround(fill * 100))) +
+                                                 "%");
     }
     if (UIBocceBall* icon = bocceBall.get()) icon->SetBocceBall(ball);
 }

@@ -177,10 +177,11 @@ Shop BuildShop(SceneObject* root, SceneObject* customisation) {
         const char* name;
         const char* caption;
         SceneObject* page;
-    } tabs[] = {{Tab::Shoes, "BallsTab", "Balls", BallsPage(pages, customisation)},
-                {Tab::Coins, "CoinsTab", "Coins", PacksPage(pages, "CoinPacks", InAppPurchase::ItemType::Coins)},
-                {Tab::Dollars, "DollarsTab", "Dollars",
-                 PacksPage(pages, "DollarPacks", InAppPurchase::ItemType::OrvaneDollars)}};
+    } tabs[] = {
+        {Tab::Shoes, "BallsTab", "Balls", BallsPage(pages, customisation)},
+        {Tab::Coins, "CoinsTab", "Coins", PacksPage(pages, "CoinPacks", InAppPurchase::ItemType::Coins)},
+        {Tab::Dollars, "DollarsTab", "Dollars",
+         PacksPage(pages, "DollarPacks", InAppPurchase::ItemType::OrvaneDollars)}};
     for (const auto& tab : tabs) {
         UITabButton* button = AddTab(strip, tab.name, tab.caption);
         button->tabLayer = tab.page;

@@ -27,7 +27,8 @@ void UIBocceBall::Init() {
             layers.push_back(sprites[i].get());
             continue;
         }
-        engine::SceneObject* made = engine::SceneObject::Instantiate(*layerTemplate->gameObject(), gameObject());
+        engine::SceneObject* made =
+            engine::SceneObject::Instantiate(*layerTemplate->gameObject(), gameObject());
         made->SetName("Layer" + std::to_string(i + 1));
         auto* sprite = made->GetComponent<engine::Sprite>();
         if (i < sprites.size())
