@@ -20,12 +20,15 @@
 #include "profile/PlayerCareerLayer.h"
 #include "profile/PlayerCareerPrefabs.h"
 #include "screens/ArcadeSelectLayer.h"
+#include "screens/BocceCustomisationLayer.h"
 #include "screens/Conversations.h"
 #include "screens/CouponLayer.h"
 #include "screens/CurrencyControllerBase.h"
 #include "screens/CurrencyPurchaseLayer.h"
+#include "screens/CustomisationPrefabs.h"
 #include "screens/DailyPrizeLayer.h"
 #include "screens/DailyPrizeLoader.h"
+#include "screens/DisplayPurchaseDialog.h"
 #include "screens/LeagueListItem.h"
 #include "screens/LeagueMenu.h"
 #include "screens/MainMenuCoinsContainer.h"
@@ -38,7 +41,6 @@
 #include "screens/PresentTween.h"
 #include "screens/ShopLayer.h"
 #include "screens/ShopPrefabs.h"
-#include "screens/DisplayPurchaseDialog.h"
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
 #include "screens/TopPanel.h"
@@ -346,7 +348,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
 
     SceneObject* multiplayer = TitledScreen<UILayer>(root, "Multiplayer", "Multiplayer")->gameObject();
     Placeholder(multiplayer, "Online matches are not open yet.");
-    ShopPrefabs::Shop built = ShopPrefabs::BuildShop(root, nullptr);
+    BocceCustomisationLayer* customisation = CustomisationPrefabs::BuildCustomisation(root);
+    ShopPrefabs::Shop built = ShopPrefabs::BuildShop(root, customisation->gameObject());
     ShopLayer* shop = built.shop;
     auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
     Placeholder(store->gameObject(), "No currency packs can be bought on this device.");
@@ -368,8 +371,9 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         for (SceneObject* screen : {singlePlayer->gameObject(), league->gameObject(), career->gameObject(),
                                     tournaments, bracket->gameObject(), missions->gameObject(),
                                     story->gameObject(), multiplayer, shop->gameObject(), store->gameObject(),
-                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject(),
-                                    built.purchaseDialog->gameObject()})
+                                    settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+            navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
+        for (SceneObject* screen : {built.purchaseDialog->gameObject(), customisation->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }
