@@ -25,5 +25,6 @@ engine::Routine DisplayPurchaseDialog::Show() {
         while (outAnimation && outAnimation->isPlaying()) co_yield engine::NextFrame{};
     }
     show_ = 0;
-    if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+    // Only the pop-up itself: a screen opened over it meanwhile stays.
+    NavigationManager::PopIfOnTop(gameObject());
 }

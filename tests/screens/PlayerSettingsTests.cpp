@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/GameConstants.h"
 #include "profile/LeagueController.h"
 #include "screens/LeagueListItem.h"
 #include "screens/LeagueMenu.h"
+#include "screens/PlayerDisplay.h"
 #include "screens/PlayerSettingsLayer.h"
 #include "tests/screens/MenuScreensFixture.h"
 #include "ui/UICenterOnChild.h"
@@ -150,6 +152,25 @@ TEST_F(PlayerSettingsTest, ARenameDuringALeagueShowsInTheLeagueTable) {
     // The league file has it too.
     LeagueController::instance().ReloadModel();
     EXPECT_EQ(LeagueController::instance().HumanPlayer().name, "Marta");
+}
+
+TEST_F(PlayerSettingsTest, PlayerDisplayShowsNameFlagAndLevel) {
+    player.name.reset();
+    player.flag = 4;
+    OpenMenu();
+    engine::SceneObject* object = engine::SceneObject::Create("Display");
+    object->SetActive(false);
+    auto* display = object->AddComponent<PlayerDisplay>();
+    display->name = engine::SceneObject::Create("Name", object)->AddComponent<engine::Label>();
+    display->flag = engine::SceneObject::Create("Flag", object)->AddComponent<engine::Sprite>();
+    display->levelLabel = engine::SceneObject::Create("Level", object)->AddComponent<engine::Label>();
+    display->levelNameLabel = engine::SceneObject::Create("LevelName", object)->AddComponent<engine::Label>();
+    object->SetActive(true);
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    EXPECT_EQ(display->name->text(), "You");
+    EXPECT_EQ(display->flag->spriteName(), GameConstants::Instance().CountryForFlag(4).spriteName);
+    EXPECT_EQ(display->levelLabel->text(), std::to_string(profile.Level()));
+    EXPECT_EQ(display->levelNameLabel->text(), profile.LevelName());
 }
 
 }  // namespace

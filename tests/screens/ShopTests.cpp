@@ -3,17 +3,21 @@
 #include <string>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/QZFormat.h"
 #include "profile/BocceShopConfig.h"
 #include "profile/PlayerInventory.h"
 #include "screens/BocceShop.h"
 #include "screens/BocceShopItem.h"
 #include "screens/CurrencyPurchaseLayer.h"
+#include "screens/PurchaseBallsTab.h"
 #include "screens/ShopLayer.h"
 #include "tests/screens/MenuScreensFixture.h"
 #include "ui/UITabController.h"
 
 namespace {
+
+using engine::SceneObject;
 
 class ShopTest : public MenuScreensFixture {
 protected:
@@ -188,6 +192,45 @@ TEST_F(ShopTest, ShowTabSelectsTheTabOfThatType) {
         for (const char* name : {"Balls", "CoinPacks", "DollarPacks"})
             EXPECT_EQ(Find(std::string("Shop/Pages/") + name)->activeSelf(), std::string(name) == page)
                 << name;
+    }
+}
+
+TEST_F(ShopTest, TheFreeGiftIsRefusedUntilDueAndPacksReadWhatTheyGive) {
+    player.coins = 0;
+    OpenShop();
+    const std::string gift = "Shop/Pages/Balls/FreeCoins";
+    EXPECT_EQ(Find(gift)->GetComponent<engine::Sprite>()->spriteName(), "btn-red");
+    Tap(gift);
+    ASSERT_EQ(DialogHeader(), "Free Coins Unavailable");
+    EXPECT_EQ(DialogText(), "No free coins available. Check back later");
+    UIDialog::instance->OnOk();
+    Step();
+
+    // Due: collected once, then the countdown again.
+    QZPlayerSettings::instance().Model().timeWhenLastCollectedFreeCoins = 0;
+    Step();
+    EXPECT_EQ(Text(gift + "/Label"),
+              "+" + std::to_string(QZPlayerSettings::instance().FreeCoins()) + " Coins");
+    EXPECT_EQ(Find(gift)->GetComponent<engine::Sprite>()->spriteName(), "btn-green");
+    WalletManager& wallet = QZPlayerSettings::instance().walletManager();
+    const int before = wallet.CurrencyCount(wallet.FreeCoinsCurrencyType());
+    Tap(gift);
+    EXPECT_EQ(wallet.CurrencyCount(wallet.FreeCoinsCurrencyType()), before + wallet.FreeCoins());
+    EXPECT_EQ(Find(gift)->GetComponent<engine::Sprite>()->spriteName(), "btn-red");
+
+    InAppButton pack;
+    pack.count = SceneObject::Create("Count")->AddComponent<engine::Label>();
+    InAppPurchase::InAppObject product;
+    product.getsCoins = 25000;
+    product.getsDollars = 40;
+    const std::pair<InAppPurchase::ItemType, const char*> cases[] = {
+        {InAppPurchase::ItemType::Coins, "+25 000 (Coin)"},
+        {InAppPurchase::ItemType::OrvaneDollars, "+40 (O$)"},
+        {InAppPurchase::ItemType::CoinDollarCombo, "+"}};
+    for (const auto& [type, text] : cases) {
+        product.type = type;
+        pack.Init(product);
+        EXPECT_EQ(pack.count->text(), text);
     }
 }
 
