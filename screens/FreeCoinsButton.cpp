@@ -9,6 +9,16 @@
 #include "ui/UIDialog.h"
 #include "ui/UITools.h"
 
+namespace {
+// "+50 Coins".
+std::string CoinsText(int amount) {
+    std::string text = "+";
+    text += std::to_string(amount);
+    text += " Coins";
+    return text;
+}
+}  // namespace
+
 void FreeCoinsButton::OnEnable() {
     if (!button) button = gameObject()->GetComponent<engine::Sprite>();
     UpdateButton();
@@ -20,7 +30,7 @@ void FreeCoinsButton::UpdateButton() {
     known_ = true;
     UITools::ChangeSprite(button.get(), isButtonActive ? "btn-green" : "btn-red");
     UITools::ChangeText(coinText.get(), isButtonActive
-                                            ? "+" + std::to_string(profile.FreeCoins()) + " Coins"
+                                            ? CoinsText(profile.FreeCoins())
                                             : QZFormat::FormatTimeSpan(profile.TimeTillNextCoinsActive()));
 }
 
@@ -47,8 +57,7 @@ void FreeCoinsButton::OnClick() {
 void FBLikeButton::OnEnable() {
     if (!labelled_) {
         labelled_ = true;
-        UITools::ChangeText(ballText.get(),
-                            "+" + std::to_string(QZPlayerSettings::instance().CoinsForLike()) + " Coins");
+        UITools::ChangeText(ballText.get(), CoinsText(QZPlayerSettings::instance().CoinsForLike()));
     }
     Follow();
 }

@@ -190,6 +190,24 @@ TEST(PlayTest, TheNameTypedAtTheFirstStartReachesTheProfileFile) {
     EXPECT_EQ(profile->name, "Ann Marie");
 }
 
+// The shop and the customisation are reached by taps from the main menu; the first ball is in use.
+TEST(PlayTest, TheShopAndTheCustomisationAreReachedByTaps) {
+    ProgramRun run =
+        RunProgram("", kPastTheStartUp +
+                           "tap ball shop\ntap buy marble\nback\nwait 0.1\ntap customise\ntap >\ntap exit\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int shop = Find(run.lines, "[NewMenuScene] Shop");
+    ASSERT_GE(shop, 0);
+    EXPECT_GT(Find(run.lines, "[7] Using Classic", shop), shop);
+    // 10 coins don't buy Marble: the store opens instead.
+    int store = Find(run.lines, "[NewMenuScene] Shop > Store (dialog)", shop);
+    EXPECT_GT(store, shop);
+    int customisation = Find(run.lines, "[NewMenuScene] Customisation", shop);
+    ASSERT_GT(customisation, shop);
+    EXPECT_GT(Find(run.lines, "Look 2/4", customisation), customisation);
+    EXPECT_GT(Find(run.lines, "You bocce ball will be lost!", customisation), customisation);
+}
+
 TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"--seed ten", "bocce: --seed needs a whole number of 0 or more"},

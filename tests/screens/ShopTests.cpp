@@ -209,8 +209,7 @@ TEST_F(ShopTest, TheFreeGiftIsRefusedUntilDueAndPacksReadWhatTheyGive) {
     // Due: collected once, then the countdown again.
     QZPlayerSettings::instance().Model().timeWhenLastCollectedFreeCoins = 0;
     Step();
-    EXPECT_EQ(Text(gift + "/Label"),
-              "+" + std::to_string(QZPlayerSettings::instance().FreeCoins()) + " Coins");
+    EXPECT_EQ(Text(gift + "/Label"), "+50 Coins");
     EXPECT_EQ(Find(gift)->GetComponent<engine::Sprite>()->spriteName(), "btn-green");
     WalletManager& wallet = QZPlayerSettings::instance().walletManager();
     const int before = wallet.CurrencyCount(wallet.FreeCoinsCurrencyType());
