@@ -91,19 +91,11 @@ void PlayerSettingsLayer::FadeStrip() {
     }
 }
 
-void PlayerSettingsLayer::OnNextFlag() {
+void PlayerSettingsLayer::MoveFlag(int steps) {
     if (!center && table) center = table->GetComponent<UICenterOnChild>();
     if (UICenterOnChild* c = center.get()) {
         if (!c->centeredObject()) c->CenterOn(originalSelectedFlagTransform.get());
-        c->Move(1);
-    }
-}
-
-void PlayerSettingsLayer::OnPreviousFlag() {
-    if (!center && table) center = table->GetComponent<UICenterOnChild>();
-    if (UICenterOnChild* c = center.get()) {
-        if (!c->centeredObject()) c->CenterOn(originalSelectedFlagTransform.get());
-        c->Move(-1);
+        c->Move(steps);
     }
 }
 

@@ -46,8 +46,8 @@ public:
     void OnDone();
     void OnNotifications();
     // The strip's arrows: the next or previous flag to the middle.
-    void OnNextFlag();
-    void OnPreviousFlag();
+    void OnNextFlag() { MoveFlag(1); }
+    void OnPreviousFlag() { MoveFlag(-1); }
 
 protected:
     void OnEnable() override;
@@ -60,6 +60,7 @@ private:
     void ShowName();
     void Refresh();
     void FadeStrip();
+    void MoveFlag(int steps);
 
     bool built_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "profile/BocceAssembler.h"
@@ -100,6 +101,17 @@ TEST_F(CustomisationTest, EverythingOwnedReadsDoneAndSavesWithoutADialog) {
     BocceAssembler& ball = *Screen().bocceAssembler;
     EXPECT_TRUE(ball.gameObject()->activeInHierarchy());
     ASSERT_EQ(ball.assembledParts.size(), 1u);
+    auto renderers = ball.assembledParts[0].model->GetComponentsInChildren<engine::Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    for (engine::Renderer* renderer : renderers) {
+        EXPECT_EQ(renderer->material().name(), "ShopBocce");
+        EXPECT_EQ(renderer->material().mainTexture(), "BocceTextures/Look0");
+    }
+    Screen().OnRight();
+    for (engine::Renderer* renderer :
+         ball.assembledParts[0].model->GetComponentsInChildren<engine::Renderer>())
+        EXPECT_EQ(renderer->material().mainTexture(), "BocceTextures/Look1");
+    Screen().OnLeft();
     Tap("Customisation/Save");
     EXPECT_EQ(DialogHeader(), "");
     EXPECT_EQ(Top(), "Shop");
