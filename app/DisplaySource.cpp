@@ -5,11 +5,13 @@
 #include "app/MatchCommands.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/display/CommandConsole.h"
 #include "engine/display/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/InputCamera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NativeTextBox.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/TouchHandler.h"
 #include "match/AIPlayer.h"
@@ -24,6 +26,7 @@
 #include "screens/StoryActor.h"
 #include "screens/TopPanel.h"
 #include "ui/NavigationManager.h"
+#include "ui/QZInput.h"
 #include "ui/QZTapButton.h"
 #include "ui/UIDialog.h"
 
@@ -213,6 +216,19 @@ engine::DisplayHud HudOf(const MatchUI& ui) {
     return hud;
 }
 
+// `type`: the top screen's first text field that shows takes the tap that opens its text box.
+bool OpenTextField() {
+    const NavigationManager* navigation = NavigationManager::instance.get();
+    const SceneObject* top = navigation ? navigation->TopLayer() : nullptr;
+    if (!top || !top->activeInHierarchy()) return false;
+    for (QZInput* field : top->GetComponentsInChildren<QZInput>()) {
+        if (!field->isActiveAndEnabled()) continue;
+        field->OnClick();
+        return engine::NativeTextBox::isOpen();
+    }
+    return false;
+}
+
 }  // namespace
 
 engine::DisplaySnapshot TakeSnapshot() {
@@ -230,6 +246,7 @@ engine::DisplaySnapshot TakeSnapshot() {
 
 void InstallDisplaySource() {
     engine::Display::SetSource(&TakeSnapshot);
+    engine::CommandConsole::openTextBox = &OpenTextField;
 }
 
 }  // namespace app

@@ -110,10 +110,10 @@ W* AddWidget(SceneObject* parent, const char* name) {
 
 UIBocceBall* AddBallIcon(SceneObject* parent, const char* name) {
     SceneObject* object = SceneObject::Create(name, parent);
+    object->AddComponent<engine::Widget>()->SetDimensions(64, 64);
     auto* icon = object->AddComponent<UIBocceBall>();
-    icon->background = AddWidget<engine::Sprite>(object, "Background");
-    icon->ball = AddWidget<engine::Sprite>(object, "Ball");
-    icon->pattern = AddWidget<engine::Sprite>(object, "Pattern");
+    icon->spriteTemplate = AddWidget<engine::Sprite>(object, "Layer");
+    icon->spriteTemplate->gameObject()->SetActive(false);
     return icon;
 }
 

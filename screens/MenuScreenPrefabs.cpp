@@ -23,13 +23,16 @@
 #include "profile/PlayerCareerLayer.h"
 #include "profile/PlayerCareerPrefabs.h"
 #include "screens/ArcadeSelectLayer.h"
+#include "screens/BocceCustomisationLayer.h"
 #include "screens/CouponLayer.h"
 #include "screens/CurrencyControllerBase.h"
 #include "screens/CurrencyPurchaseButton.h"
 #include "screens/CurrencyPurchaseLayer.h"
 #include "screens/CurrencyPurchaseTab.h"
+#include "screens/CustomisationPrefabs.h"
 #include "screens/DailyPrizeLayer.h"
 #include "screens/DailyPrizeLoader.h"
+#include "screens/DisplayPurchaseDialog.h"
 #include "screens/LeagueListItem.h"
 #include "screens/LeagueMenu.h"
 #include "screens/MainMenuCoinsContainer.h"
@@ -37,10 +40,12 @@
 #include "screens/MenuStartupPrefabs.h"
 #include "screens/PlayerButtonMain.h"
 #include "screens/PlayerSettingsLayer.h"
+#include "screens/PlayerSettingsPrefabs.h"
 #include "screens/PresentButton.h"
 #include "screens/PresentTween.h"
 #include "screens/PurchaseLayer.h"
 #include "screens/ShopLayer.h"
+#include "screens/ShopPrefabs.h"
 #include "screens/SinglePlayerLayer.h"
 #include "screens/StoryDialogController.h"
 #include "screens/StoryScreenPrefabs.h"
@@ -383,13 +388,12 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
 
     SceneObject* multiplayer = TitledScreen<UILayer>(root, "Multiplayer", "Multiplayer")->gameObject();
     Placeholder(multiplayer, "Online matches are not open yet.");
-    auto* shop = TitledScreen<ShopLayer>(root, "Shop", "Ball Shop");
-    Placeholder(shop->gameObject(), "The balls come to the shop soon.");
+    BocceCustomisationLayer* customisation = CustomisationPrefabs::BuildCustomisation(root);
+    ShopPrefabs::Shop built = ShopPrefabs::BuildShop(root, customisation->gameObject());
+    ShopLayer* shop = built.shop;
     CurrencyPurchaseLayer* store = BuildStore(root);
     PurchaseLayer* purchase = BuildPurchaseScreen(root);
-    // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
-    auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
-    AddButton(settings->gameObject(), "Done", "Done", GoesBack());
+    PlayerSettingsLayer* settings = PlayerSettingsPrefabs::BuildSettings(root);
     TournamentScreenPrefabs::ConnectShop(
         tournamentScreens, shop->gameObject(),
         top->gameObject()->FindChild("Coins")->GetComponent<CoinsController>());
@@ -405,6 +409,7 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
                                                       dailyPrizes->gameObject()};
     return BuildMenuNavigation(root, menu->gameObject(), [&](MainNavigationManager& navigation) {
         navigation.shop = shop;
+        navigation.settings = settings;
         navigation.storyLayer = story;
         navigation.tournamentSelect = tournaments;
         navigation.tournamentLayer = bracket;
@@ -415,6 +420,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
               bracket->gameObject(), missions->gameObject(), story->gameObject(), multiplayer,
               shop->gameObject(), store->gameObject(), purchase->gameObject(), settings->gameObject(),
               coupon->gameObject(), dailyPrizes->gameObject()})
+            navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
+        for (SceneObject* screen : {built.purchaseDialog->gameObject(), customisation->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }

@@ -85,6 +85,19 @@ ParsedCommand Command::Parse(std::string_view line) {
         }
         return Ok(tap);
     }
+    if (verb == "type") {
+        // The text is the rest of the line after the verb, its inner blanks as typed.
+        std::string_view rest = line;
+        const size_t verbAt = rest.find_first_not_of(" \t");
+        rest.remove_prefix(verbAt + words[0].size());
+        const size_t first = rest.find_first_not_of(" \t\r\n");
+        const size_t last = rest.find_last_not_of(" \t\r\n");
+        if (first == std::string_view::npos) return Fail("type needs the text to type");
+        Command typing;
+        typing.kind = Kind::Type;
+        typing.label = std::string(rest.substr(first, last - first + 1));
+        return Ok(typing);
+    }
     if (verb == "throw") {
         if (arguments != 2) return Fail("throw needs two numbers: X across and Z along the court");
         auto x = Coordinate(words[1]);
@@ -127,7 +140,8 @@ bool Command::LabelMatches(std::string_view typed, std::string_view caption) {
 const char* Command::Help() {
     // Short enough to stay under the screen of a small terminal.
     return "Commands: N or tap N (button N), tap TEXT (the button so labelled), back,\n"
-           "throw X Z (at the court point X across, Z along), wait S (seconds), quit, help";
+           "throw X Z (at the court point X across, Z along), wait S (seconds),\n"
+           "type TEXT (into the screen's text field), quit, help";
 }
 
 }  // namespace engine

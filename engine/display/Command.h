@@ -13,14 +13,15 @@ struct ParsedCommand;
 //   back             the back key
 //   throw X Z        aim and throw at the court point X across, Z along (the map's figures)
 //   wait S           let S seconds of the game go by before the next command
+//   type TEXT        type TEXT into the screen's text field (the platform's text box) and confirm it
 //   quit             end the program
 //   help             list the commands
 struct Command {
-    enum class Kind { Tap, Back, Throw, Wait, Quit, Help };
+    enum class Kind { Tap, Back, Throw, Wait, Type, Quit, Help };
 
     Kind kind = Kind::Help;
     int number = 0;     // Tap by number (from 1), when there is no label
-    std::string label;  // Tap by label
+    std::string label;  // Tap by label; Type: the text, as typed
     float x = 0;        // Throw
     float z = 0;
     double seconds = 0;  // Wait

@@ -10,12 +10,14 @@
 #include "engine/core/Time.h"
 #include "engine/display/Display.h"
 #include "engine/ui/InputCamera.h"
+#include "engine/ui/NativeTextBox.h"
 
 namespace engine {
 
 std::function<std::string(int, const DisplayButton&)> CommandConsole::tapButton;
 std::function<std::string(CourtPoint)> CommandConsole::throwAt;
 std::function<bool()> CommandConsole::busy;
+std::function<bool()> CommandConsole::openTextBox;
 
 namespace {
 // The game's hooks must not throw into the loop; what they throw becomes the command's error.
@@ -41,6 +43,7 @@ void CommandConsole::ResetHooks() {
     tapButton = nullptr;
     throwAt = nullptr;
     busy = nullptr;
+    openTextBox = nullptr;
 }
 
 CommandConsole::CommandConsole(std::unique_ptr<CommandSource> source) : source_(std::move(source)) {
@@ -122,6 +125,8 @@ std::string CommandConsole::Execute(const Command& command) {
         case Command::Kind::Wait:
             waitUntil_ = Time::UnscaledTime() + command.seconds;
             return {};
+        case Command::Kind::Type:
+            return Type(command);
         case Command::Kind::Quit:
             Application::Quit();
             return {};
@@ -158,6 +163,19 @@ std::string CommandConsole::Tap(const Command& command) {
     if (tapButton) return Guarded("tap", [&] { return tapButton(index, button); });
     if (!button.object) return Named(index + 1, button) + " cannot be tapped from here";
     if (!InputCamera::Tap(button.object.get())) return Named(index + 1, button) + " takes no touches";
+    return {};
+}
+
+std::string CommandConsole::Type(const Command& command) {
+    if (!NativeTextBox::isOpen() && openTextBox) {
+        std::string error = Guarded("type", [&] {
+            (void)openTextBox();
+            return std::string();
+        });
+        if (!error.empty()) return error;
+    }
+    if (!NativeTextBox::isOpen()) return "there is no text field to type into here";
+    NativeTextBox::Answer(command.label, true);
     return {};
 }
 

@@ -22,6 +22,9 @@ public:
     static std::function<std::string(int index, const DisplayButton& button)> tapButton;
     // Aims and throws at the court point (the human player's drag through the match camera).
     static std::function<std::string(CourtPoint target)> throwAt;
+    // Opens the text box of the top screen's text field, as a tap on the field would; gives whether one
+    // opened. Without it `type` only answers a text box that is open already.
+    static std::function<bool()> openTextBox;
     // The game is still carrying out the last command (a throw being dragged); the next one waits for it.
     static std::function<bool()> busy;
     // Drops the hooks; also done by Engine::Reset.
@@ -47,6 +50,7 @@ public:
 private:
     std::string Execute(const Command& command);
     std::string Tap(const Command& command);
+    std::string Type(const Command& command);
     // Takes the lines a person has typed into `typed_`; gives whether one of them is a quit.
     bool TakeTyped();
 

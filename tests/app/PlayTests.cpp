@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "profile/QZPlayerSettings.h"
+#include "savedata/PlayerModel.h"
+#include "savedata/ProtoIO.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -21,6 +24,7 @@ struct ProgramRun {
     int status = -1;
     std::vector<std::string> lines;  // standard output
     std::string errors;
+    std::string profileFile;  // the stored profile's bytes at the end
 };
 
 // Runs the program with the arguments on a fresh data folder of its own, with the script given.
@@ -38,12 +42,14 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& script) {
     std::istringstream lines(dir.ReadFile("out.txt"));
     for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
     run.errors = dir.ReadFile("err.txt");
+    run.profileFile = dir.ReadFile(std::string("data/") + QZPlayerSettings::PlayerFilename);
     return run;
 }
 
-// A new player's first menu start shows the daily prize; then the main menu leads to the single-player
-// menu.
-const std::string kPastTheStartUp = "tap collect\n";
+// A new player's first menu start asks for the player's name, then shows the daily prize; then the main
+// menu leads to the single-player menu.
+const std::string kPlayerName = "Lucia";
+const std::string kPastTheStartUp = "type " + kPlayerName + "\ntap done\ntap collect\n";
 const std::string kToSinglePlayer = kPastTheStartUp + "tap single player\n";
 
 std::string Throws(int count, const std::string& at) {
@@ -102,13 +108,13 @@ TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {
     ASSERT_GE(result, 0);
     int screen = Find(first.lines, "[1] Continue", result);
     EXPECT_GT(screen, result);
-    // A fresh profile has no name: its player is "You", on the HUD's board, in the score line read from
-    // it, and on the result screen beside the computer.
+    // The name typed at the first start is the player's, on the HUD's board, in the score line read
+    // from it, and on the result screen beside the computer.
     EXPECT_EQ(Find(first.lines, "Player 1 0 : 0 AI"), -1);
-    EXPECT_GE(Find(first.lines, "You 0 : 0 AI"), 0);
+    EXPECT_GE(Find(first.lines, kPlayerName + " 0 : 0 AI"), 0);
     int names = Find(first.lines, "[MatchScene] GameDone", result);
     ASSERT_GT(names, result);
-    EXPECT_EQ(first.lines[static_cast<size_t>(names) + 1], "You");
+    EXPECT_EQ(first.lines[static_cast<size_t>(names) + 1], kPlayerName);
     EXPECT_EQ(first.lines[static_cast<size_t>(names) + 2], "AI");
     EXPECT_GT(Find(first.lines, "[NewMenuScene] MainMenu", screen), screen);
     // All but the data folder.
@@ -181,6 +187,39 @@ TEST(PlayTest, TheCoinCounterOpensTheStoreOnItsCoinPacksAndBackReturnsToTheMenu)
     int back = Find(run.lines, "> back", store);
     ASSERT_GT(back, store);
     EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", back), back);
+}
+
+// The name a newcomer types on the terminal at the first start is the profile's; the first-time screen
+// refuses to close without one.
+TEST(PlayTest, TheNameTypedAtTheFirstStartReachesTheProfileFile) {
+    ProgramRun run = RunProgram("", "tap done\ntap ok\ntype  Ann Marie \ntap done\ntap collect\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int refused = Find(run.lines, "Please enter a name for your player.");
+    ASSERT_GE(refused, 0);
+    EXPECT_GT(Find(run.lines, "[1] Ann Marie", refused), refused);
+    testsupport::TempDataDir stored;
+    stored.WriteFile(QZPlayerSettings::PlayerFilename, run.profileFile);
+    std::optional<PlayerModel> profile;
+    ASSERT_TRUE(ProtoIO::LoadFromFile(QZPlayerSettings::PlayerFilename, profile));
+    EXPECT_EQ(profile->name, "Ann Marie");
+}
+
+// The shop and the customisation are reached by taps from the main menu; the first ball is in use.
+TEST(PlayTest, TheShopAndTheCustomisationAreReachedByTaps) {
+    ProgramRun run =
+        RunProgram("", kPastTheStartUp +
+                           "tap ball shop\ntap buy marble\nback\nwait 0.1\ntap customise\ntap >\ntap exit\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    int shop = Find(run.lines, "[NewMenuScene] Shop");
+    ASSERT_GE(shop, 0);
+    EXPECT_GT(Find(run.lines, "[7] Using Classic", shop), shop);
+    // 10 coins don't buy Marble: the store opens instead.
+    int store = Find(run.lines, "[NewMenuScene] Shop > Store (dialog)", shop);
+    EXPECT_GT(store, shop);
+    int customisation = Find(run.lines, "[NewMenuScene] Customisation", shop);
+    ASSERT_GT(customisation, shop);
+    EXPECT_GT(Find(run.lines, "Look 2/4", customisation), customisation);
+    EXPECT_GT(Find(run.lines, "You bocce ball will be lost!", customisation), customisation);
 }
 
 TEST(PlayTest, BadArgumentsAreRefusedWithTheReason) {

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
 #include "foundation/GameConstants.h"
 #include "screens/CurrencyControllerBase.h"
 #include "screens/MainMenuLayer.h"
@@ -104,6 +105,11 @@ TEST_F(MainMenuTest, APromotedNewcomerIsCongratulatedOnceWithTheConfiguredMessag
     player.name.reset();
     player.isPromotedUser = true;
     OpenMenu();
+    // The newcomer names the player first.
+    ASSERT_EQ(Top(), "PlayerSettings");
+    Find("PlayerSettings/Name")->GetComponent<engine::TextInput>()->SetValue("Ann");
+    Tap("PlayerSettings/Done");
+    Step(2);
     ASSERT_EQ(DialogHeader(), "Congratulations");
     EXPECT_EQ(DialogText(), "Enjoy the free balls!");
     UIDialog::instance->OnOk();

@@ -12,6 +12,7 @@
 #include "engine/display/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/NativeTextBox.h"
 
 using namespace engine;
 
@@ -34,6 +35,13 @@ Command Of(Command::Kind kind, float x = 0, float z = 0, double seconds = 0) {
     return c;
 }
 
+Command Typed(std::string text) {
+    Command c;
+    c.kind = Command::Kind::Type;
+    c.label = std::move(text);
+    return c;
+}
+
 TEST(CommandTest, ParsesTheCommandTable) {
     using K = Command::Kind;
     const std::pair<const char*, Command> good[] = {
@@ -48,6 +56,8 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"wait 1.5", Of(K::Wait, 0, 0, 1.5)},
         {"Quit", Of(K::Quit)},
         {"help", Of(K::Help)},
+        {"type  Ann  Marie ", Typed("Ann  Marie")},
+        {"TYPE 5", Typed("5")},
     };
     for (const auto& [line, expected] : good) {
         ParsedCommand parsed = Command::Parse(line);
@@ -72,6 +82,7 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"wait 1s", "wait needs a number of seconds (0 or more)"},
         {"back now", "back takes no arguments"},
         {"quit 1", "quit takes no arguments"},
+        {"type  ", "type needs the text to type"},
     };
     for (const auto& [line, error] : bad) {
         ParsedCommand parsed = Command::Parse(line);
@@ -151,6 +162,22 @@ TEST_F(ConsoleTest, TapsAndThrowsReachTheGameAndErrorsChangeNothing) {
     EXPECT_EQ(console.Run("throw 0 0"), "there is nothing to throw here");
     EXPECT_EQ(tapped, std::vector<int>{0});
     EXPECT_TRUE(clicks.empty());
+}
+
+// Typing answers the open text box; the game's hook opens the screen's field first when none is open.
+TEST_F(ConsoleTest, TypeAnswersTheTextBoxThatTheGameOpens) {
+    CommandConsole console;
+    EXPECT_EQ(console.Run("type Ann"), "there is no text field to type into here");
+    std::string answered;
+    CommandConsole::openTextBox = [&] {
+        NativeTextBox::Show("Input Dialog", "", [&](const std::string& text, bool success) {
+            if (success) answered = text;
+        });
+        return true;
+    };
+    EXPECT_EQ(console.Run("type Ann Marie"), "");
+    EXPECT_EQ(answered, "Ann Marie");
+    EXPECT_FALSE(NativeTextBox::isOpen());
 }
 
 class RecordingDisplay : public Display {
