@@ -19,8 +19,6 @@ public:
 
     void ReportArcadeGameEnd(const std::string& difficulty);
     void ReportPassAndPlayGameEnd() {}
-    // The player switched reminders off in the settings.
-    void ReportNotificationsOff() {}
     void ReportMultiplayerMatchEnd(const std::string& roomName);
     // Only for a tournament that is over: its type and the player's place.
     void ReportTournamentGameEnd(const Tournament* tournament);

@@ -7,8 +7,6 @@
 #include "engine/ui/Widget.h"
 #include "foundation/QZFormat.h"
 #include "screens/CurrencyControllerBase.h"
-#include "screens/CurrencyPurchaseLayer.h"
-#include "ui/NavigationManager.h"
 #include "ui/UITools.h"
 
 void InAppButton::Init(const InAppPurchase::InAppObject& product) {
@@ -22,11 +20,8 @@ void InAppButton::Init(const InAppPurchase::InAppObject& product) {
 }
 
 void InAppButton::OnClick() {
-    NavigationManager* nav = NavigationManager::instance.get();
-    if (CurrencyPurchaseLayer* store = nav ? nav->GetObject<CurrencyPurchaseLayer>() : nullptr)
-        store->Show(inApp.type == InAppPurchase::ItemType::OrvaneDollars ? CurrencyType::qzdollars
-                                                                         : CurrencyType::coins,
-                    nullptr);
+    // The store runs the purchase; its billing credits the pack.
+    if (InAppPurchase* catalogue = InAppPurchase::instance()) catalogue->buyProduct(inApp.productId);
     if (CoinsController* coins = coinsController.get()) coins->UpdateCurrency(false);
 }
 
