@@ -136,3 +136,24 @@ protected:
 };
 
 }  // namespace engine
+
+// The lookups need SceneObject's definition, and SceneObject.h includes this file: whichever of the two comes
+// first, both classes are complete here, and no file sees a lookup without its definition.
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_ ? owner_->GetComponentInParent<T>() : nullptr;
+}
+
+}  // namespace engine

@@ -203,20 +203,3 @@ std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
 }
 
 }  // namespace engine
-
-namespace engine {
-
-template <class T>
-T* Component::GetComponent() const {
-    return owner_ ? owner_->GetComponent<T>() : nullptr;
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
-}
-template <class T>
-T* Component::GetComponentInParent() const {
-    return owner_ ? owner_->GetComponentInParent<T>() : nullptr;
-}
-
-}  // namespace engine
