@@ -177,6 +177,9 @@ TEST_F(SnapshotSyncTest, EachAnswerIsTakenAcceptedOrMadeAConflictAndABadOneChang
                 server.Script(call, *row.scripted);
             else
                 server.Unscript(call);
+            // A local answer can come within the frame that asks; held back a little, a write made while
+            // the call runs is made during it.
+            server.Delay(call, std::chrono::milliseconds(50));
         }
         const size_t callsBefore = CloudCalls();
         // A slow answer times the cloud-save call out in the frame after it reached the backend.
@@ -301,6 +304,9 @@ TEST_F(SnapshotSyncTest, TheTimedUploadWaitsThirtySecondsOfChangesOrOneHundredTw
     engine::SceneManager::Register("Menu", [] {});
     engine::SceneManager::Register("Match", [] {});
     Start(Types::QZSnapshotCloudSync, "Menu");
+    // A local answer can come within the frame that asks; held back a little, an upload is seen running
+    // in the frame that starts it.
+    for (const char* call : {"cs/get", "cs/update"}) server.Delay(call, std::chrono::milliseconds(50));
     ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
     auto inFlight = [] { return Sync().isSynchronizationInProgress(); };
     // Steps `seconds` one-second frames and tells whether the upload started in the last one only.
@@ -327,8 +333,8 @@ TEST_F(SnapshotSyncTest, TheTimedUploadWaitsThirtySecondsOfChangesOrOneHundredTw
     EXPECT_EQ(LastStatus(), Status::Success);
 
     Write("a.bytes", "2");
-    EXPECT_TRUE(startsAfter(30));
     server.Script("cs/update", Answer{500, "Down"});
+    EXPECT_TRUE(startsAfter(30));
     finish();
     EXPECT_EQ(LastStatus(), Status::Error);
     server.Unscript("cs/update");
