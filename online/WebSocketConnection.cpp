@@ -68,13 +68,15 @@ void WebSocketConnection::Connect(const std::string& address) {
     events.onText = [weak](std::string text) {
         if (auto s = weak.lock()) {
             s->SetLastMsgTimeToNow();
-            s->AddReadMessage(WebSocketRecMessage::Create(WebSocketMessageType::Message, std::move(text), {}));
+            s->AddReadMessage(
+                WebSocketRecMessage::Create(WebSocketMessageType::Message, std::move(text), {}));
         }
     };
     events.onBinary = [weak](std::string bytes) {
         if (auto s = weak.lock()) {
             s->SetLastMsgTimeToNow();
-            s->AddReadMessage(WebSocketRecMessage::Create(WebSocketMessageType::Message, {}, std::move(bytes)));
+            s->AddReadMessage(
+                WebSocketRecMessage::Create(WebSocketMessageType::Message, {}, std::move(bytes)));
         }
     };
     events.onPing = [weak] {
@@ -96,7 +98,8 @@ void WebSocketConnection::Connect(const std::string& address) {
     engine::net::WebSocketClient::Options options;
     options.maxMessageBytes = maxFrameBytes;
     options.extraTrustedCertificates = trustedCertificates;
-    webSocket = std::make_unique<engine::net::WebSocketClient>(address, std::move(events), std::move(options));
+    webSocket =
+        std::make_unique<engine::net::WebSocketClient>(address, std::move(events), std::move(options));
     webSocket->Connect();
 }
 

@@ -9,6 +9,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -253,8 +254,8 @@ void MatchServer::Impl::Accept(tcp::acceptor& acceptor, Endpoint endpoint) {
         if (ec) return;  // the acceptor was closed
         std::shared_ptr<Connection> c;
         if (self->tls) {
-            c = std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(self, std::move(socket),
-                                                                                         *self->tls);
+            c = std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(
+                self, std::move(socket), *self->tls);
         } else {
             c = std::make_shared<StreamConnection<beast::tcp_stream>>(self, std::move(socket));
         }
@@ -283,7 +284,8 @@ void MatchServer::Impl::SchedulePing() {
 }
 
 void MatchServer::Impl::Opened(const std::shared_ptr<Connection>& c, const std::string& from) {
-    Log(std::string(EndpointName(c->endpoint)) + " connection " + std::to_string(c->id) + " opened from " + from);
+    Log(std::string(EndpointName(c->endpoint)) + " connection " + std::to_string(c->id) + " opened from " +
+        from);
     std::lock_guard lock(mutex);
     ++openCount[static_cast<int>(c->endpoint)];
     changed.notify_all();
@@ -298,8 +300,8 @@ void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
     }
     if (c->endpoint == Endpoint::Room && !c->playerId.empty()) {
         int count = CountOpen(Endpoint::Room);
-        QZServ::MsgPlayerCountChanged change{.MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count,
-                                             .PrevPlayerCount = count + 1};
+        QZServ::MsgPlayerCountChanged change{
+            .MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count, .PrevPlayerCount = count + 1};
         Broadcast(Endpoint::Room, false, proto::Encode(change).value_or(""), c->id);
     }
 }
@@ -334,8 +336,7 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
         }
         result.MsgType = 4;
         result.Guid = request->Guid;
-        if (result.ServerName.empty())
-            result.ServerName = options.host + ":" + std::to_string(roomPort);
+        if (result.ServerName.empty()) result.ServerName = options.host + ":" + std::to_string(roomPort);
         if (k.refuseToken) {
             result.Error = "User not authenticated";
             result.ErrorType = 1;
@@ -347,15 +348,19 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
         bool first = c->playerId.empty();
         c->playerId = join->PlayerId.empty() ? "connection " + std::to_string(c->id) : join->PlayerId;
         int count = CountOpen(Endpoint::Room);
-        QZServ::MsgJoinRoomResponse reply{.MsgType = 5, .Error = k.joinError, .PlayerId = join->PlayerId,
-                                          .PlayerCount = count, .RoomMap = map, .GameState = current};
+        QZServ::MsgJoinRoomResponse reply{.MsgType = 5,
+                                          .Error = k.joinError,
+                                          .PlayerId = join->PlayerId,
+                                          .PlayerCount = count,
+                                          .RoomMap = map,
+                                          .GameState = current};
         for (auto& [id, other] : connections)
             if (other->endpoint == Endpoint::Room && other->open && !other->playerId.empty())
                 reply.ConnectedPlayers.push_back(other->playerId);
         send(reply);
         if (first) {
-            QZServ::MsgPlayerCountChanged change{.MsgType = 6, .PlayerId = join->PlayerId, .PlayerCount = count,
-                                                 .PrevPlayerCount = count - 1};
+            QZServ::MsgPlayerCountChanged change{
+                .MsgType = 6, .PlayerId = join->PlayerId, .PlayerCount = count, .PrevPlayerCount = count - 1};
             Broadcast(Endpoint::Room, false, proto::Encode(change).value_or(""), c->id);
         }
     } else if (c->endpoint == Endpoint::Room && type == 7) {
@@ -551,7 +556,8 @@ int MatchServer::OpenConnections(Endpoint endpoint) const {
     return impl_->openCount[static_cast<int>(endpoint)];
 }
 
-bool MatchServer::WaitForOpenConnections(Endpoint endpoint, int count, std::chrono::milliseconds timeout) const {
+bool MatchServer::WaitForOpenConnections(Endpoint endpoint, int count,
+                                         std::chrono::milliseconds timeout) const {
     std::unique_lock lock(impl_->mutex);
     return impl_->changed.wait_for(lock, timeout,
                                    [&] { return impl_->openCount[static_cast<int>(endpoint)] == count; });

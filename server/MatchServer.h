@@ -51,12 +51,12 @@ public:
     };
 
     struct Knobs {
-        bool pings = true;                 // false: no pings, so an idle client times out
-        int closeAfterFrames = -1;         // >= 0: a connection is closed after the server sent it this many
-        bool answerMatchRequest = true;    // false: a MsgRequestMatch gets no reply
-        bool refuseToken = false;          // the reply to a MsgRequestMatch carries Error and ErrorType 1
-        bool answerJoin = true;            // false: a MsgJoinRoom gets no reply
-        std::string joinError;             // not empty: the join reply carries it as Error
+        bool pings = true;               // false: no pings, so an idle client times out
+        int closeAfterFrames = -1;       // >= 0: a connection is closed after the server sent it this many
+        bool answerMatchRequest = true;  // false: a MsgRequestMatch gets no reply
+        bool refuseToken = false;        // the reply to a MsgRequestMatch carries Error and ErrorType 1
+        bool answerJoin = true;          // false: a MsgJoinRoom gets no reply
+        std::string joinError;           // not empty: the join reply carries it as Error
         // Set: sent just before each real matchmaking reply, in the same batch (the later one wins).
         std::optional<QZServ::MsgRequestMatchComplete> earlierMatchResult;
     };
@@ -84,7 +84,8 @@ public:
     Knobs GetKnobs() const;
 
     // ---- Scripted mode ----
-    // The reply to every MsgRequestMatch: MsgType, Guid of the request and (when empty) ServerName are filled.
+    // The reply to every MsgRequestMatch: MsgType, Guid of the request and (when empty) ServerName are
+    // filled.
     void SetMatchResult(QZServ::MsgRequestMatchComplete result);
     // The room map sent in every join reply.
     void SetRoomMap(std::optional<QZServ::MsgRoomMapResponse> map);

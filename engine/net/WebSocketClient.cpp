@@ -1,6 +1,5 @@
 #include "engine/net/WebSocketClient.h"
 
-#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -10,6 +9,8 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -92,7 +93,9 @@ class StreamSession : public Session, public std::enable_shared_from_this<Stream
 public:
     template <class... Args>
     StreamSession(asio::io_context& io, std::shared_ptr<Shared> shared, Address address, Args&&... args)
-        : resolver_(io), ws_(std::forward<Args>(args)...), shared_(std::move(shared)),
+        : resolver_(io),
+          ws_(std::forward<Args>(args)...),
+          shared_(std::move(shared)),
           address_(std::move(address)) {}
 
     void Start() override {
@@ -158,8 +161,9 @@ private:
         auto self = this->shared_from_this();
         if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
             if (!SSL_set_tlsext_host_name(ws_.next_layer().native_handle(), address_.host.c_str()))
-                return Fail(beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()),
-                            "tls");
+                return Fail(
+                    beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()),
+                    "tls");
             ws_.next_layer().set_verify_callback(asio::ssl::host_name_verification(address_.host));
             ws_.next_layer().async_handshake(asio::ssl::stream_base::client,
                                              [self](beast::error_code ec) { self->OnTransportReady(ec); });
@@ -174,14 +178,16 @@ private:
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         ws_.read_message_max(shared_->options.maxMessageBytes);
         std::string protocols;
-        for (const std::string& p : shared_->options.subprotocols) protocols += (protocols.empty() ? "" : ", ") + p;
+        for (const std::string& p : shared_->options.subprotocols)
+            protocols += (protocols.empty() ? "" : ", ") + p;
         ws_.set_option(websocket::stream_base::decorator([protocols](websocket::request_type& req) {
             if (!protocols.empty()) req.set(beast::http::field::sec_websocket_protocol, protocols);
         }));
         std::weak_ptr<Shared> weak = shared_;
         ws_.control_callback([weak](websocket::frame_type kind, beast::string_view) {
             auto shared = weak.lock();
-            if (shared && kind == websocket::frame_type::ping && shared->events.onPing) shared->events.onPing();
+            if (shared && kind == websocket::frame_type::ping && shared->events.onPing)
+                shared->events.onPing();
         });
         std::string host = address_.host;
         bool defaultPort = address_.port == (address_.tls ? "443" : "80");
@@ -305,17 +311,19 @@ void WebSocketClient::Connect() {
 
 bool WebSocketClient::SendBinary(std::string bytes, std::function<void(bool)> done) {
     if (!state_->session || !state_->shared->open) return false;
-    asio::post(state_->io, [session = state_->session, bytes = std::move(bytes), done = std::move(done)]() mutable {
-        session->Write(true, std::move(bytes), std::move(done));
-    });
+    asio::post(state_->io,
+               [session = state_->session, bytes = std::move(bytes), done = std::move(done)]() mutable {
+                   session->Write(true, std::move(bytes), std::move(done));
+               });
     return true;
 }
 
 bool WebSocketClient::SendText(std::string text, std::function<void(bool)> done) {
     if (!state_->session || !state_->shared->open) return false;
-    asio::post(state_->io, [session = state_->session, text = std::move(text), done = std::move(done)]() mutable {
-        session->Write(false, std::move(text), std::move(done));
-    });
+    asio::post(state_->io,
+               [session = state_->session, text = std::move(text), done = std::move(done)]() mutable {
+                   session->Write(false, std::move(text), std::move(done));
+               });
     return true;
 }
 

@@ -36,23 +36,25 @@ TEST(QZServRecords, EncodingsOfTheService) {
         // The header of a join reply.
         RegisteredRow("MessageBase type 5", MessageBase{.MsgType = 5}, "08 05"),
         // A PlayerExitedGame (its type 7 in field 1) wrapped for the room's match logic.
-        RegisteredRow("wrapped PlayerExitedGame", MsgMatchMessage{.MsgType = 13, .Data = std::string("\x08\x07")},
+        RegisteredRow("wrapped PlayerExitedGame",
+                      MsgMatchMessage{.MsgType = 13, .Data = std::string("\x08\x07")},
                       "08 0D B2 06 02 08 07"),
         // An inner message that encodes to nothing still travels.
         RegisteredRow("wrapped empty message", MsgMatchMessage{.MsgType = 13, .Data = std::string()},
                       "08 0D B2 06 00"),
-        RegisteredRow("state change with empty data", MsgMatchStateChange{.MsgType = 12, .Data = std::string()},
-                      "08 0C B2 06 00"),
+        RegisteredRow("state change with empty data",
+                      MsgMatchStateChange{.MsgType = 12, .Data = std::string()}, "08 0C B2 06 00"),
         RegisteredRow("state change without data", MsgMatchStateChange{.MsgType = 12}, "08 0C"),
         // Lists are never packed: every element, empty text included.
-        RegisteredRow("two players, one empty",
-                      MsgRequestMatchComplete{.MsgType = 4, .Players = {"a", ""}}, "08 04 DA 06 01 61 DA 06 00"),
+        RegisteredRow("two players, one empty", MsgRequestMatchComplete{.MsgType = 4, .Players = {"a", ""}},
+                      "08 04 DA 06 01 61 DA 06 00"),
         RegisteredRow("join with Create", MsgJoinRoom{.MsgType = 1, .Create = true}, "08 01 B0 06 01"),
-        RegisteredRow("float entry", KeyValue{.Key = "k", .valueType = MsgRoomMapResponse::ValueType::Float,
-                                              .FloatValue = 1.5f},
-                      "0A 01 6B 10 02 2D 00 00 C0 3F"),
-        RegisteredRow("join reply with an empty map", MsgJoinRoomResponse{.MsgType = 5, .RoomMap = MsgRoomMapResponse{}},
-                      "08 05 BA 06 00"),
+        RegisteredRow(
+            "float entry",
+            KeyValue{.Key = "k", .valueType = MsgRoomMapResponse::ValueType::Float, .FloatValue = 1.5f},
+            "0A 01 6B 10 02 2D 00 00 C0 3F"),
+        RegisteredRow("join reply with an empty map",
+                      MsgJoinRoomResponse{.MsgType = 5, .RoomMap = MsgRoomMapResponse{}}, "08 05 BA 06 00"),
         // MsgType and ErrorType are plain integers.
         RegisteredRow("type and error kind out of any list",
                       MsgRequestMatchComplete{.MsgType = 99, .Error = "x", .ErrorType = -1},
@@ -105,8 +107,9 @@ TEST(QZServRecords, ProtobufReadsThemBack) {
     ASSERT_TRUE(again.has_value());
     EXPECT_TRUE(clean);
     EXPECT_EQ(ToHex(*again), ToHex(*bytes));
-    for (const char* name : {"QZServ::MessageType", "QZServ::ErrorType", "QZServ::MsgRoomMapResponse::ValueType",
-                             "QZServ::StoreRoomState", "QZServ::MsgMasterServerStatus"}) {
+    for (const char* name :
+         {"QZServ::MessageType", "QZServ::ErrorType", "QZServ::MsgRoomMapResponse::ValueType",
+          "QZServ::StoreRoomState", "QZServ::MsgMasterServerStatus"}) {
         EXPECT_NE(GameEntry(name), nullptr) << name;
     }
 }

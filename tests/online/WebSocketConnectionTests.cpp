@@ -41,7 +41,9 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 5s) {
 struct SilentListener {
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor acceptor{io, {boost::asio::ip::make_address("127.0.0.1"), 0}};
-    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/"; }
+    std::string Url() const {
+        return "ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/";
+    }
 };
 
 class WebSocketConnectionTest : public testsupport::EngineTest {

@@ -103,10 +103,17 @@ protected:
 };
 
 TEST_F(MatchServerTest, MatchmakingAnswersAsScripted) {
-    server->SetMatchResult({.RoomAuthToken = "room-token", .RoomName = "Room 0", .PlayerIndex = 1,
-                            .Players = {"u1", "u2"}, .PlayerData = {"card1", "card2"}});
-    MsgRequestMatch request{.MsgType = 3, .Guid = "g-1", .RoomName = "Room 0", .Players = 2,
-                            .PlayerId = "u2", .UserAccessToken = "secret-access-token"};
+    server->SetMatchResult({.RoomAuthToken = "room-token",
+                            .RoomName = "Room 0",
+                            .PlayerIndex = 1,
+                            .Players = {"u1", "u2"},
+                            .PlayerData = {"card1", "card2"}});
+    MsgRequestMatch request{.MsgType = 3,
+                            .Guid = "g-1",
+                            .RoomName = "Room 0",
+                            .Players = 2,
+                            .PlayerId = "u2",
+                            .UserAccessToken = "secret-access-token"};
     {
         Peer peer(server->MatchmakingUrl());
         ASSERT_TRUE(peer.opened());
