@@ -11,6 +11,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,7 @@ struct Shared {
     WebSocketClient::Options options;
     std::atomic<bool> open{false};
     std::atomic<bool> finished{false};
+    std::atomic<bool> resolving{false};
     std::string url;
 
     void Finish(bool clean, const std::string& why) {
@@ -100,8 +102,23 @@ public:
 
     void Start() override {
         auto self = this->shared_from_this();
+        // A numeric address needs no resolver (whose lookup a shutdown could not cut short).
+        beast::error_code notNumeric;
+        auto ip = asio::ip::make_address(address_.host, notNumeric);
+        unsigned port = 0;
+        auto [end, bad] =
+            std::from_chars(address_.port.data(), address_.port.data() + address_.port.size(), port);
+        if (!notNumeric && bad == std::errc() && end == address_.port.data() + address_.port.size() &&
+            port <= 65535) {
+            beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(15));
+            beast::get_lowest_layer(ws_).async_connect(tcp::endpoint(ip, static_cast<unsigned short>(port)),
+                                                       [self](beast::error_code ec) { self->OnConnect(ec); });
+            return;
+        }
+        shared_->resolving = true;
         resolver_.async_resolve(address_.host, address_.port,
                                 [self](beast::error_code ec, tcp::resolver::results_type results) {
+                                    self->shared_->resolving = false;
                                     self->OnResolve(ec, std::move(results));
                                 });
     }
@@ -270,6 +287,13 @@ WebSocketClient::~WebSocketClient() {
         Close();
         if (s.ended.wait_for(s.shared->options.closeGrace) != std::future_status::ready) s.io.stop();
         s.thread.join();
+        if (s.shared->resolving) {
+            // A name lookup still runs on the resolver's own thread, and destroying the I/O context would
+            // wait for it to end; the connection's state is left to it instead, so shutting down never
+            // hangs on a name server.
+            (void)state_.release();
+            return;
+        }
     }
     // Handlers that never ran hold the session; they go with the I/O context, after the session handle.
     s.session.reset();

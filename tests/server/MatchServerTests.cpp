@@ -234,6 +234,10 @@ TEST_F(MatchServerTest, KnobsForJoinsAndClosing) {
     EXPECT_TRUE(refused.WaitClosed());
     EXPECT_EQ(refused.Frames(2).size(), 2u);
 
+    // A name is resolved first.
+    Peer byName("ws://localhost:" + std::to_string(server->RoomPort()) + "/");
+    EXPECT_TRUE(byName.opened());
+
     // A frame above the server's limit closes the sender's connection.
     knobs = {};
     server->SetKnobs(knobs);
