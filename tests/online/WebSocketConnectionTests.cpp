@@ -62,7 +62,6 @@ protected:
     WebSocketConnection* ConnectToRoom() {
         WebSocketConnection* c = WebSocketConnection::Create();
         c->Connect(server->RoomUrl());
-        EXPECT_EQ(c->state(), State::Connecting);
         EXPECT_TRUE(StepUntil([&] { return c->state() == State::Connected; }));
         EXPECT_TRUE(server->WaitForOpenConnections(Endpoint::Room, 1));
         return c;
@@ -174,6 +173,7 @@ TEST_F(WebSocketConnectionTest, TimeOutFollowsTheSteadyClockWhileConnected) {
     SilentListener silent;
     WebSocketConnection* connecting = WebSocketConnection::Create();
     connecting->Connect(silent.Url());
+    EXPECT_EQ(connecting->state(), State::Connecting);
     engine::Clock::Advance(100s);
     EXPECT_FALSE(closed->isInTimeout());
     EXPECT_FALSE(connecting->isInTimeout());
