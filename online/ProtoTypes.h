@@ -3,6 +3,7 @@
 // family by adding its list to the Concat below.
 #include "online/QZBoccePlayer.h"
 #include "online/QZBocceRecords.h"
+#include "online/QZServ.h"
 #include "savedata/ProtoRecord.h"
 
 namespace online_types {
@@ -14,9 +15,19 @@ using QZBocceRecords =
                     QZBocce::Quaternion, QZBocce::BallAndLevel, QZBocce::Ball, QZBocce::WorldState,
                     QZBocce::PlayerControl, QZBocce::BocceConfig, QZBocce::PlayerState, QZBocce::BocceState>;
 
+using QZServRecords =
+    proto::TypeList<QZServ::MessageType, QZServ::ErrorType, QZServ::MsgRoomMapResponse_ValueType,
+                    QZServ::MessageBase, QZServ::MsgRequestMatch, QZServ::MsgRequestMatchComplete,
+                    QZServ::MsgJoinRoom, QZServ::MsgRoomMapResponse_KeyValue, QZServ::MsgRoomMapResponse,
+                    QZServ::MsgJoinRoomResponse, QZServ::MsgPlayerCountChanged, QZServ::MsgClientMessage,
+                    QZServ::MsgMatchStateChange, QZServ::MsgMatchMessage, QZServ::MultiPartMessage,
+                    QZServ::AuthRequest, QZServ::AuthResponse, QZServ::MsgMasterServerStatus,
+                    QZServ::StoreRoomState>;
+
 }  // namespace online_types
 
 template <>
 struct proto::FolderTypes<proto::Folder::online> {
-    using type = proto::Concat<online_types::PlayerCardRecords, online_types::QZBocceRecords>;
+    using type = proto::Concat<online_types::PlayerCardRecords, online_types::QZBocceRecords,
+                               online_types::QZServRecords>;
 };

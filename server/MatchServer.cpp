@@ -1,0 +1,576 @@
+#include "server/MatchServer.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace matchserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// The two fields of a match state that the knobs change; the rest is kept as it came.
+struct StateHead final {
+#define FIELDS(F)    \
+    F(2, State, I32) \
+    F(10, Index, I32)
+    PROTO_RECORD(Schema, StateHead, "matchserver::StateHead", FIELDS)
+#undef FIELDS
+};
+
+const char* EndpointName(Endpoint e) {
+    return e == Endpoint::Matchmaking ? "matchmaking" : "room";
+}
+
+}  // namespace
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual void Run() = 0;
+    // Sends one frame after those queued before it.
+    virtual void Send(bool text, std::string data) = 0;
+    virtual void Ping() = 0;
+    virtual void Close() = 0;
+
+    int id = 0;
+    Endpoint endpoint = Endpoint::Matchmaking;
+    bool open = false;
+    std::string playerId;  // from the room join
+};
+
+struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
+    Options options;
+    std::optional<asio::ssl::context> tls;
+    asio::io_context io{1};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    tcp::acceptor matchmaking{io};
+    tcp::acceptor room{io};
+    asio::steady_timer pingTimer{io};
+    std::thread thread;
+    std::future<void> ended;
+    uint16_t matchmakingPort = 0;
+    uint16_t roomPort = 0;
+    bool running = false;
+
+    // Touched by the I/O thread only.
+    std::map<int, std::shared_ptr<Connection>> connections;
+    int nextId = 1;
+
+    // Shared with the test's thread.
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    Knobs knobs;
+    QZServ::MsgRequestMatchComplete matchResult;
+    std::optional<QZServ::MsgRoomMapResponse> roomMap;
+    std::optional<std::string> state;
+    std::vector<ReceivedFrame> received;
+    int openCount[2] = {0, 0};
+    int pongs = 0;
+
+    void Log(const std::string& line) {
+        if (options.log) options.log(line);
+    }
+
+    std::string Scheme() const { return tls ? "wss://" : "ws://"; }
+
+    void Accept(tcp::acceptor& acceptor, Endpoint endpoint);
+    void SchedulePing();
+    void Opened(const std::shared_ptr<Connection>& c, const std::string& from);
+    void Closed(const std::shared_ptr<Connection>& c);
+    void OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes);
+    void Pong() {
+        std::lock_guard lock(mutex);
+        ++pongs;
+        changed.notify_all();
+    }
+    // I/O thread.
+    void Broadcast(Endpoint endpoint, bool text, const std::string& data, int except = 0) {
+        for (auto& [id, c] : connections)
+            if (c->endpoint == endpoint && c->open && id != except) c->Send(text, data);
+    }
+    int CountOpen(Endpoint endpoint) const {
+        int n = 0;
+        for (auto& [id, c] : connections) n += c->endpoint == endpoint && c->open ? 1 : 0;
+        return n;
+    }
+    template <class F>
+    void Post(F f) {
+        asio::post(io, [self = shared_from_this(), f = std::move(f)]() mutable { f(*self); });
+    }
+};
+
+namespace {
+
+template <class Stream>
+class StreamConnection : public Connection, public std::enable_shared_from_this<StreamConnection<Stream>> {
+public:
+    template <class... Args>
+    StreamConnection(std::shared_ptr<MatchServer::Impl> server, Args&&... args)
+        : ws_(std::forward<Args>(args)...), server_(std::move(server)) {}
+
+    void Run() override {
+        auto self = this->shared_from_this();
+        if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
+            beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(15));
+            ws_.next_layer().async_handshake(asio::ssl::stream_base::server,
+                                             [self](beast::error_code ec) { self->Accept(ec); });
+        } else {
+            Accept({});
+        }
+    }
+
+    void Send(bool text, std::string data) override {
+        if (!open || closing_) return;
+        queue_.push_back({text, std::move(data)});
+        if (!writing_) WriteNext();
+    }
+
+    void Ping() override {
+        if (!open || closing_ || pinging_) return;
+        pinging_ = true;
+        auto self = this->shared_from_this();
+        ws_.async_ping({}, [self](beast::error_code) { self->pinging_ = false; });
+    }
+
+    void Close() override {
+        if (closing_) return;
+        closing_ = true;
+        auto self = this->shared_from_this();
+        if (!open) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws_).socket().close(ignored);
+            return;
+        }
+        ws_.async_close(websocket::close_code::normal, [self](beast::error_code ec) {
+            if (ec) {
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws_).socket().close(ignored);
+            }
+        });
+    }
+
+private:
+    void Accept(beast::error_code ec) {
+        if (ec) return Done();
+        beast::get_lowest_layer(ws_).expires_never();
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws_.read_message_max(server_->options.maxFrameBytes);
+        std::weak_ptr<MatchServer::Impl> weak = server_;
+        ws_.control_callback([weak](websocket::frame_type kind, beast::string_view) {
+            auto s = weak.lock();
+            if (s && kind == websocket::frame_type::pong) s->Pong();
+        });
+        auto self = this->shared_from_this();
+        ws_.async_accept([self](beast::error_code ec) {
+            if (ec) return self->Done();
+            self->open = true;
+            beast::error_code ignored;
+            auto remote = beast::get_lowest_layer(self->ws_).socket().remote_endpoint(ignored);
+            self->server_->Opened(self, remote.address().to_string() + ":" + std::to_string(remote.port()));
+            self->Read();
+        });
+    }
+
+    void Read() {
+        auto self = this->shared_from_this();
+        ws_.async_read(buffer_, [self](beast::error_code ec, size_t) {
+            if (ec) return self->Done();
+            std::string data = beast::buffers_to_string(self->buffer_.data());
+            self->buffer_.consume(self->buffer_.size());
+            self->server_->OnFrame(self, self->ws_.got_text(), std::move(data));
+            self->Read();
+        });
+    }
+
+    void WriteNext() {
+        if (queue_.empty() || closing_) {
+            writing_ = false;
+            return;
+        }
+        writing_ = true;
+        auto frame = std::make_shared<std::pair<bool, std::string>>(std::move(queue_.front()));
+        queue_.pop_front();
+        ws_.text(frame->first);
+        auto self = this->shared_from_this();
+        ws_.async_write(asio::buffer(frame->second), [self, frame](beast::error_code ec, size_t) {
+            if (ec) return;
+            ++self->sent_;
+            int limit = -1;
+            {
+                std::lock_guard lock(self->server_->mutex);
+                limit = self->server_->knobs.closeAfterFrames;
+            }
+            if (limit >= 0 && self->sent_ >= limit) {
+                self->writing_ = false;
+                return self->Close();
+            }
+            self->WriteNext();
+        });
+    }
+
+    void Done() {
+        if (done_) return;
+        done_ = true;
+        bool wasOpen = open;
+        open = false;
+        if (wasOpen) server_->Closed(this->shared_from_this());
+        server_->connections.erase(id);
+    }
+
+    websocket::stream<Stream> ws_;
+    beast::flat_buffer buffer_;
+    std::shared_ptr<MatchServer::Impl> server_;
+    std::deque<std::pair<bool, std::string>> queue_;
+    bool writing_ = false;
+    bool pinging_ = false;
+    bool closing_ = false;
+    bool done_ = false;
+    int sent_ = 0;
+};
+
+}  // namespace
+
+void MatchServer::Impl::Accept(tcp::acceptor& acceptor, Endpoint endpoint) {
+    auto self = shared_from_this();
+    acceptor.async_accept([self, &acceptor, endpoint](beast::error_code ec, tcp::socket socket) {
+        if (ec) return;  // the acceptor was closed
+        std::shared_ptr<Connection> c;
+        if (self->tls) {
+            c = std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(
+                self, std::move(socket), *self->tls);
+        } else {
+            c = std::make_shared<StreamConnection<beast::tcp_stream>>(self, std::move(socket));
+        }
+        c->id = self->nextId++;
+        c->endpoint = endpoint;
+        self->connections[c->id] = c;
+        c->Run();
+        self->Accept(acceptor, endpoint);
+    });
+}
+
+void MatchServer::Impl::SchedulePing() {
+    pingTimer.expires_after(options.pingInterval);
+    auto self = shared_from_this();
+    pingTimer.async_wait([self](beast::error_code ec) {
+        if (ec) return;
+        bool pings;
+        {
+            std::lock_guard lock(self->mutex);
+            pings = self->knobs.pings;
+        }
+        if (pings)
+            for (auto& [id, c] : self->connections) c->Ping();
+        self->SchedulePing();
+    });
+}
+
+void MatchServer::Impl::Opened(const std::shared_ptr<Connection>& c, const std::string& from) {
+    Log(std::string(EndpointName(c->endpoint)) + " connection " + std::to_string(c->id) + " opened from " +
+        from);
+    std::lock_guard lock(mutex);
+    ++openCount[static_cast<int>(c->endpoint)];
+    changed.notify_all();
+}
+
+void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
+    Log(std::string(EndpointName(c->endpoint)) + " connection " + std::to_string(c->id) + " closed");
+    {
+        std::lock_guard lock(mutex);
+        --openCount[static_cast<int>(c->endpoint)];
+        changed.notify_all();
+    }
+    if (c->endpoint == Endpoint::Room && !c->playerId.empty()) {
+        int count = CountOpen(Endpoint::Room);
+        QZServ::MsgPlayerCountChanged change{
+            .MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count, .PrevPlayerCount = count + 1};
+        Broadcast(Endpoint::Room, false, proto::Encode(change).value_or(""), c->id);
+    }
+}
+
+void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes) {
+    ReceivedFrame frame{c->id, c->endpoint, text, bytes, -1};
+    if (!text) {
+        if (auto head = proto::Decode<QZServ::MessageBase>(bytes)) frame.msgType = head->MsgType;
+    }
+    int type = frame.msgType;
+    Knobs k;
+    QZServ::MsgRequestMatchComplete result;
+    std::optional<QZServ::MsgRoomMapResponse> map;
+    std::optional<std::string> current;
+    {
+        std::lock_guard lock(mutex);
+        received.push_back(std::move(frame));
+        changed.notify_all();
+        k = knobs;
+        result = matchResult;
+        map = roomMap;
+        current = state;
+    }
+    auto send = [&](auto record) { c->Send(false, proto::Encode(record).value_or("")); };
+    if (c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
+        auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes);
+        if (!request) return;
+        if (k.earlierMatchResult) {
+            QZServ::MsgRequestMatchComplete earlier = *k.earlierMatchResult;
+            earlier.MsgType = 4;
+            send(earlier);
+        }
+        result.MsgType = 4;
+        result.Guid = request->Guid;
+        if (result.ServerName.empty()) result.ServerName = options.host + ":" + std::to_string(roomPort);
+        if (k.refuseToken) {
+            result.Error = "User not authenticated";
+            result.ErrorType = 1;
+        }
+        send(result);
+    } else if (c->endpoint == Endpoint::Room && type == 1 && k.answerJoin) {
+        auto join = proto::Decode<QZServ::MsgJoinRoom>(bytes);
+        if (!join) return;
+        bool first = c->playerId.empty();
+        c->playerId = join->PlayerId.empty() ? "connection " + std::to_string(c->id) : join->PlayerId;
+        int count = CountOpen(Endpoint::Room);
+        QZServ::MsgJoinRoomResponse reply{.MsgType = 5,
+                                          .Error = k.joinError,
+                                          .PlayerId = join->PlayerId,
+                                          .PlayerCount = count,
+                                          .RoomMap = map,
+                                          .GameState = current};
+        for (auto& [id, other] : connections)
+            if (other->endpoint == Endpoint::Room && other->open && !other->playerId.empty())
+                reply.ConnectedPlayers.push_back(other->playerId);
+        send(reply);
+        if (first) {
+            QZServ::MsgPlayerCountChanged change{
+                .MsgType = 6, .PlayerId = join->PlayerId, .PlayerCount = count, .PrevPlayerCount = count - 1};
+            Broadcast(Endpoint::Room, false, proto::Encode(change).value_or(""), c->id);
+        }
+    } else if (c->endpoint == Endpoint::Room && type == 7) {
+        auto message = proto::Decode<QZServ::MsgClientMessage>(bytes);
+        if (!message) return;
+        message->PlayerId = c->playerId;
+        Broadcast(Endpoint::Room, false, proto::Encode(*message).value_or(""), c->id);
+    }
+}
+
+MatchServer::MatchServer() : MatchServer(Options{}) {}
+
+MatchServer::MatchServer(Options options) : impl_(std::make_shared<Impl>()) {
+    impl_->options = std::move(options);
+}
+
+MatchServer::~MatchServer() {
+    Stop();
+}
+
+bool MatchServer::Start() {
+    Impl& s = *impl_;
+    if (s.running) return true;
+    try {
+        if (!s.options.certificatePem.empty() && !s.options.privateKeyPem.empty()) {
+            s.tls.emplace(asio::ssl::context::tls_server);
+            s.tls->use_certificate_chain(asio::buffer(s.options.certificatePem));
+            s.tls->use_private_key(asio::buffer(s.options.privateKeyPem), asio::ssl::context::pem);
+        }
+        auto address = asio::ip::make_address(s.options.host);
+        auto open = [&](tcp::acceptor& acceptor, uint16_t port) {
+            tcp::endpoint endpoint(address, port);
+            acceptor.open(endpoint.protocol());
+            acceptor.set_option(asio::socket_base::reuse_address(true));
+            acceptor.bind(endpoint);
+            acceptor.listen();
+            return acceptor.local_endpoint().port();
+        };
+        s.matchmakingPort = open(s.matchmaking, s.options.matchmakingPort);
+        s.roomPort = open(s.room, s.options.roomPort);
+    } catch (const std::exception& e) {
+        s.Log(std::string("cannot start: ") + e.what());
+        return false;
+    }
+    s.work.emplace(asio::make_work_guard(s.io));
+    s.Accept(s.matchmaking, Endpoint::Matchmaking);
+    s.Accept(s.room, Endpoint::Room);
+    s.SchedulePing();
+    std::promise<void> ended;
+    s.ended = ended.get_future();
+    s.thread = std::thread([&s, ended = std::move(ended)]() mutable {
+        s.io.run();
+        ended.set_value();
+    });
+    s.running = true;
+    return true;
+}
+
+void MatchServer::Stop() {
+    Impl& s = *impl_;
+    if (!s.running) return;
+    s.running = false;
+    s.Post([](Impl& i) {
+        beast::error_code ignored;
+        i.matchmaking.close(ignored);
+        i.room.close(ignored);
+        i.pingTimer.cancel();
+        auto all = i.connections;
+        for (auto& [id, c] : all) c->Close();
+    });
+    s.work.reset();
+    if (s.ended.wait_for(std::chrono::milliseconds(1000)) != std::future_status::ready) s.io.stop();
+    s.thread.join();
+    s.connections.clear();
+}
+
+uint16_t MatchServer::MatchmakingPort() const {
+    return impl_->matchmakingPort;
+}
+uint16_t MatchServer::RoomPort() const {
+    return impl_->roomPort;
+}
+std::string MatchServer::MatchmakingUrl() const {
+    return impl_->Scheme() + impl_->options.host + ":" + std::to_string(impl_->matchmakingPort) + "/";
+}
+std::string MatchServer::RoomServerName() const {
+    return impl_->options.host + ":" + std::to_string(impl_->roomPort);
+}
+std::string MatchServer::RoomUrl() const {
+    return impl_->Scheme() + RoomServerName() + "/";
+}
+
+void MatchServer::SetKnobs(const Knobs& knobs) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->knobs = knobs;
+}
+MatchServer::Knobs MatchServer::GetKnobs() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->knobs;
+}
+
+void MatchServer::SetMatchResult(QZServ::MsgRequestMatchComplete result) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->matchResult = std::move(result);
+}
+
+void MatchServer::SetRoomMap(std::optional<QZServ::MsgRoomMapResponse> map) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->roomMap = std::move(map);
+}
+
+void MatchServer::PushState(std::string state) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->state = state;
+    }
+    QZServ::MsgMatchStateChange change{.MsgType = 12, .Data = std::move(state)};
+    SendRecord(Endpoint::Room, change);
+}
+
+void MatchServer::PushStateWithLowerIndex() {
+    std::optional<std::string> last;
+    {
+        std::lock_guard lock(impl_->mutex);
+        last = impl_->state;
+    }
+    auto head = proto::Decode<StateHead>(last.value_or(""));
+    if (!head) return;
+    head->Index -= 1;
+    QZServ::MsgMatchStateChange change{.MsgType = 12, .Data = proto::Encode(*head)};
+    SendRecord(Endpoint::Room, change);
+}
+
+void MatchServer::PushStateWithBadEnumeration() {
+    std::optional<std::string> last;
+    {
+        std::lock_guard lock(impl_->mutex);
+        last = impl_->state;
+    }
+    auto head = proto::Decode<StateHead>(last.value_or(""));
+    if (!head) return;
+    head->State = 99;
+    head->Index += 1;
+    QZServ::MsgMatchStateChange change{.MsgType = 12, .Data = proto::Encode(*head)};
+    SendRecord(Endpoint::Room, change);
+}
+
+void MatchServer::SendBinary(Endpoint endpoint, std::string bytes) {
+    impl_->Post([endpoint, bytes = std::move(bytes)](Impl& i) { i.Broadcast(endpoint, false, bytes); });
+}
+
+void MatchServer::SendText(Endpoint endpoint, std::string text) {
+    impl_->Post([endpoint, text = std::move(text)](Impl& i) { i.Broadcast(endpoint, true, text); });
+}
+
+void MatchServer::SendGarbage(Endpoint endpoint) {
+    // A field 1 whose varint never ends.
+    SendBinary(endpoint, std::string("\x08\xFF\xFF", 3));
+}
+
+void MatchServer::SendPing(Endpoint endpoint) {
+    impl_->Post([endpoint](Impl& i) {
+        for (auto& [id, c] : i.connections)
+            if (c->endpoint == endpoint) c->Ping();
+    });
+}
+
+void MatchServer::CloseConnections(Endpoint endpoint) {
+    impl_->Post([endpoint](Impl& i) {
+        auto all = i.connections;
+        for (auto& [id, c] : all)
+            if (c->endpoint == endpoint) c->Close();
+    });
+}
+
+std::vector<ReceivedFrame> MatchServer::Received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+void MatchServer::ClearReceived() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->received.clear();
+}
+
+bool MatchServer::WaitForReceived(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->received.size() >= count; });
+}
+
+int MatchServer::OpenConnections(Endpoint endpoint) const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->openCount[static_cast<int>(endpoint)];
+}
+
+bool MatchServer::WaitForOpenConnections(Endpoint endpoint, int count,
+                                         std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout,
+                                   [&] { return impl_->openCount[static_cast<int>(endpoint)] == count; });
+}
+
+int MatchServer::PongsReceived() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->pongs;
+}
+
+bool MatchServer::WaitForPongs(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeout, [&] { return impl_->pongs >= count; });
+}
+
+}  // namespace matchserver

@@ -1,0 +1,128 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/QZServ.h"
+#include "savedata/ProtoCodec.h"
+
+namespace matchserver {
+
+enum class Endpoint { Matchmaking, Room };
+
+// One frame a client sent.
+struct ReceivedFrame {
+    int connection = 0;
+    Endpoint endpoint = Endpoint::Matchmaking;
+    bool text = false;
+    std::string bytes;
+    // MessageBase::MsgType of a binary frame; -1 for a text frame or bytes that are no record.
+    int32_t msgType = -1;
+
+    template <class R>
+    std::optional<R> As() const {
+        if (text) return std::nullopt;
+        return proto::Decode<R>(bytes);
+    }
+};
+
+// The local match service: a matchmaking endpoint and a room endpoint, each a websocket server on its own
+// port, both served by one I/O thread. In the scripted mode a test tells it what to answer and what to
+// push, and reads what the clients sent; the knobs make it misbehave in the ways clients must survive.
+class MatchServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        uint16_t matchmakingPort = 0;  // 0: a free port
+        uint16_t roomPort = 0;
+        // A larger frame from a client closes its connection.
+        size_t maxFrameBytes = 64000;
+        std::chrono::milliseconds pingInterval{5000};
+        // Both set: the endpoints speak TLS ("wss://").
+        std::string certificatePem;
+        std::string privateKeyPem;
+        // One line per connection opened and closed (never a frame's content); empty: silent.
+        std::function<void(const std::string&)> log;
+    };
+
+    struct Knobs {
+        bool pings = true;               // false: no pings, so an idle client times out
+        int closeAfterFrames = -1;       // >= 0: a connection is closed after the server sent it this many
+        bool answerMatchRequest = true;  // false: a MsgRequestMatch gets no reply
+        bool refuseToken = false;        // the reply to a MsgRequestMatch carries Error and ErrorType 1
+        bool answerJoin = true;          // false: a MsgJoinRoom gets no reply
+        std::string joinError;           // not empty: the join reply carries it as Error
+        // Set: sent just before each real matchmaking reply, in the same batch (the later one wins).
+        std::optional<QZServ::MsgRequestMatchComplete> earlierMatchResult;
+    };
+
+    MatchServer();
+    explicit MatchServer(Options options);
+    ~MatchServer();
+    MatchServer(const MatchServer&) = delete;
+    MatchServer& operator=(const MatchServer&) = delete;
+
+    // Binds both endpoints and starts the I/O thread; false (logged) when a port cannot be bound.
+    bool Start();
+    // Closes every connection and joins the I/O thread.
+    void Stop();
+
+    uint16_t MatchmakingPort() const;
+    uint16_t RoomPort() const;
+    // "ws://host:port/" (or "wss://") of the matchmaking endpoint.
+    std::string MatchmakingUrl() const;
+    // "host:port" of the room endpoint, as a matchmaking reply names it.
+    std::string RoomServerName() const;
+    std::string RoomUrl() const;
+
+    void SetKnobs(const Knobs& knobs);
+    Knobs GetKnobs() const;
+
+    // ---- Scripted mode ----
+    // The reply to every MsgRequestMatch: MsgType, Guid of the request and (when empty) ServerName are
+    // filled.
+    void SetMatchResult(QZServ::MsgRequestMatchComplete result);
+    // The room map sent in every join reply.
+    void SetRoomMap(std::optional<QZServ::MsgRoomMapResponse> map);
+    // Makes `state` (an encoded match state) the room's current one, sent in join replies, and pushes it
+    // to every room connection as a MsgMatchStateChange.
+    void PushState(std::string state);
+    // The last pushed state with its Index one lower (and pushed again), or with its State out of range.
+    void PushStateWithLowerIndex();
+    void PushStateWithBadEnumeration();
+
+    // To every open connection of the endpoint.
+    void SendBinary(Endpoint endpoint, std::string bytes);
+    void SendText(Endpoint endpoint, std::string text);
+    template <class R>
+    void SendRecord(Endpoint endpoint, const R& record) {
+        SendBinary(endpoint, proto::Encode(record).value_or(std::string()));
+    }
+    // Bytes that no record decodes from.
+    void SendGarbage(Endpoint endpoint);
+    void SendPing(Endpoint endpoint);
+    void CloseConnections(Endpoint endpoint);
+
+    std::vector<ReceivedFrame> Received() const;
+    void ClearReceived();
+    // Waits until at least `count` frames were received (from any endpoint); false on time-out.
+    bool WaitForReceived(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    int OpenConnections(Endpoint endpoint) const;
+    bool WaitForOpenConnections(Endpoint endpoint, int count,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    int PongsReceived() const;
+    bool WaitForPongs(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+
+    // The server's state, shared with its connections on the I/O thread.
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace matchserver
