@@ -49,7 +49,8 @@ void QZFetchTextureIncremental::TryCacheTexture(const std::string& url, bool fai
     QZRequestCache::instance().Put(url, texture, cacheTimeToLive);
 }
 
-bool QZFetchTextureIncremental::IsCurrentIncrement(const std::shared_ptr<std::vector<TextureResult>>& increment) const {
+bool QZFetchTextureIncremental::IsCurrentIncrement(
+    const std::shared_ptr<std::vector<TextureResult>>& increment) const {
     auto found = requests.find(currentTicket);
     return found != requests.end() && found->second.result == increment;
 }
@@ -121,8 +122,8 @@ void QZFetchTextureIncremental::OnIncrementGetFinished() {
     if (found == requests.end()) return;
     Request& current = found->second;
     current.currentIncrement += 1;
-    const bool last = int64_t(Step()) * current.currentIncrement >=
-                      static_cast<int64_t>(current.request->size());
+    const bool last =
+        int64_t(Step()) * current.currentIncrement >= static_cast<int64_t>(current.request->size());
     // Copies: the callback may hand in or stop lists, which changes the map.
     auto results = current.result;
     OnIncrementComplete callback = current.incrementCallback;

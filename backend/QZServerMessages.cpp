@@ -18,11 +18,12 @@ void QZServerMessages::GetMessages(QZServerRequestsBackend::OnComplete onComplet
     backend->GetMessagesForPlayer(request, std::move(onComplete));
 }
 
-void QZServerMessages::ExecuteMessageAttachment(const std::string& functionKey, const Attachment& attachment) {
+void QZServerMessages::ExecuteMessageAttachment(const std::string& functionKey,
+                                                const Attachment& attachment) {
     QZDebug::DebugLog(functionKey);
     auto found = messageHandlers.find(functionKey);
-    Handler* handler = found != messageHandlers.end() && found->second ? found->second.get()
-                                                                        : defaultHandler.get();
+    Handler* handler =
+        found != messageHandlers.end() && found->second ? found->second.get() : defaultHandler.get();
     if (handler) handler->Execute(attachment);
     onMessageExecuted.Invoke();
 }

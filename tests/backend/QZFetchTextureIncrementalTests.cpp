@@ -37,8 +37,7 @@ protected:
 
     std::shared_ptr<std::vector<Fetch::TextureRequest>> List(int count, int firstId = 0) {
         auto list = std::make_shared<std::vector<Fetch::TextureRequest>>();
-        for (int i = 0; i < count; ++i)
-            list->push_back({firstId + i, Image(std::to_string(firstId + i))});
+        for (int i = 0; i < count; ++i) list->push_back({firstId + i, Image(std::to_string(firstId + i))});
         return list;
     }
 
@@ -153,8 +152,8 @@ TEST_F(QZFetchTextureIncrementalTest, ListsRunOneAtATimeInTicketOrderAndEmptyOne
     };
     const int32_t a = fetch->GetTicketForFetchTexturesQueue(List(5), note("a"));
     const int32_t stopped = fetch->GetTicketForFetchTexturesQueue(List(2, 10), note("stopped"));
-    const int32_t empty =
-        fetch->GetTicketForFetchTexturesQueue(std::make_shared<std::vector<Fetch::TextureRequest>>(), note("e"));
+    const int32_t empty = fetch->GetTicketForFetchTexturesQueue(
+        std::make_shared<std::vector<Fetch::TextureRequest>>(), note("e"));
     const int32_t b = fetch->GetTicketForFetchTexturesQueue(List(1, 20), note("b"));
     EXPECT_EQ(std::vector<int32_t>({a, stopped, empty, b}), std::vector<int32_t>({0, 1, 2, 3}));
     EXPECT_EQ(fetch->currentTicket, a);

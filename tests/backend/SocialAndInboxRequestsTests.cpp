@@ -41,37 +41,54 @@ TEST_F(SocialAndInboxRequestsTest, EachCallGoesToItsPathWithItsParametersInOrder
         Start start;
         Names params;  // between run_platform and ap
     } cases[] = {
-        {"facebook/getInvitableFriends", [] { return std::make_shared<Backend::FacebookInviteFriends>(); },
-         &Backend::GetFacebookInvites, {"app", "pid", "pages"}},
-        {"facebook/getPlayingFriends", [] { return std::make_shared<Backend::FacebookPlayingFriends>(); },
-         &Backend::GetFacebookPlayers, {"app", "pid"}},
-        {"messages/getMessages", [] { return std::make_shared<Backend::QZServerPlayerMessages>(); },
-         &Backend::GetMessagesForPlayer, {"app", "pid"}},
+        {"facebook/getInvitableFriends",
+         [] { return std::make_shared<Backend::FacebookInviteFriends>(); },
+         &Backend::GetFacebookInvites,
+         {"app", "pid", "pages"}},
+        {"facebook/getPlayingFriends",
+         [] { return std::make_shared<Backend::FacebookPlayingFriends>(); },
+         &Backend::GetFacebookPlayers,
+         {"app", "pid"}},
+        {"messages/getMessages",
+         [] { return std::make_shared<Backend::QZServerPlayerMessages>(); },
+         &Backend::GetMessagesForPlayer,
+         {"app", "pid"}},
         {"messages/markAsRead",
          [] { return std::make_shared<Backend::QZServerMarkMessagesAsRead>("r1,r2"); },
-         &Backend::MarkMessagesAsRead, {"app", "pid", "requestIds"}},
-        {"getMessage", [] { return std::make_shared<Backend::AppMessagesRequest>(); },
-         &Backend::GetAppMessagesRequest, {"app", "playerID"}},
-        {"messageforevent", [] { return std::make_shared<Backend::EventMessagesRequest>(); },
-         &Backend::ExecuteRequestAllInterfacesRequest, {"app", "playerId"}},
-        {"updateMessage", [] { return std::make_shared<Backend::UpdateAppMessageRead>("77"); },
-         &Backend::UpdateAppMessagesRequest, {"message_id", "pid"}},
-        {"insertMessage", [] { return std::make_shared<Backend::CreateAppMessagesRequest>("hi there"); },
-         &Backend::ExecuteRequestAllInterfacesRequest, {"app", "player_id", "message_body"}},
+         &Backend::MarkMessagesAsRead,
+         {"app", "pid", "requestIds"}},
+        {"getMessage",
+         [] { return std::make_shared<Backend::AppMessagesRequest>(); },
+         &Backend::GetAppMessagesRequest,
+         {"app", "playerID"}},
+        {"messageforevent",
+         [] { return std::make_shared<Backend::EventMessagesRequest>(); },
+         &Backend::ExecuteRequestAllInterfacesRequest,
+         {"app", "playerId"}},
+        {"updateMessage",
+         [] { return std::make_shared<Backend::UpdateAppMessageRead>("77"); },
+         &Backend::UpdateAppMessagesRequest,
+         {"message_id", "pid"}},
+        {"insertMessage",
+         [] { return std::make_shared<Backend::CreateAppMessagesRequest>("hi there"); },
+         &Backend::ExecuteRequestAllInterfacesRequest,
+         {"app", "player_id", "message_body"}},
         {"likereplay",
          [] {
              auto like = std::make_shared<Backend::LikeReplayRequest>();
              like->eventId = "e9";
              return like;
          },
-         &Backend::ExecuteRequestWithNonce, {"app", "eventId", "nonce"}},
+         &Backend::ExecuteRequestWithNonce,
+         {"app", "eventId", "nonce"}},
         {"setlikelevel",
          [] {
              auto like = std::make_shared<Backend::LikeUserChallengeRequest>();
              like->challengeId = "c1";
              return like;
          },
-         &Backend::ExecuteRequestWithNonce, {"challengeId", "nonce"}},
+         &Backend::ExecuteRequestWithNonce,
+         {"challengeId", "nonce"}},
         {"setratinglevel",
          [] {
              auto rate = std::make_shared<Backend::RateUserChallengeRequest>();
@@ -79,14 +96,16 @@ TEST_F(SocialAndInboxRequestsTest, EachCallGoesToItsPathWithItsParametersInOrder
              rate->rating = 4;
              return rate;
          },
-         &Backend::ExecuteRequestWithNonce, {"challengeId", "rating", "nonce"}},
+         &Backend::ExecuteRequestWithNonce,
+         {"challengeId", "rating", "nonce"}},
         {"incDownloadCount",
          [] {
              auto count = std::make_shared<Backend::UserChallengeIncrementDownloadRequest>();
              count->challengeId = "c1";
              return count;
          },
-         &Backend::ExecuteRequestAllInterfacesRequest, {"challengeId", "nonce"}},
+         &Backend::ExecuteRequestAllInterfacesRequest,
+         {"challengeId", "nonce"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
@@ -152,8 +171,8 @@ TEST_F(SocialAndInboxRequestsTest, AReportIsASignedFormPostWithItsFieldsInTheUrl
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.body, "post=post");
     EXPECT_EQ(sent.Header("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_EQ(ParamNames(sent.target), (Names{"timestamp", "run_platform", "challengeId", "reporterId",
-                                              "message", "ap", "sig"}));
+    EXPECT_EQ(ParamNames(sent.target),
+              (Names{"timestamp", "run_platform", "challengeId", "reporterId", "message", "ap", "sig"}));
     EXPECT_EQ(sent.Query("reporterId"), server.PlayerIdOf(QZUID::InstallId()));
     EXPECT_EQ(sent.Query("message"), "rude & mean");
 }
