@@ -35,6 +35,21 @@ public:
     class ProtoBase64DataRequest;
     template <class T, class S = ProtoSerializer>
     class LeaderboardDataRequest;
+    // The social, inbox and shared-challenge calls.
+    class FacebookInviteFriends;
+    class FacebookPlayingFriends;
+    class QZServerGetFriendProfiles;
+    class QZServerPlayerMessages;
+    class QZServerMarkMessagesAsRead;
+    class AppMessagesRequest;
+    class EventMessagesRequest;
+    class UpdateAppMessageRead;
+    class CreateAppMessagesRequest;
+    class LikeReplayRequest;
+    class LikeUserChallengeRequest;
+    class RateUserChallengeRequest;
+    class UserChallengeIncrementDownloadRequest;
+    class ReportChallenge;
     class TextureRequest;
     class NonceRequest;
     class IdRequest;
