@@ -51,7 +51,7 @@ void PhysicsEngineTest::Awake() {
     QZPWorld* component = world.get();
     if (!component) return;
     component->InitializeWorldFromChildren();
-    myTestWorld = component->world.get();
+    myTestWorld = component->world;
     if (myTestWorld) myTestWorld->onCollision.Remove(this, &PhysicsEngineTest::OnCollisionGizmos);
     for (const ImpulseDefinition& impulse : impulses) impulse.Apply();
 }
@@ -71,13 +71,13 @@ void PhysicsEngineTest::Update() {
 
 void PhysicsEngineTest::OnDestroy() {
     // The world may outlive this component: its events must not call back into it.
-    if (attachedWorld_) DetachHandlers(*attachedWorld_);
+    if (auto attached = attachedWorld_.lock()) DetachHandlers(*attached);
 }
 
 void PhysicsEngineTest::DetachHandlers(QZPhysics::PhysicsWorld& target) {
     target.onCollision.Remove(this, &PhysicsEngineTest::OnCollisionGizmos);
     target.onAfterCollision.Remove(this, &PhysicsEngineTest::OnAfterCollisionGizmos);
-    if (attachedWorld_ == &target) attachedWorld_ = nullptr;
+    if (attachedWorld_.lock().get() == &target) attachedWorld_.reset();
 }
 
 void PhysicsEngineTest::OnDrawGizmos(bool gameIsPlaying) {
@@ -94,7 +94,7 @@ void PhysicsEngineTest::OnDrawGizmos(bool gameIsPlaying) {
     DetachHandlers(physics);
     physics.onAfterCollision.Add(this, &PhysicsEngineTest::OnAfterCollisionGizmos);
     physics.onCollision.Add(this, &PhysicsEngineTest::OnCollisionGizmos);
-    attachedWorld_ = &physics;
+    attachedWorld_ = component->world;
     if (deltaTime <= 0) return;
 
     QZPhysics::CollisionDetection::CollisionStats& stats = QZPhysics::CollisionDetection::stats;

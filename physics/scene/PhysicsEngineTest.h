@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,7 +40,8 @@ public:
     };
 
     std::vector<ImpulseDefinition> impulses;
-    QZPhysics::PhysicsWorld* myTestWorld = nullptr;
+    // Shared with the world component, so that it lives as long as this one steps it.
+    std::shared_ptr<QZPhysics::PhysicsWorld> myTestWorld;
     engine::Ref<QZPWorld> world;
     bool drawSymulationLines = false;
     bool drawRotationLines = false;
@@ -76,5 +78,6 @@ private:
     // The point at this object's height.
     engine::Vector3 OnOwnGround(engine::Vector3 point) const;
     void DetachHandlers(QZPhysics::PhysicsWorld& target);
-    QZPhysics::PhysicsWorld* attachedWorld_ = nullptr;
+    // The world whose events call the marker handlers.
+    std::weak_ptr<QZPhysics::PhysicsWorld> attachedWorld_;
 };
