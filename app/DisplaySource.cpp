@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/MatchCommands.h"
+#include "app/PhysicsBench.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/display/CommandConsole.h"
@@ -241,6 +242,7 @@ engine::DisplaySnapshot TakeSnapshot() {
         snapshot.court = CourtOf(*match);
         if (const MatchUI* ui = match->ui.get()) snapshot.hud = HudOf(*ui);
     }
+    if (!snapshot.court) snapshot.court = PhysicsBenchCourt();
     return snapshot;
 }
 

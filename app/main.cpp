@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Boot.h"
+#include "app/PhysicsBench.h"
 #include "app/Play.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,8 @@ void PrintHelp() {
                  "  --seed N          seed the game's random numbers, so that a match can be repeated\n"
                  "  --frames N        run N frames as fast as possible, then quit\n"
                  "                    (default: run in real time until quit or interrupted)\n"
+                 "  --physics-bench   open the physics bench instead of the menu: the game's own\n"
+                 "                    physics engine shoots a ball into a pack on a walled court\n"
                  "\n"
                  "Playing: on a terminal the game is drawn as text and you type a command a line;\n"
                  "commands piped or redirected into standard input are played like a script.\n"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     long frames = -1;
     std::optional<uint64_t> seed;
     std::optional<std::string> script;
+    bool physicsBench = false;
     std::string command = "play";
     std::vector<std::string> commandArgs;
     for (int i = 1; i < argc; ++i) {
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::Application::SetDataPath(argv[++i]);
+        } else if (a == "--physics-bench") {
+            physicsBench = true;
         } else if (a == "--script") {
             if (last) {
                 std::cerr << "bocce: --script needs a file (- for standard input)\n";
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
 
     if (seed) engine::Random::Seed(*seed);
     if (!app::Boot()) return 1;
+    if (physicsBench && !app::LoadPhysicsBench()) return 1;
     std::cout << "Data folder: " << engine::Application::DataPath().string() << std::endl;
     long run = app::Play(std::move(options));
     std::cout << "Ran " << run << " frames." << std::endl;

@@ -282,3 +282,37 @@ TEST(PlayTest, TheFirstStoryMissionIsReadToItsEndByTaps) {
     ASSERT_GT(dialog, last);
     EXPECT_GT(Find(run.lines, "[NewMenuScene] StoryMissions", dialog), dialog);
 }
+
+namespace {
+
+// The game's own physics engine on its bench court: the still court before the shot, the shot ball in the
+// pack after it.
+TEST(PlayTest, ThePhysicsBenchShootsTheNearBallIntoThePackOnTheCourtMap) {
+    ProgramRun run = RunProgram("--physics-bench", "wait 10\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::vector<int> pictures;
+    for (int at = Find(run.lines, "[PhysicsBench]"); at >= 0; at = Find(run.lines, "[PhysicsBench]", at + 1))
+        pictures.push_back(at);
+    ASSERT_GE(pictures.size(), 2u);
+    auto nearest = [&](int from) {
+        for (int i = from; i < static_cast<int>(run.lines.size()); ++i)
+            if (run.lines[static_cast<size_t>(i)].rfind("nearest the jack:", 0) == 0)
+                return run.lines[static_cast<size_t>(i)];
+        return std::string();
+    };
+    // Before: the shot ball waits at the near end, 3.2 from the jack.
+    const int jack = Find(run.lines, "o jack (0.00, -1.20)", pictures.front());
+    EXPECT_GT(jack, pictures.front());
+    EXPECT_LT(jack, pictures[1]);
+    const std::string before = nearest(pictures.front());
+    EXPECT_NE(before.find("A 3.20"), std::string::npos) << before;
+    // After: it came to rest in the pack, and the balls it met moved.
+    const std::string after = nearest(pictures.back());
+    ASSERT_FALSE(after.empty());
+    const size_t a = after.find("A ");
+    ASSERT_NE(a, std::string::npos) << after;
+    EXPECT_LT(std::stof(after.substr(a + 2)), 1.0f) << after;
+    EXPECT_NE(after, before);
+}
+
+}  // namespace
