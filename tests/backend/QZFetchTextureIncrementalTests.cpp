@@ -1,6 +1,7 @@
 #include "backend/QZFetchTextureIncremental.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ protected:
         pixel.pixels = {255, 0, 0, 255};
         Answer answer{status, status == 200 ? *engine::ImageCodec::EncodePng(pixel) : "gone", "image/png"};
         answer.signatureRequired = false;
+        // A local answer can come within the frame that asks; held back a little, a list is still running
+        // when the test stops it.
+        answer.delay = std::chrono::milliseconds(20);
         server.Script("img/" + name, answer);
         return server.BaseUrl() + "img/" + name;
     }
