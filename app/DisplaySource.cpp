@@ -20,6 +20,7 @@
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
+#include "match/MessageMenu.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "screens/StoryActor.h"
 #include "screens/TopPanel.h"
@@ -213,6 +214,25 @@ engine::DisplayHud HudOf(const MatchUI& ui) {
     return hud;
 }
 
+// The HUD's own controls read as a layer under the screens (only the quick-message button, which shows in
+// the legacy online match), and the quick-message menu while open as one above them.
+void AddHudLayers(const MatchUI& ui, std::vector<engine::DisplayLayer>& layers) {
+    if (const MessageMenu* menu = ui.msgMenu.get();
+        menu && menu->window && menu->window->activeInHierarchy()) {
+        engine::DisplayLayer shown;
+        shown.name = "MessageMenu";
+        shown.dialog = true;
+        Collect(*menu->window, shown);
+        layers.push_back(std::move(shown));
+    }
+    const SceneObject* button = ui.opponentMessageButton.get();
+    if (!button || !button->activeInHierarchy()) return;
+    engine::DisplayLayer shown;
+    shown.name = "MatchUI";
+    Collect(*button, shown);
+    layers.insert(layers.begin(), std::move(shown));
+}
+
 }  // namespace
 
 engine::DisplaySnapshot TakeSnapshot() {
@@ -223,7 +243,10 @@ engine::DisplaySnapshot TakeSnapshot() {
     if (const auto* match = SceneObject::FindComponent<MatchController>("MatchController");
         match && match->gameObject()->activeInHierarchy()) {
         snapshot.court = CourtOf(*match);
-        if (const MatchUI* ui = match->ui.get()) snapshot.hud = HudOf(*ui);
+        if (const MatchUI* ui = match->ui.get()) {
+            snapshot.hud = HudOf(*ui);
+            AddHudLayers(*ui, snapshot.layers);
+        }
     }
     return snapshot;
 }

@@ -152,7 +152,7 @@ TEST_F(MatchFlowTest, TheApplicationGoingToTheBackgroundEndsTheMatchUnlessAHandl
     }
 
     Load(MakeSettings(GameMode::GameModeArcade));
-    auto handler = std::make_shared<RecordingHandler>();
+    auto* handler = SceneObject::Create("DisconnectHandler")->AddComponent<RecordingHandler>();
     dynamic_cast<MultiplayerMatchController*>(controller())->disconnectHandler = handler;
     Application::NotifyPause(true);
     Application::NotifyPause(false);
