@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "foundation/QZDebug.h"
 #include "match/BallBase.h"
 #include "online/QZNetwork.h"
 
@@ -59,6 +58,6 @@ bool MBoardState::Deserialize(QZNetwork& network) {
     ReadBoardBall(network, jack);
     for (int i = 0; i < count; ++i) ReadBoardBall(network, balls[static_cast<size_t>(i)]);
     endMessage = network.GetInt();
-    if (endMessage != kEndMarker) QZDebug::DebugLogError("Error!! message hasn't ended yet");
+    if (endMessage != kEndMarker) engine::Log::Error("Error!! message hasn't ended yet");
     return true;
 }
