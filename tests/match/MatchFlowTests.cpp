@@ -158,6 +158,12 @@ TEST_F(MatchFlowTest, TheApplicationGoingToTheBackgroundEndsTheMatchUnlessAHandl
     Application::NotifyPause(false);
     EXPECT_TRUE(InMatchScene());
     EXPECT_EQ(handler->calls, (std::vector<std::string>{"StopServer", "ReconnectToServer"}));
+    // Once the HUD is set up, its server buttons do the same.
+    Step();
+    hud()->StopServer();
+    hud()->StartServer();
+    ASSERT_EQ(handler->calls.size(), 4u);
+    EXPECT_EQ(handler->calls[2], "StopServer");
 }
 
 // A ball that never counts as still (it creeps on, or spins against a board) must not hold the match:
