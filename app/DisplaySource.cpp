@@ -191,6 +191,25 @@ engine::DisplayCourt CourtOf(const MatchController& match) {
     return court;
 }
 
+// The HUD's own controls read as a layer under the screens (only the quick-message button, which shows in
+// the legacy online match), and the quick-message menu while open as one above them.
+void AddHudLayers(const MatchUI& ui, std::vector<engine::DisplayLayer>& layers) {
+    if (const MessageMenu* menu = ui.msgMenu.get();
+        menu && menu->window && menu->window->activeInHierarchy()) {
+        engine::DisplayLayer shown;
+        shown.name = "MessageMenu";
+        shown.dialog = true;
+        Collect(*menu->window, shown);
+        layers.push_back(std::move(shown));
+    }
+    const SceneObject* button = ui.opponentMessageButton.get();
+    if (!button || !button->activeInHierarchy()) return;
+    engine::DisplayLayer shown;
+    shown.name = "MatchUI";
+    Collect(*button, shown);
+    layers.insert(layers.begin(), std::move(shown));
+}
+
 // What the HUD's first pair of boards and its centre text show: the names, the confirmed points, the lit
 // board of the player on turn (none while both or neither are lit, as before the first frame).
 engine::DisplayHud HudOf(const MatchUI& ui) {
@@ -212,25 +231,6 @@ engine::DisplayHud HudOf(const MatchUI& ui) {
     // The centre text while it shows (its panel is scaled to nothing between texts).
     if (const engine::Label* label = ui.messageLabel.get(); label && Shows(*label)) hud.text = label->text();
     return hud;
-}
-
-// The HUD's own controls read as a layer under the screens (only the quick-message button, which shows in
-// the legacy online match), and the quick-message menu while open as one above them.
-void AddHudLayers(const MatchUI& ui, std::vector<engine::DisplayLayer>& layers) {
-    if (const MessageMenu* menu = ui.msgMenu.get();
-        menu && menu->window && menu->window->activeInHierarchy()) {
-        engine::DisplayLayer shown;
-        shown.name = "MessageMenu";
-        shown.dialog = true;
-        Collect(*menu->window, shown);
-        layers.push_back(std::move(shown));
-    }
-    const SceneObject* button = ui.opponentMessageButton.get();
-    if (!button || !button->activeInHierarchy()) return;
-    engine::DisplayLayer shown;
-    shown.name = "MatchUI";
-    Collect(*button, shown);
-    layers.insert(layers.begin(), std::move(shown));
 }
 
 }  // namespace
