@@ -23,6 +23,7 @@
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
+#include "match/MessageMenu.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "screens/StoryActor.h"
 #include "screens/TopPanel.h"
@@ -194,6 +195,25 @@ engine::DisplayCourt CourtOf(const MatchController& match) {
     return court;
 }
 
+// The HUD's own controls read as a layer under the screens (only the quick-message button, which shows in
+// the legacy online match), and the quick-message menu while open as one above them.
+void AddHudLayers(const MatchUI& ui, std::vector<engine::DisplayLayer>& layers) {
+    if (const MessageMenu* menu = ui.msgMenu.get();
+        menu && menu->window && menu->window->activeInHierarchy()) {
+        engine::DisplayLayer shown;
+        shown.name = "MessageMenu";
+        shown.dialog = true;
+        Collect(*menu->window, shown);
+        layers.push_back(std::move(shown));
+    }
+    const SceneObject* button = ui.opponentMessageButton.get();
+    if (!button || !button->activeInHierarchy()) return;
+    engine::DisplayLayer shown;
+    shown.name = "MatchUI";
+    Collect(*button, shown);
+    layers.insert(layers.begin(), std::move(shown));
+}
+
 // What the HUD's first pair of boards and its centre text show: the names, the confirmed points, the lit
 // board of the player on turn (none while both or neither are lit, as before the first frame).
 engine::DisplayHud HudOf(const MatchUI& ui) {
@@ -240,7 +260,10 @@ engine::DisplaySnapshot TakeSnapshot() {
     if (const auto* match = SceneObject::FindComponent<MatchController>("MatchController");
         match && match->gameObject()->activeInHierarchy()) {
         snapshot.court = CourtOf(*match);
-        if (const MatchUI* ui = match->ui.get()) snapshot.hud = HudOf(*ui);
+        if (const MatchUI* ui = match->ui.get()) {
+            snapshot.hud = HudOf(*ui);
+            AddHudLayers(*ui, snapshot.layers);
+        }
     }
     if (!snapshot.court) snapshot.court = PhysicsBenchCourt();
     return snapshot;

@@ -15,10 +15,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Timeline.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Table.h"
 #include "engine/ui/Tween.h"
 #include "match/AreaMarkerController.h"
 #include "match/ArenaPrefabs.h"
@@ -29,8 +31,11 @@
 #include "match/Court.h"
 #include "match/DisconnectMessageController.h"
 #include "match/MatchUI.h"
+#include "match/MessageButton.h"
+#include "match/MessageMenu.h"
 #include "match/MultiplayerGameDone.h"
 #include "match/QZTimelineItems.h"
+#include "match/RematchMessageMenu.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "match/WinDialogUI.h"
 #include "online/MultiplayerMatchController.h"
@@ -324,6 +329,34 @@ void BuildWinDialog(SceneObject* parent, MatchUI* hud) {
     hud->winDialog = dialog;
 }
 
+// The quick-message menu: a window with the message buttons in a table and a rematch button; each message
+// button is a copy of an inactive template whose star marks the line as a favourite.
+void BuildMessageMenu(SceneObject* parent, MatchUI* hud) {
+    SceneObject* object = SceneObject::Create("MessageMenu", parent);
+    auto* menu = object->AddComponent<MessageMenu>();
+    SceneObject* window = SceneObject::Create("Window", object);
+    window->SetActive(false);
+    menu->window = window;
+    menu->table = AddWidget<engine::Table>(window, "Table");
+    SceneObject* rematch = SceneObject::Create("Rematch", window);
+    auto* rematchMenu = rematch->AddComponent<RematchMessageMenu>();
+    UIPrefabs::AddButton(rematch, "RematchButton", "Rematch",
+                         Tap(rematchMenu, &RematchMessageMenu::OnRematchClick));
+
+    SceneObject* line = SceneObject::Create("MessageButton", object);
+    line->SetActive(false);
+    line->AddComponent<engine::HitArea>()->size = {300, 40, 0};
+    line->AddComponent<engine::Button>();
+    line->AddComponent<MessageButton>()->ui = hud;
+    AddLabel(line, "Label");
+    SceneObject* star = SceneObject::Create("Star", line);
+    star->AddComponent<engine::Sprite>();
+    star->AddComponent<engine::HitArea>();
+    star->AddComponent<engine::Button>();
+    menu->buttonTemplate = line;
+    hud->msgMenu = menu;
+}
+
 MatchUI* BuildHUD() {
     // Filled in before it is enabled: enabling applies the game mode's rule for the online widgets.
     SceneObject* root = SceneObject::Create("MatchUI");
@@ -355,6 +388,8 @@ MatchUI* BuildHUD() {
     // The legacy online match's displays.
     hud->opponentMessageButton =
         AddButton(root, "MessageButton", Tap(hud, &MatchUI::OnMessagesOpen))->gameObject();
+    AddLabel(hud->opponentMessageButton.get(), "Label", "Messages");
+    BuildMessageMenu(root, hud);
     hud->playerStar = AddWidget<engine::Sprite>(root, "PlayerStar");
     hud->playerStarLabel = AddWidget<engine::Label>(hud->playerStar->gameObject(), "Level");
     hud->opponentStar = AddWidget<engine::Sprite>(root, "OpponentStar");

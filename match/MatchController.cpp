@@ -24,6 +24,7 @@
 #include "match/MultiplayerGameDone.h"
 #include "match/SinglePlayerRewards.h"
 #include "match/StageConfig.h"
+#include "online/QZNetwork.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/GameNetwork.h"
@@ -718,6 +719,7 @@ void MatchController::OnGameWonComplete() {
 }
 
 void MatchController::PlayerWantsToExit() {
+    if (IsMode(GameMode::GameModeMultiplayer)) QZNetwork::instance().StopServer();
     // Leaving from a paused match must not freeze the menu.
     engine::Time::SetTimeScale(1);
     LoadNextScene();

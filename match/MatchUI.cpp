@@ -12,6 +12,7 @@
 #include "match/DisconnectMessageController.h"
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
+#include "match/MessageMenu.h"
 #include "match/MultiplayerGameDone.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "match/WinDialogUI.h"
@@ -257,10 +258,16 @@ void MatchUI::RematchMessageToOpponent(const std::string& text) {
 
 void MatchUI::OnMessagesOpen() {
     msgMenuOpen = true;
+    if (MessageMenu* menu = msgMenu.get()) menu->OnOpen();
 }
 
 void MatchUI::OnMessagesClosed() {
     msgMenuOpen = false;
+    if (MessageMenu* menu = msgMenu.get()) menu->OnClose();
+}
+
+void MatchUI::MessageWasFavourited() {
+    if (MessageMenu* menu = msgMenu.get()) menu->MessageWasFavourited();
 }
 
 void MatchUI::UpdateDisconnect(float secondsLeft) {

@@ -21,6 +21,7 @@ class DisconnectMessageController;
 class InputControl;
 class MatchController;
 class MessageDisplay;
+class MessageMenu;
 class MultiplayerGameDone;
 class UIBocceBall;
 class UIPlayerScoreBoard;
@@ -71,6 +72,8 @@ public:
     engine::Ref<engine::Label> playerStarLabel;
     engine::Ref<engine::Sprite> opponentStar;
     engine::Ref<engine::Label> opponentStarLabel;
+    // The quick-message menu, which its button opens.
+    engine::Ref<MessageMenu> msgMenu;
     bool msgMenuOpen = false;
     // A one-shot tap callback; nothing arms it here.
     bool waitForMouseDown = false;
@@ -126,6 +129,7 @@ public:
     void RematchMessageToOpponent(const std::string& text);
     void OnMessagesOpen();
     void OnMessagesClosed();
+    void MessageWasFavourited();
 
     void UpdateDisconnect(float secondsLeft);
     void DeactivateDisconnect();

@@ -21,6 +21,16 @@ void MultiplayerMatchController::SetUpHUD() {
     const PlayerBase* second = player2();
     if (!hud || !first || !second) return;
     hud->Init(*this, first->PlayerColor(), second->PlayerColor(), InitParameters()->numPointsToWin);
+    // The HUD's server buttons leave and rejoin as the application's pause and resume do.
+    engine::Ref<MultiplayerMatchController> self(this);
+    hud->onStopServer = [self] {
+        if (DisconnectHandler* handler = self ? self->disconnectHandler.get() : nullptr)
+            handler->StopServer();
+    };
+    hud->onStartServer = [self] {
+        if (DisconnectHandler* handler = self ? self->disconnectHandler.get() : nullptr)
+            handler->ReconnectToServer();
+    };
 }
 
 void MultiplayerMatchController::OnApplicationPause(bool paused) {

@@ -1,6 +1,5 @@
 #pragma once
-#include <memory>
-
+#include "engine/core/Ref.h"
 #include "match/MatchController.h"
 #include "match/RematchStatus.h"
 
@@ -18,7 +17,7 @@ public:
     bool quitMultiplayer = false;
     // Made only in the online mode; a scene may supply one. Without one, going to the background ends the
     // match.
-    std::shared_ptr<DisconnectHandler> disconnectHandler;
+    engine::Ref<DisconnectHandler> disconnectHandler;
 
     bool HasOpponentDeclinedRematch() override { return false; }
     bool IsMultiplayerDisconnect() override { return quitMultiplayer; }

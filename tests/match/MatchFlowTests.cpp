@@ -152,12 +152,18 @@ TEST_F(MatchFlowTest, TheApplicationGoingToTheBackgroundEndsTheMatchUnlessAHandl
     }
 
     Load(MakeSettings(GameMode::GameModeArcade));
-    auto handler = std::make_shared<RecordingHandler>();
+    auto* handler = SceneObject::Create("DisconnectHandler")->AddComponent<RecordingHandler>();
     dynamic_cast<MultiplayerMatchController*>(controller())->disconnectHandler = handler;
     Application::NotifyPause(true);
     Application::NotifyPause(false);
     EXPECT_TRUE(InMatchScene());
     EXPECT_EQ(handler->calls, (std::vector<std::string>{"StopServer", "ReconnectToServer"}));
+    // Once the HUD is set up, its server buttons do the same.
+    Step();
+    hud()->StopServer();
+    hud()->StartServer();
+    ASSERT_EQ(handler->calls.size(), 4u);
+    EXPECT_EQ(handler->calls[2], "StopServer");
 }
 
 // A ball that never counts as still (it creeps on, or spins against a board) must not hold the match:
