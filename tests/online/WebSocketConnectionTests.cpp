@@ -94,6 +94,9 @@ TEST_F(WebSocketConnectionTest, LivesOnAPersistentObjectAndHandsFramesOverInArri
     c->Connect(server->RoomUrl());
     ASSERT_TRUE(StepUntil([&] { return c->state() == State::Connected; }));
     EXPECT_TRUE(c->readyToReceive());
+    // The client can be open before the server has taken the connection in; what it sends before then
+    // reaches nobody.
+    ASSERT_TRUE(server->WaitForOpenConnections(Endpoint::Room, 1));
 
     server->SendBinary(Endpoint::Room, std::string("\x08\x05", 2));
     server->SendText(Endpoint::Room, "{\"MsgType\":4}");
