@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "platform/FacebookLogin.h"
 #include "platform/Notifications.h"
 #include "platform/RateCaller.h"
 #include "profile/AchivementDialogUI.h"
@@ -390,6 +391,9 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     // Not the manager's settings slot: a first start would open it, and it can't take a name yet.
     auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
     AddButton(settings->gameObject(), "Done", "Done", GoesBack());
+    auto* socialLogin = settings->gameObject()->AddComponent<FacebookLogin>();
+    AddButton(settings->gameObject(), "FacebookLogin", "Login with Facebook",
+              Tap(socialLogin, &FacebookLogin::OnClickToLogin));
     TournamentScreenPrefabs::ConnectShop(
         tournamentScreens, shop->gameObject(),
         top->gameObject()->FindChild("Coins")->GetComponent<CoinsController>());
