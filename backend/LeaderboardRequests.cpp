@@ -93,9 +93,11 @@ void Backend::ActiveCompetitionRequest::ParseResponse(const std::string& bytes) 
 
 void Backend::ActiveCompetitionRequest::CacheResults(engine::net::HttpTransfer& transfer) {
     // Only a request owned by a caller can stand in the cache; the entry lasts as long as the competition.
+    // A competition already over gives an entry already expired, which is not kept at all.
     std::shared_ptr<ActiveCompetitionRequest> self = weak_from_this().lock();
-    if (!self || !response()) return;
-    QZRequestCache::instance().Put(GetCacheKey(transfer.Url()), self, timeSpanTillEndOfCompetition());
+    const TimeSpan timeToLive = timeSpanTillEndOfCompetition();
+    if (!self || !response() || timeToLive <= TimeSpan::zero()) return;
+    QZRequestCache::instance().Put(GetCacheKey(transfer.Url()), self, timeToLive);
 }
 
 bool Backend::ActiveCompetitionRequest::TryGetFromMemoryCache(const std::string& url) {
