@@ -68,7 +68,12 @@ void FacebookLogin::LogIn() {
     if (Analytics* analytics = Analytics::instance()) analytics->FacebookLogin();
     facebook->onStatusChanged.Remove(this, &FacebookLogin::FacebookStatusChanged);
     facebook->onStatusChanged.Add(this, &FacebookLogin::FacebookStatusChanged);
+    subscribedTo_ = facebook;
     facebook->OnTryConnect();
+}
+
+void FacebookLogin::OnDestroy() {
+    if (QZFacebook* facebook = subscribedTo_.get()) facebook->onStatusChanged.RemoveAll(this);
 }
 
 void FacebookLogin::FacebookStatusChanged(bool connected) {

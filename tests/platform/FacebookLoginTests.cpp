@@ -169,6 +169,10 @@ TEST_F(FacebookLoginTest, TwoConfirmedClicksGiveOneBackendLoginPerConnectEventAn
     EXPECT_TRUE(saved->hasLoggedIntoFacebook);
     EXPECT_TRUE(saved->canCloudSync);
     EXPECT_EQ(Menu::Stack(), (std::vector<std::string>{"Start"}));
+
+    // The bridge outlives the flow, which then hears it no more.
+    engine::Object::DestroyImmediate(login->gameObject());
+    EXPECT_EQ(QZFacebook::instance()->onStatusChanged.Count(), 0u);
 }
 
 TEST_F(FacebookLoginTest, WithoutATokenOrABackendTheLoginSaysWhyAndChangesNothing) {
