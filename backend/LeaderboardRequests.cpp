@@ -87,8 +87,7 @@ std::string Backend::ActiveCompetitionRequest::GetUrl() {
 
 void Backend::ActiveCompetitionRequest::ParseResponse(const std::string& bytes) {
     ProtoRequest<CompetitionMessage>::ParseResponse(bytes);
-    if (CompetitionMessage* message = response())
-        endTime = GetDateTimeCompEnd(message->compEndTimestamp);
+    if (CompetitionMessage* message = response()) endTime = GetDateTimeCompEnd(message->compEndTimestamp);
 }
 
 void Backend::ActiveCompetitionRequest::CacheResults(engine::net::HttpTransfer& transfer) {

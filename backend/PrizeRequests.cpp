@@ -46,7 +46,7 @@ std::string Backend::GetPrizesRequest::GetUrl() {
 }
 
 Backend::GetPrizesRequestCombinationLead::GetPrizesRequestCombinationLead(int32_t level,
-                                                                         std::string countryName)
+                                                                          std::string countryName)
     : app(AppName()), sR(level), country(std::move(countryName)) {}
 
 std::string Backend::GetPrizesRequestCombinationLead::GetUrl() {

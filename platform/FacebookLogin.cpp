@@ -38,8 +38,8 @@ void FacebookLogin::OnClickToLogin() {
         return;
     }
     if (!facebook->IsAvailable()) {
-        dialog->ShowOk("Facebook Login Unavailable", "Facebook login is currently unavailable. Sorry :(", "Ok",
-                       UIDialog::Callback([](bool) { PopTop(); }));
+        dialog->ShowOk("Facebook Login Unavailable", "Facebook login is currently unavailable. Sorry :(",
+                       "Ok", UIDialog::Callback([](bool) { PopTop(); }));
         return;
     }
     if (Analytics* analytics = Analytics::instance()) analytics->FacebookDialogOpen();

@@ -164,7 +164,6 @@ void QZFacebookAndroid::OnTryDisconnect() {
 
 void QZFacebookAndroid::OnClickRequestButton(const FriendRequestData& requestData) {
     if (!OnAndroid() || !requestInstance) return;
-    requestInstance->Call("onClickRequestButton",
-                          {requestData.message, requestData.userIds, requestData.actionType,
-                           requestData.objectId});
+    requestInstance->Call("onClickRequestButton", {requestData.message, requestData.userIds,
+                                                   requestData.actionType, requestData.objectId});
 }

@@ -57,13 +57,19 @@ TEST_F(CompetitionCallsTest, TheLeaderboardCallsSendTheirParametersInOrderAndRea
         int32_t comp;
         Names names;  // between timestamp, run_platform and ap, sig
     } cases[] = {
-        {"plain", false, -1,
+        {"plain",
+         false,
+         -1,
          {"app", "pid", "sR", "country", "res", "distAroundPlayer", "topEntries", "leadTotalEntries", "lv",
           "e"}},
-        {"plain of competition 0", false, 0,
+        {"plain of competition 0",
+         false,
+         0,
          {"app", "pid", "sR", "country", "res", "distAroundPlayer", "topEntries", "leadTotalEntries", "lv",
           "comp", "e"}},
-        {"segmented", true, -1,
+        {"segmented",
+         true,
+         -1,
          {"app", "pid", "sR", "country", "res", "distAroundPlayer", "topEntries", "maxEntriesPerLead",
           "leadTotalEntries", "lv", "e"}},
     };
@@ -126,10 +132,8 @@ TEST_F(CompetitionCallsTest, AnUpdateSendsRank2AlwaysAndTheNameAndScoreOnlyWhenT
         bool sendsScore;
         int32_t boardScore;  // after the update
     } cases[] = {
-        {"score 0", "lucia", 0, true, true, 0},
-        {"score 25", "lucia", 25, true, true, 25},
-        {"no score", "lucia", -1, true, false, 25},
-        {"empty name", "", 5, false, true, 30},
+        {"score 0", "lucia", 0, true, true, 0},        {"score 25", "lucia", 25, true, true, 25},
+        {"no score", "lucia", -1, true, false, 25},    {"empty name", "", 5, false, true, 30},
         {"no name", std::nullopt, 5, false, true, 35},
     };
     for (const Case& c : cases) {
@@ -243,7 +247,8 @@ TEST_F(CompetitionCallsTest, PositionsArePostedSignedAndNamesAreJoined) {
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.Header("Content-Type"), "text/plain");
     EXPECT_EQ(sent.body, ProtoIO::SerializeToByte64(wanted));
-    EXPECT_EQ(ParamNames(sent.target), (Names{"timestamp", "run_platform", "app", "pid", "res", "ap", "sig"}));
+    EXPECT_EQ(ParamNames(sent.target),
+              (Names{"timestamp", "run_platform", "app", "pid", "res", "ap", "sig"}));
     ASSERT_NE(positions->response(), nullptr);
     const auto& player = positions->response()->players.at(0);
     EXPECT_EQ(player.name, "lucia");
@@ -258,7 +263,8 @@ TEST_F(CompetitionCallsTest, PositionsArePostedSignedAndNamesAreJoined) {
     EXPECT_EQ(Run([&](auto done) { backend().ExecuteRequestWithPid(settings, done); }), 1);
     sent = server.RequestsTo("getposition").back();
     EXPECT_EQ(sent.status, 200);
-    EXPECT_EQ(ParamNames(sent.target), (Names{"timestamp", "run_platform", "app", "pid", "name", "ap", "sig"}));
+    EXPECT_EQ(ParamNames(sent.target),
+              (Names{"timestamp", "run_platform", "app", "pid", "name", "ap", "sig"}));
     EXPECT_EQ(sent.Query("name"), "Rooms,Extra");
     ASSERT_NE(settings->response(), nullptr);
     ASSERT_EQ(settings->response()->position.size(), 2u);
@@ -280,7 +286,8 @@ TEST_F(CompetitionCallsTest, TheUnsignedCallsReadTheServerTimeAndTheExchange) {
             EXPECT_EQ(time->currentTime, engine::Clock::FromCalendar(1970, 1, 1, 0, 0, 1));
         }
     }
-    EXPECT_EQ(ParamNames(server.RequestsTo("client/time").back().target), (Names{"timestamp", "run_platform"}));
+    EXPECT_EQ(ParamNames(server.RequestsTo("client/time").back().target),
+              (Names{"timestamp", "run_platform"}));
     server.Unscript("client/time");
     auto time = std::make_shared<Backend::ServerTimeRequest>();
     EXPECT_EQ(Execute(time), 1);
@@ -310,8 +317,8 @@ TEST_F(CompetitionCallsTest, PrizesOfAFinishedCompetitionComeUntilTheyAreAcknowl
     EXPECT_EQ(plain->response()->leaderboards.at(0).winnings->prize_coins, 500);
     auto sent = server.RequestsTo("comp/getPrizes").back();
     EXPECT_EQ(ParamNames(sent.target),
-              (Names{"timestamp", "run_platform", "app", "pid", "sR", "country", "distAroundPlayer", "topEntries",
-                     "leadTotalEntries", "leadType", "ap", "sig"}));
+              (Names{"timestamp", "run_platform", "app", "pid", "sR", "country", "distAroundPlayer",
+                     "topEntries", "leadTotalEntries", "leadType", "ap", "sig"}));
     EXPECT_EQ(sent.Query("leadType"), "nonsegmented");
     EXPECT_TRUE(log.Contains("GetPrizes"));
 
@@ -321,8 +328,8 @@ TEST_F(CompetitionCallsTest, PrizesOfAFinishedCompetitionComeUntilTheyAreAcknowl
     EXPECT_EQ(segmented->response()->segmentedLeaderboards.at(0).winnings->prize_coins, 500);
     sent = server.RequestsTo("comp/getPrizes").back();
     EXPECT_EQ(ParamNames(sent.target),
-              (Names{"timestamp", "run_platform", "app", "pid", "sR", "country", "distAroundPlayer", "topEntries",
-                     "leadTotalEntries", "maxEntriesPerLead", "leadType", "ap", "sig"}));
+              (Names{"timestamp", "run_platform", "app", "pid", "sR", "country", "distAroundPlayer",
+                     "topEntries", "leadTotalEntries", "maxEntriesPerLead", "leadType", "ap", "sig"}));
     EXPECT_EQ(sent.Query("leadType"), "segmented");
 
     auto ack = std::make_shared<Backend::AckPrizesRequest>();

@@ -73,8 +73,8 @@ TEST(QZFacebookTest, OnAndroidEveryOperationReachesThePluginAndOnlyAConnectedLog
 
     facebook->showShareDialog("Bocce", "I won", "sub", "text", "link");
     EXPECT_EQ(host->CallsOf("showShareDialog").at(0),
-              (AndroidArgs{std::string("Bocce"), std::string("I won"), std::string("sub"), std::string("text"),
-                           std::string("link")}));
+              (AndroidArgs{std::string("Bocce"), std::string("I won"), std::string("sub"),
+                           std::string("text"), std::string("link")}));
     facebook->OnClickRequestButton({"hi", "1,2", "send", "obj"});
     EXPECT_EQ(host->CallsOf("onClickRequestButton").at(0),
               (AndroidArgs{std::string("hi"), std::string("1,2"), std::string("send"), std::string("obj")}));
@@ -154,7 +154,8 @@ TEST_F(FacebookLoginTest, TwoConfirmedClicksGiveOneBackendLoginPerConnectEventAn
     UIDialog::instance->OnCancel();
     EXPECT_NE(Header(), "Login to Facebook");
 
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("no sync available") && server.RequestsTo("login/fb").size() >= 2; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return log.Contains("no sync available") && server.RequestsTo("login/fb").size() >= 2; }));
     StepSeconds(1);
     // Two answers of the platform, two connect events, two backend logins.
     EXPECT_EQ(server.RequestsTo("login/fb").size(), 2u);

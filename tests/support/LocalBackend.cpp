@@ -175,7 +175,7 @@ struct LocalBackend::State {
     mutable std::mutex lock;
     std::condition_variable stopped;
     bool stopping = false;
-    std::map<std::string, Answer> scripts;  // by full path
+    std::map<std::string, Answer> scripts;                    // by full path
     std::map<std::string, std::chrono::milliseconds> delays;  // by full path
     std::vector<Recorded> requests;
     std::map<std::string, bool> nonces;  // issued; true once used
@@ -189,7 +189,8 @@ struct LocalBackend::State {
     std::optional<std::chrono::system_clock::time_point> clock;  // none: the machine's
     int32_t competitionIndex = 1;
     std::chrono::seconds competitionLength{std::chrono::hours(24 * 7)};
-    std::chrono::system_clock::time_point competitionEnd = std::chrono::system_clock::now() + competitionLength;
+    std::chrono::system_clock::time_point competitionEnd =
+        std::chrono::system_clock::now() + competitionLength;
     std::map<std::string, BoardEntry> board;  // by player id
     struct Prize {
         int32_t competitionIndex = 0;
@@ -246,7 +247,8 @@ struct LocalBackend::State {
             leaderboard += TextField(5, winnings);
             return NumberField(1, prize->competitionIndex) + TextField(2, leaderboard);
         }
-        leaderboard += TopRows(topEntries) + TextField(3, PlayerRow(pid)) + NumberField(6, int32_t(board.size()));
+        leaderboard +=
+            TopRows(topEntries) + TextField(3, PlayerRow(pid)) + NumberField(6, int32_t(board.size()));
         return NumberField(1, competitionIndex) + TextField(2, leaderboard) + Number64Field(3, SecondsLeft());
     }
 
@@ -262,7 +264,8 @@ struct LocalBackend::State {
         std::vector<BoardEntry> ranked = Ranked();
         for (size_t i = 0; i < ranked.size() && int32_t(i) < perRange; ++i)
             range += TextField(3, Ranking(ranked[i], int32_t(i)));
-        segmented += TextField(3, range) + TextField(4, PlayerRow(pid)) + NumberField(6, int32_t(board.size()));
+        segmented +=
+            TextField(3, range) + TextField(4, PlayerRow(pid)) + NumberField(6, int32_t(board.size()));
         return NumberField(1, competitionIndex) + TextField(2, segmented) + Number64Field(4, SecondsLeft());
     }
 
@@ -278,7 +281,8 @@ struct LocalBackend::State {
 
     // The leaderboard, competition and prize calls; none for another call. Signed calls are checked
     // before anything changes.
-    std::optional<Answer> Competition(const std::string& call, const httplib::Request& req, bool& nonceTaken) {
+    std::optional<Answer> Competition(const std::string& call, const httplib::Request& req,
+                                      bool& nonceTaken) {
         if (call == "client/time") {
             auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch());
             return Text(200, std::to_string(since.count()));
@@ -297,10 +301,9 @@ struct LocalBackend::State {
             answer.signatureRequired = false;
             return answer;
         }
-        static const char* const signedCalls[] = {"comp/lead",      "comp/segmentedLead", "comp/active",
-                                                  "comp/getPositions", "comp/update",     "getposition",
-                                                  "comp/getPrizes", "comp/ackPrizes",
-                                                  "facebook/getPlayerProfile"};
+        static const char* const signedCalls[] = {
+            "comp/lead",   "comp/segmentedLead", "comp/active",    "comp/getPositions",        "comp/update",
+            "getposition", "comp/getPrizes",     "comp/ackPrizes", "facebook/getPlayerProfile"};
         if (std::find(std::begin(signedCalls), std::end(signedCalls), call) == std::end(signedCalls))
             return std::nullopt;
         if (!SignatureValid(req)) return Text(403, "Bad signature");
@@ -312,7 +315,8 @@ struct LocalBackend::State {
         }
         auto pid = QueryValue(req.target, "pid");
         if (!pid || !KnownPid(*pid)) return Text(401, "Unknown player");
-        if (call == "comp/lead") return Answer{200, LeadAnswer(*pid, IntQuery(req, "topEntries", 5), nullptr)};
+        if (call == "comp/lead")
+            return Answer{200, LeadAnswer(*pid, IntQuery(req, "topEntries", 5), nullptr)};
         if (call == "comp/segmentedLead")
             return Answer{200, CombinationAnswer(*pid, IntQuery(req, "maxEntriesPerLead", 5), nullptr)};
         if (call == "comp/update") {
@@ -352,9 +356,8 @@ struct LocalBackend::State {
         }
         if (call == "getposition") {
             std::string names = QueryValue(req.target, "name").value_or("");
-            std::string out = Number64Field(1, std::chrono::duration_cast<std::chrono::seconds>(
-                                                   Now().time_since_epoch())
-                                                   .count());
+            std::string out = Number64Field(
+                1, std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count());
             size_t at = 0;
             while (!names.empty() && at <= names.size()) {
                 size_t end = std::min(names.find(',', at), names.size());
