@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,18 @@ public:
     class CloudSyncRequest;
     class GetCloudSyncDataRequest;
     class UpdateCloudSyncDataRequest;
+    class LeaderboardsRequest;
+    class SegmentedLeaderboardsRequest;
+    class ActiveCompetitionRequest;
+    class GetPlayerPositionsRequest;
+    class UpdateRequest;
+    class AppDataPositionsRequest;
+    class ServerTimeRequest;
+    class ExchangeCurrencyRequest;
+    class GetPrizesRequest;
+    class GetPrizesRequestCombinationLead;
+    class AckPrizesRequest;
+    class PlayerProfileRequest;
 
     using OnComplete = std::function<void(ServerRequest&)>;
     using Request = std::shared_ptr<ServerRequest>;
@@ -104,6 +117,9 @@ public:
     void GetFriendProfiles(Request request, OnComplete onComplete);
     void GetAppMessagesRequest(Request request, OnComplete onComplete);
     void UpdateAppMessagesRequest(Request request, OnComplete onComplete);
+
+    // The local now plus `seconds`: how a record's compEndTimestamp (seconds left) becomes a date.
+    static std::chrono::system_clock::time_point GetDateTimeCompEnd(int64_t seconds);
 
     // Calls sent as they are.
     void GetActiveCompetition(Request req, OnComplete onComplete);

@@ -142,6 +142,7 @@ void ConfigBase::ReadJson(const AssetReader& r) {
     r.Read("facebookDisplayName", facebookDisplayName);
     r.Read("disableFacebookLoginIOS", disableFacebookLoginIOS);
     r.Read("facebookTestAccessToken", facebookTestAccessToken);
+    r.Read("socialLoginStandIn", socialLoginStandIn);
     r.Read("cloudSyncTimeDelay", cloudSyncTimeDelay);
     r.Read("cloudSyncTimeDelayWhenRequestFails", cloudSyncTimeDelayWhenRequestFails);
     r.Read("maxSyncFrequency", maxSyncFrequency);
@@ -212,5 +213,6 @@ void ConfigBase::ReadSecrets(const AssetReader& r) {
         api.Read("privateKey", servicesApiConfig.privateKey);
     });
     r.Read("facebookTestAccessToken", facebookTestAccessToken);
+    r.Read("socialLoginStandIn", socialLoginStandIn);
     r.Read("amazonAppKey", amazonAppKey);
 }

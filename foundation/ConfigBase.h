@@ -67,6 +67,9 @@ public:
     std::string facebookDisplayName;
     bool disableFacebookLoginIOS = false;
     std::string facebookTestAccessToken;
+    // Off the device only: the social login answers as the plugin would, with the test access token, so
+    // that the login flow can be tried on a development machine. Read from the config and the secrets.
+    bool socialLoginStandIn = false;
     float cloudSyncTimeDelay = 30;
     float cloudSyncTimeDelayWhenRequestFails = 120;
     int maxSyncFrequency = 10;

@@ -1,13 +1,17 @@
 #include "platform/FacebookLogin.h"
 
 #include "backend/ServerRequest.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
+#include "platform/Analytics.h"
+#include "platform/QZFacebook.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/QZCloudSyncFileIOSync.h"
 #include "savedata/SnapshotSyncManager.h"
 #include "savedata/StartupPanelController.h"
 #include "ui/MainNavigationManager.h"
+#include "ui/UIDialog.h"
 
 using RequestStatus = QZServerRequestsBackend::ServerRequest::RequestStatus;
 
@@ -15,10 +19,70 @@ namespace {
 bool InMenu() {
     return dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get()) != nullptr;
 }
+
+void PopTop() {
+    if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+}
+
 }  // namespace
 
+void FacebookLogin::OnClickToLogin() {
+    if (engine::Application::IsEditor()) {
+        FakeLogin();
+        return;
+    }
+    UIDialog* dialog = UIDialog::instance.get();
+    QZFacebook* facebook = QZFacebook::instance();
+    if (!dialog || !facebook) {
+        engine::Log::Error("FacebookLogin: no dialog or no social bridge");
+        return;
+    }
+    if (!facebook->IsAvailable()) {
+        dialog->ShowOk("Facebook Login Unavailable", "Facebook login is currently unavailable. Sorry :(",
+                       "Ok", UIDialog::Callback([](bool) { PopTop(); }));
+        return;
+    }
+    if (Analytics* analytics = Analytics::instance()) analytics->FacebookDialogOpen();
+    dialog->ShowYesNo("Login to Facebook", "Would you like to log in to Facebook?", "Login", "Cancel",
+                      UIDialog::Callback([self = engine::Ref<FacebookLogin>(this)](bool success) {
+                          if (FacebookLogin* login = self.get())
+                              login->OnLoginDialogComplete(success);
+                          else
+                              PopTop();
+                      }));
+}
+
+void FacebookLogin::OnLoginDialogComplete(bool success) {
+    if (success) LogIn();
+    PopTop();
+}
+
+void FacebookLogin::FakeLogin() {
+    engine::Log::Info("FakeLogin");
+    FacebookStatusChanged(true);
+}
+
+void FacebookLogin::LogIn() {
+    QZFacebook* facebook = QZFacebook::instance();
+    if (!facebook) return;
+    if (Analytics* analytics = Analytics::instance()) analytics->FacebookLogin();
+    facebook->onStatusChanged.Remove(this, &FacebookLogin::FacebookStatusChanged);
+    facebook->onStatusChanged.Add(this, &FacebookLogin::FacebookStatusChanged);
+    subscribedTo_ = facebook;
+    facebook->OnTryConnect();
+}
+
+void FacebookLogin::OnDestroy() {
+    if (QZFacebook* facebook = subscribedTo_.get()) facebook->onStatusChanged.RemoveAll(this);
+}
+
 void FacebookLogin::FacebookStatusChanged(bool connected) {
-    if (!connected) return;
+    if (!connected) {
+        if (UIDialog* dialog = UIDialog::instance.get())
+            dialog->ShowOk("Couldn't connect to Facebook.",
+                           "Couldn't connect to Facebook. Please check your connection and try again.", "Ok");
+        return;
+    }
     engine::Log::Info(" login test start ");
     if (InMenu())
         if (SnapshotSyncManager* manager = SnapshotSyncManager::instance()) manager->OnFacebookLogin();
@@ -32,12 +96,14 @@ void FacebookLogin::FacebookStatusChanged(bool connected) {
 void FacebookLogin::AuthenticateToQZServer(QZServerRequestsBackend::ServerRequest& request) {
     engine::Log::Info("AuthenticateToQZServer");
     if (request.status != RequestStatus::Success) {
+        if (Analytics* analytics = Analytics::instance()) analytics->FacebookLoginFailded();
         engine::Log::Info("Error! " + QZServerRequestsBackend::ServerRequest::NameOf(request.status));
         if (InMenu())
             if (SnapshotSyncManager* manager = SnapshotSyncManager::instance())
                 manager->OnFacebookLoginError(request.errorMessage().value_or(""));
         return;
     }
+    if (Analytics* analytics = Analytics::instance()) analytics->FacebookLoginSuccess();
     QZPlayerSettings& profile = QZPlayerSettings::instance();
     profile.Model().hasLoggedIntoFacebook = true;
     profile.Model().canCloudSync = true;

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "platform/FacebookLogin.h"
 #include "platform/Notifications.h"
 #include "platform/RateCaller.h"
 #include "profile/AchivementDialogUI.h"
@@ -394,6 +395,9 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     CurrencyPurchaseLayer* store = BuildStore(root);
     PurchaseLayer* purchase = BuildPurchaseScreen(root);
     PlayerSettingsLayer* settings = PlayerSettingsPrefabs::BuildSettings(root);
+    auto* socialLogin = settings->gameObject()->AddComponent<FacebookLogin>();
+    AddButton(settings->gameObject(), "FacebookLogin", "Login with Facebook",
+              Tap(socialLogin, &FacebookLogin::OnClickToLogin));
     TournamentScreenPrefabs::ConnectShop(
         tournamentScreens, shop->gameObject(),
         top->gameObject()->FindChild("Coins")->GetComponent<CoinsController>());

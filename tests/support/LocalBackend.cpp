@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -101,6 +102,18 @@ std::string NumberField(int number, int32_t value) {
     return char(number << 3) + Varint(uint64_t(int64_t(value)));
 }
 
+std::string Number64Field(int number, int64_t value) {
+    return char(number << 3) + Varint(uint64_t(value));
+}
+
+std::string DoubleField(int number, double value) {
+    std::string out(1, char(number << 3 | 1));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i) out += char((bits >> (8 * i)) & 0xFF);
+    return out;
+}
+
 // The fields of one encoded record, in order: number, wire type, and the varint or the bytes.
 struct WireField {
     int number = 0;
@@ -162,7 +175,7 @@ struct LocalBackend::State {
     mutable std::mutex lock;
     std::condition_variable stopped;
     bool stopping = false;
-    std::map<std::string, Answer> scripts;  // by full path
+    std::map<std::string, Answer> scripts;                    // by full path
     std::map<std::string, std::chrono::milliseconds> delays;  // by full path
     std::vector<Recorded> requests;
     std::map<std::string, bool> nonces;  // issued; true once used
@@ -173,7 +186,208 @@ struct LocalBackend::State {
     std::map<std::string, DeviceUser> usersByDevice;
     std::map<std::string, std::string> usersByRefreshToken;
 
+    std::optional<std::chrono::system_clock::time_point> clock;  // none: the machine's
+    int32_t competitionIndex = 1;
+    std::chrono::seconds competitionLength{std::chrono::hours(24 * 7)};
+    std::chrono::system_clock::time_point competitionEnd =
+        std::chrono::system_clock::now() + competitionLength;
+    std::map<std::string, BoardEntry> board;  // by player id
+    struct Prize {
+        int32_t competitionIndex = 0;
+        int32_t place = 0;
+        int32_t coins = 0;
+        bool acknowledged = false;
+    };
+    std::map<std::string, Prize> prizes;  // the last won, by player id
+
     std::string NewPid() { return "pid-" + RandomHex(8); }
+
+    std::chrono::system_clock::time_point Now() const {
+        return clock.value_or(std::chrono::system_clock::now());
+    }
+    int64_t SecondsLeft() const {
+        return std::chrono::duration_cast<std::chrono::seconds>(competitionEnd - Now()).count();
+    }
+
+    std::vector<BoardEntry> Ranked() const {
+        std::vector<BoardEntry> ranked;
+        for (const auto& [pid, entry] : board) ranked.push_back(entry);
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const BoardEntry& a, const BoardEntry& b) { return a.score > b.score; });
+        return ranked;
+    }
+
+    // One row of a leaderboard (Lead::Leaderboard::Ranking).
+    static std::string Ranking(const BoardEntry& entry, int32_t index) {
+        return TextField(1, entry.name) + TextField(2, entry.pid) + TextField(4, entry.country) +
+               TextField(5, std::to_string(entry.score)) + NumberField(6, index);
+    }
+
+    // The player's row; an unranked player has the index -1.
+    std::string PlayerRow(const std::string& pid) const {
+        std::vector<BoardEntry> ranked = Ranked();
+        for (size_t i = 0; i < ranked.size(); ++i)
+            if (ranked[i].pid == pid) return Ranking(ranked[i], int32_t(i));
+        return Ranking(BoardEntry{pid, "", "", 0, 0}, -1);
+    }
+
+    std::string TopRows(int32_t count) const {
+        std::vector<BoardEntry> ranked = Ranked();
+        std::string rows;
+        for (size_t i = 0; i < ranked.size() && int32_t(i) < count; ++i)
+            rows += TextField(2, Ranking(ranked[i], int32_t(i)));
+        return rows;
+    }
+
+    // A Lead: the competition's one leaderboard, or the prize of a finished one.
+    std::string LeadAnswer(const std::string& pid, int32_t topEntries, const Prize* prize) const {
+        std::string leaderboard = TextField(1, "Competition");
+        if (prize) {
+            std::string winnings = NumberField(1, prize->place) + NumberField(3, prize->coins);
+            leaderboard += TextField(5, winnings);
+            return NumberField(1, prize->competitionIndex) + TextField(2, leaderboard);
+        }
+        leaderboard +=
+            TopRows(topEntries) + TextField(3, PlayerRow(pid)) + NumberField(6, int32_t(board.size()));
+        return NumberField(1, competitionIndex) + TextField(2, leaderboard) + Number64Field(3, SecondsLeft());
+    }
+
+    // A CombinationLeads: the board as one segmented leaderboard of one rank range.
+    std::string CombinationAnswer(const std::string& pid, int32_t perRange, const Prize* prize) const {
+        std::string segmented = TextField(1, "Competition");
+        if (prize) {
+            std::string winnings = NumberField(1, prize->place) + NumberField(3, prize->coins);
+            segmented += TextField(5, winnings);
+            return NumberField(1, prize->competitionIndex) + TextField(2, segmented);
+        }
+        std::string range = TextField(1, "Top");
+        std::vector<BoardEntry> ranked = Ranked();
+        for (size_t i = 0; i < ranked.size() && int32_t(i) < perRange; ++i)
+            range += TextField(3, Ranking(ranked[i], int32_t(i)));
+        segmented +=
+            TextField(3, range) + TextField(4, PlayerRow(pid)) + NumberField(6, int32_t(board.size()));
+        return NumberField(1, competitionIndex) + TextField(2, segmented) + Number64Field(4, SecondsLeft());
+    }
+
+    static int32_t IntQuery(const httplib::Request& req, const std::string& name, int32_t fallback) {
+        auto text = QueryValue(req.target, name);
+        if (!text) return fallback;
+        try {
+            return std::stoi(*text);
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    }
+
+    // The leaderboard, competition and prize calls; none for another call. Signed calls are checked
+    // before anything changes.
+    std::optional<Answer> Competition(const std::string& call, const httplib::Request& req,
+                                      bool& nonceTaken) {
+        if (call == "client/time") {
+            auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch());
+            return Text(200, std::to_string(since.count()));
+        }
+        if (call == "ia/exchange") {
+            auto currency = QueryValue(req.target, "currency");
+            auto amount = QueryValue(req.target, "amount");
+            if (!currency || !amount) return Text(400, "No currency or amount");
+            double value = 0;
+            try {
+                value = std::stod(*amount);
+            } catch (const std::exception&) {
+                return Text(400, "Not an amount");
+            }
+            Answer answer{200, TextField(1, *currency) + DoubleField(2, value)};
+            answer.signatureRequired = false;
+            return answer;
+        }
+        static const char* const signedCalls[] = {
+            "comp/lead",   "comp/segmentedLead", "comp/active",    "comp/getPositions",        "comp/update",
+            "getposition", "comp/getPrizes",     "comp/ackPrizes", "facebook/getPlayerProfile"};
+        if (std::find(std::begin(signedCalls), std::end(signedCalls), call) == std::end(signedCalls))
+            return std::nullopt;
+        if (!SignatureValid(req)) return Text(403, "Bad signature");
+        if (call == "comp/active")
+            return Answer{200, NumberField(1, competitionIndex) + Number64Field(3, SecondsLeft())};
+        if (call == "comp/update") {
+            nonceTaken = true;
+            if (!QueryValue(req.target, "nonce") || !NonceAccepted(req)) return Text(403, "Bad nonce");
+        }
+        auto pid = QueryValue(req.target, "pid");
+        if (!pid || !KnownPid(*pid)) return Text(401, "Unknown player");
+        if (call == "comp/lead")
+            return Answer{200, LeadAnswer(*pid, IntQuery(req, "topEntries", 5), nullptr)};
+        if (call == "comp/segmentedLead")
+            return Answer{200, CombinationAnswer(*pid, IntQuery(req, "maxEntriesPerLead", 5), nullptr)};
+        if (call == "comp/update") {
+            BoardEntry& entry = board[*pid];
+            entry.pid = *pid;
+            if (auto name = QueryValue(req.target, "n")) entry.name = *name;
+            entry.country = QueryValue(req.target, "c").value_or(entry.country);
+            entry.level = IntQuery(req, "sR", entry.level);
+            entry.score += IntQuery(req, "s", 0);
+            return Answer{200, NumberField(1, 1)};
+        }
+        if (call == "comp/getPositions") {
+            auto body = DecodeBase64(req.body);
+            auto fields = body ? ReadFields(*body) : std::nullopt;
+            if (!fields) return Text(400, "Not a positions record");
+            std::vector<BoardEntry> ranked = Ranked();
+            std::string out;
+            for (const WireField& player : *fields) {
+                if (player.number != 1) continue;
+                auto inner = ReadFields(player.bytes);
+                if (!inner) return Text(400, "Not a positions record");
+                std::string wanted;
+                for (const WireField& f : *inner)
+                    if (f.number == 2) wanted = f.bytes;
+                std::string row = TextField(2, wanted);
+                std::string place = TextField(1, "Competition") + NumberField(5, int32_t(ranked.size()));
+                int32_t index = -1;
+                for (size_t i = 0; i < ranked.size(); ++i)
+                    if (ranked[i].pid == wanted) {
+                        index = int32_t(i);
+                        row = TextField(1, ranked[i].name) + row + TextField(4, ranked[i].country) +
+                              TextField(6, std::to_string(ranked[i].score));
+                    }
+                out += TextField(1, row + TextField(7, place + NumberField(4, index)));
+            }
+            return Answer{200, out};
+        }
+        if (call == "getposition") {
+            std::string names = QueryValue(req.target, "name").value_or("");
+            std::string out = Number64Field(
+                1, std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count());
+            size_t at = 0;
+            while (!names.empty() && at <= names.size()) {
+                size_t end = std::min(names.find(',', at), names.size());
+                std::string name = names.substr(at, end - at);
+                out += TextField(2, TextField(1, "position-" + name) +
+                                        TextField(3, QueryValue(req.target, "app").value_or("")) +
+                                        TextField(4, name));
+                at = end + 1;
+            }
+            return Answer{200, out + TextField(3, *pid)};
+        }
+        if (call == "comp/getPrizes") {
+            auto prize = prizes.find(*pid);
+            const Prize* pending =
+                prize != prizes.end() && !prize->second.acknowledged ? &prize->second : nullptr;
+            Prize none{competitionIndex - 1, -1, 0, false};
+            if (!pending) pending = &none;
+            if (QueryValue(req.target, "leadType") == "segmented")
+                return Answer{200, CombinationAnswer(*pid, 0, pending)};
+            return Answer{200, LeadAnswer(*pid, 0, pending)};
+        }
+        if (call == "comp/ackPrizes") {
+            if (auto prize = prizes.find(*pid); prize != prizes.end()) prize->second.acknowledged = true;
+            return Answer{200, NumberField(1, 1)};
+        }
+        for (const auto& [token, account] : accountsByToken)
+            if (account.second == *pid)
+                return Answer{200, TextField(1, account.first) + TextField(2, "Player " + account.first)};
+        return Text(404, "No social account");
+    }
 
     bool KnownPid(const std::string& pid) const {
         for (const auto& [install, given] : pidsByInstall)
@@ -268,6 +482,7 @@ struct LocalBackend::State {
             nonceTaken = true;
             return CloudSave(call, req);
         }
+        if (auto answer = Competition(call, req, nonceTaken)) return *answer;
         if (call.rfind("auth/", 0) == 0) {
             nonceTaken = true;
             return Auth(call, req);
@@ -399,6 +614,45 @@ void LocalBackend::WriteSecrets(const TempDataDir& dataDir) const {
 void LocalBackend::Script(const std::string& call, Answer answer) {
     std::lock_guard guard(state_->lock);
     state_->scripts[std::string(kBasePath) + call] = std::move(answer);
+}
+
+void LocalBackend::SetClock(std::chrono::system_clock::time_point now) {
+    std::lock_guard guard(state_->lock);
+    state_->clock = now;
+}
+
+void LocalBackend::SetCompetition(int32_t index, int64_t secondsLeft) {
+    std::lock_guard guard(state_->lock);
+    state_->competitionIndex = index;
+    state_->competitionLength = std::chrono::seconds(secondsLeft);
+    state_->competitionEnd = state_->Now() + state_->competitionLength;
+}
+
+int32_t LocalBackend::CompetitionIndex() const {
+    std::lock_guard guard(state_->lock);
+    return state_->competitionIndex;
+}
+
+std::vector<LocalBackend::BoardEntry> LocalBackend::Board() const {
+    std::lock_guard guard(state_->lock);
+    return state_->Ranked();
+}
+
+void LocalBackend::FinishCompetition(const std::vector<int32_t>& coinsByPlace) {
+    std::lock_guard guard(state_->lock);
+    State& s = *state_;
+    std::vector<BoardEntry> ranked = s.Ranked();
+    for (size_t i = 0; i < ranked.size() && i < coinsByPlace.size(); ++i)
+        s.prizes[ranked[i].pid] = State::Prize{s.competitionIndex, int32_t(i) + 1, coinsByPlace[i], false};
+    s.board.clear();
+    ++s.competitionIndex;
+    s.competitionEnd = s.Now() + s.competitionLength;
+}
+
+bool LocalBackend::HasPendingPrize(const std::string& pid) const {
+    std::lock_guard guard(state_->lock);
+    auto prize = state_->prizes.find(pid);
+    return prize != state_->prizes.end() && !prize->second.acknowledged;
 }
 
 std::optional<std::string> LocalBackend::PlayerIdOf(const std::string& installId) const {

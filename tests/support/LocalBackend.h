@@ -24,7 +24,12 @@ class TempDataDir;
 // 403 otherwise): both answer with the copy; a snapshot upload (one with "snapshotId") replaces the copy
 // when its number is above the copy's, a per-file upload puts its files in by key, and an upload whose
 // body is not the Base64 of a cloud-sync record is refused (400). It also stands for the match service's
-// login: "auth/nonce", "auth/deviceid" and "auth/refresh" under the same base (see State::Auth).
+// login: "auth/nonce", "auth/deviceid" and "auth/refresh" under the same base (see State::Auth). For the
+// leaderboard and competition calls it keeps a competition (its index, its end on the backend's clock,
+// its board of scores) and the prizes of finished ones with their acknowledgement: "comp/lead",
+// "comp/segmentedLead", "comp/active", "comp/getPositions", "comp/update" (with a fresh nonce),
+// "getposition", "comp/getPrizes", "comp/ackPrizes" and "facebook/getPlayerProfile" are signed and want a
+// player id it gave out (401 otherwise); "client/time" and "ia/exchange" are not signed.
 class LocalBackend {
 public:
     static constexpr const char* kBasePath = "/api/";
@@ -95,6 +100,27 @@ public:
     // An encoded cloud-sync record read back; none when it is not one.
     static std::optional<CloudCopy> Decode(const std::string& bytes);
     static std::string Base64(const std::string& bytes);
+
+    // The competition that the leaderboard, competition and prize calls answer about. The backend's clock
+    // is the machine's unless set; the competition ends `secondsLeft` after the clock's now.
+    struct BoardEntry {
+        std::string pid;
+        std::string name;
+        std::string country;
+        int32_t level = 0;
+        int32_t score = 0;
+    };
+    void SetClock(std::chrono::system_clock::time_point now);
+    void SetCompetition(int32_t index, int64_t secondsLeft);
+    int32_t CompetitionIndex() const;
+    // The running competition's board, best score first.
+    std::vector<BoardEntry> Board() const;
+    // Ends the running competition: the player in place i (0 first) wins coinsByPlace[i] coins, a prize
+    // that "comp/getPrizes" gives until "comp/ackPrizes" acknowledges it; the next competition starts
+    // with an empty board and the same length.
+    void FinishCompetition(const std::vector<int32_t>& coinsByPlace);
+    // Whether the player has a prize not yet acknowledged.
+    bool HasPendingPrize(const std::string& pid) const;
 
     // The player id given to an install id; none before it asked.
     std::optional<std::string> PlayerIdOf(const std::string& installId) const;
