@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LocalMatchScene.h"
 #include "app/MatchCommands.h"
 #include "app/MenuScene.h"
 #include "engine/core/Log.h"
@@ -462,6 +463,15 @@ void BuildMatchScene() {
     BuildController(hud);
 }
 
+void BuildLocalMatchScene() {
+    BuildCamera();
+    BuildArrow();
+    BuildAreaMarker();
+    SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
+    BuildNavigation();
+    BuildLocalMatchObjects();
+}
+
 void RegisterScenes() {
     engine::SceneManager::Register(ScreenNavigation::MenuScene, BuildMenuScene);
     engine::SceneManager::Register(ScreenNavigation::MatchScene, [] {
@@ -469,6 +479,7 @@ void RegisterScenes() {
         // Typed throws become the human player's touches.
         SceneObject::Create("MatchCommands")->AddComponent<MatchCommands>();
     });
+    engine::SceneManager::Register(ScreenNavigation::LocalMatchScene, BuildLocalMatchScene);
 }
 
 }  // namespace app
