@@ -202,11 +202,12 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
     menu->exclamationLeague->SetSpriteName("exclamation");
     menu->leagueTab = leagueTab;
     Entry(strip, "PassAndPlay", "Pass and Play", Tap(menu, &SinglePlayerLayer::StartPassAndPlay));
-    Entry(strip, "LocalMatch", "Local Match", Tap(menu, &SinglePlayerLayer::StartLocalMatch));
     BuildArcade(strip);
     Entry(strip, "Career", "Career", Opens(entries.career));
     Entry(strip, "Tournaments", "Tournaments", Opens(entries.tournaments));
     Entry(strip, "Story", "Story Missions", Opens(entries.story));
+    // Last, so that the entries before it keep their numbers.
+    Entry(strip, "LocalMatch", "Local Match", Tap(menu, &SinglePlayerLayer::StartLocalMatch));
     return menu;
 }
 
