@@ -162,6 +162,37 @@ TEST_F(LocalMatchTest, TheCentralMessagePopsInHoldsAndHides) {
     EXPECT_FLOAT_EQ(central.moverTransform->transform().localScale().x, 1);
 }
 
+TEST_F(LocalMatchTest, TheScreenColoursThePlayersAndReportsHowTheMatchEnded) {
+    std::vector<MatchEndArguments::EndType> ends;
+    ga->onMatchEnd = [&](const MatchEndArguments& end) {
+        ends.push_back(end.endType);
+        return GameArguments::Winnings{};
+    };
+    screen->Init(ga);
+    EXPECT_EQ(ga->players[0]->data.color, GameScreen::kLocalColor);
+    EXPECT_EQ(ga->players[1]->data.color, GameScreen::kOtherColor);
+    struct Case {
+        bool hasWinner;
+        int winnerIndex;
+        MatchEndArguments::EndType end;
+    };
+    for (const Case& c : {Case{true, 0, MatchEndArguments::EndType::Won},
+                          Case{true, 1, MatchEndArguments::EndType::Lost},
+                          Case{false, 0, MatchEndArguments::EndType::Cancel},
+                          Case{false, 1, MatchEndArguments::EndType::Cancel}}) {
+        GameScreen::EndGameState state;
+        state.hasWinner = c.hasWinner;
+        state.winnerIndex = c.winnerIndex;
+        state.p1Score = 3;
+        screen->EndGameNoAnimation(state);
+        ASSERT_FALSE(ends.empty());
+        EXPECT_EQ(ends.back(), c.end);
+    }
+    // Cleaned up at once: the court objects are hidden and empty.
+    EXPECT_FALSE(ui->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->balls.empty());
+}
+
 TEST(GameScreenWidgetsTest, TheBallRowAndTheScoreColumnPlaceTheirIcons) {
     engine::Engine::Reset();
     SceneObject* object = SceneObject::Create("Display");
