@@ -9,11 +9,11 @@
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "match/BocceBallPrefabs.h"
-#include "match/ConnectingContainer.h"
 #include "match/AreaMarkerController.h"
 #include "match/ArrowController.h"
+#include "match/BocceBallPrefabs.h"
 #include "match/CameraBehaviour.h"
+#include "match/ConnectingContainer.h"
 #include "match/GameMechanicsUI.h"
 #include "match/GameScreen.h"
 #include "match/GameScreenMessage.h"
@@ -87,7 +87,8 @@ GameScreen* BuildGameScreen(SceneObject* root) {
     SceneObject* central = SceneObject::Create("CentralMessage", object);
     screen->centralMessage = central->AddComponent<GameScreenCentralMessage>();
     screen->centralMessage->moverTransform = SceneObject::Create("Mover", central);
-    screen->centralMessage->label = AddWidget<engine::Label>(screen->centralMessage->moverTransform.get(), "Label");
+    screen->centralMessage->label =
+        AddWidget<engine::Label>(screen->centralMessage->moverTransform.get(), "Label");
     central->SetActive(false);
     SceneObject* bottom = SceneObject::Create("BottomBall", object);
     auto* icon = bottom->AddComponent<UIBocceBall>();

@@ -110,8 +110,8 @@ void BocceGameType::OnSymulationComplete(BocceSymulationAction& action) {
     if (next && playerSet.IsAllBallsThrown(*next, ballsEachPlayerHas)) next = arguments->Other(next.get());
 
     if (playerSet.IsAllBallsThrown(ballsEachPlayerHas)) {
-        if (std::shared_ptr<BoccePlayer> scorer = measure.isActive() ? arguments->Player(measure.playerToShowTag)
-                                                                      : nullptr)
+        if (std::shared_ptr<BoccePlayer> scorer =
+                measure.isActive() ? arguments->Player(measure.playerToShowTag) : nullptr)
             for (QZBocce::PlayerState& started : state.StartedPlayers)
                 if (started.PlayerId == scorer->data.playerId) started.Score += measure.scoringBalls;
         state.World = QZBocce::WorldState{};

@@ -6,9 +6,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/QZ.h"
 #include "match/AreaMarkerController.h"
 #include "match/ArrowController.h"
-#include "foundation/QZ.h"
 #include "match/BocceBall.h"
 #include "match/CameraBehaviour.h"
 #include "match/GameArguments.h"
@@ -71,8 +71,9 @@ engine::Routine BocceTurnAction::DoTurn() {
 
     // The last ball of the frame is announced as such, whatever the reason the turn came.
     const bool lastBall = turn->Thrown(player->data.playerIndex) + 1 >= turn->ballCount;
-    const std::string text =
-        lastBall ? std::string(kLastBall) : turn->endTurnReason.empty() ? std::string(kYourTurn) : turn->endTurnReason;
+    const std::string text = lastBall                      ? std::string(kLastBall)
+                             : turn->endTurnReason.empty() ? std::string(kYourTurn)
+                                                           : turn->endTurnReason;
 
     if (!turn->isTargetBall) {
         engine::Routine wait = QZ::Wait(kBallTurnWait);
@@ -85,7 +86,8 @@ engine::Routine BocceTurnAction::DoTurn() {
         engine::Routine wait = QZ::Wait(kAfterScoreWait);
         while (QZ::UpdateEnumerator(wait)) co_yield engine::NextFrame{};
     }
-    if (GameScreenMessage* m = message.get(); m && !text.empty()) m->ShowWithDuration(text, kTurnMessageShown);
+    if (GameScreenMessage* m = message.get(); m && !text.empty())
+        m->ShowWithDuration(text, kTurnMessageShown);
 
     if (CameraBehaviour* camera = ui->mainCamera.get()) {
         engine::Routine home = camera->MoveToInitialPositionAction(engine::EaseType::Linear, kCameraSpeed);
@@ -146,7 +148,8 @@ engine::Routine BocceTurnAction::DoTurn() {
     if (turn->onComplete) turn->onComplete(completion->result);
 }
 
-float BocceTurnAction::TimerFill(std::chrono::steady_clock::duration elapsed, std::chrono::milliseconds duration) {
+float BocceTurnAction::TimerFill(std::chrono::steady_clock::duration elapsed,
+                                 std::chrono::milliseconds duration) {
     if (duration.count() <= 0) return 1;
     const double e = std::chrono::duration<double, std::milli>(elapsed).count();
     return 1 - static_cast<float>(std::clamp(e / static_cast<double>(duration.count()), 0.0, 1.0));

@@ -91,7 +91,8 @@ void GameScreen::HideGameControls() {
 GameScreenMessage* GameScreen::MessageDisplay(const BoccePlayer* player) const {
     // No side messages, no message: the index is not wrapped into an empty list.
     if (messages.empty()) return nullptr;
-    const int index = QZ::WrappedIndex(player ? player->data.playerIndex : 0, static_cast<int>(messages.size()));
+    const int index =
+        QZ::WrappedIndex(player ? player->data.playerIndex : 0, static_cast<int>(messages.size()));
     return messages[static_cast<size_t>(index)].get();
 }
 
@@ -120,8 +121,9 @@ void GameScreen::UpdateScore(const OrvaneGames::Bocce::V2::CircleRangeMeasure& m
         if (!display || !player) continue;
         const int index = static_cast<int>(i);
         const int confirmed = turn.Score(index);
-        const int pending =
-            measure.isActive() && measure.playerToShowTag == index ? confirmed + measure.scoringBalls : confirmed;
+        const int pending = measure.isActive() && measure.playerToShowTag == index
+                                ? confirmed + measure.scoringBalls
+                                : confirmed;
         display->SetScore(turn.scoreToWin, pending, confirmed, player->data.color);
     }
 }
@@ -155,7 +157,7 @@ void GameScreen::EndGame(const EndGameState& state) {
     std::optional<GameArguments::Winnings> winnings;
     if (ga) {
         MatchEndArguments end;
-        end.endType = !state.hasWinner        ? MatchEndArguments::EndType::Cancel
+        end.endType = !state.hasWinner         ? MatchEndArguments::EndType::Cancel
                       : state.winnerIndex == 0 ? MatchEndArguments::EndType::Won
                                                : MatchEndArguments::EndType::Lost;
         end.gameArguments = ga;

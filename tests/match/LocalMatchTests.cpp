@@ -101,7 +101,8 @@ TEST_F(LocalMatchTest, TurnAnnouncementsAndTheirWaits) {
     for (const Case& c : {
              Case{"a ball turn waits 1 s", false, 1, 0, "", "Your Turn", "", 0.95f, 1.2f},
              Case{"a reason replaces the notice", false, 0, 0, "Time is up", "Time is up", "", 0.95f, 1.2f},
-             Case{"the last ball wins over the reason", false, 3, 0, "Time is up", "Last Ball", "", 0.95f, 1.2f},
+             Case{"the last ball wins over the reason", false, 3, 0, "Time is up", "Last Ball", "", 0.95f,
+                  1.2f},
              Case{"a new frame after a score", true, 0, 2, "", "Your Turn", "2 - 0", 1.95f, 2.2f},
          }) {
         SCOPED_TRACE(c.name);
@@ -176,10 +177,10 @@ TEST_F(LocalMatchTest, TheScreenColoursThePlayersAndReportsHowTheMatchEnded) {
         int winnerIndex;
         MatchEndArguments::EndType end;
     };
-    for (const Case& c : {Case{true, 0, MatchEndArguments::EndType::Won},
-                          Case{true, 1, MatchEndArguments::EndType::Lost},
-                          Case{false, 0, MatchEndArguments::EndType::Cancel},
-                          Case{false, 1, MatchEndArguments::EndType::Cancel}}) {
+    for (const Case& c :
+         {Case{true, 0, MatchEndArguments::EndType::Won}, Case{true, 1, MatchEndArguments::EndType::Lost},
+          Case{false, 0, MatchEndArguments::EndType::Cancel},
+          Case{false, 1, MatchEndArguments::EndType::Cancel}}) {
         GameScreen::EndGameState state;
         state.hasWinner = c.hasWinner;
         state.winnerIndex = c.winnerIndex;
@@ -221,9 +222,10 @@ TEST(GameScreenWidgetsTest, TheBallRowAndTheScoreColumnPlaceTheirIcons) {
     display->SetScore(5, 3, 2, green);
     ASSERT_EQ(display->scorePool.usedCount(), 5);
     const float ys[] = {-110, -85, -60, -35, -10};
-    const UIScoredBall::ScoreType types[] = {
-        UIScoredBall::ScoreType::ConfirmedScore, UIScoredBall::ScoreType::ConfirmedScore,
-        UIScoredBall::ScoreType::PossibleScore, UIScoredBall::ScoreType::Empty, UIScoredBall::ScoreType::Empty};
+    const UIScoredBall::ScoreType types[] = {UIScoredBall::ScoreType::ConfirmedScore,
+                                             UIScoredBall::ScoreType::ConfirmedScore,
+                                             UIScoredBall::ScoreType::PossibleScore,
+                                             UIScoredBall::ScoreType::Empty, UIScoredBall::ScoreType::Empty};
     for (int i = 0; i < 5; ++i) {
         SceneObject* marker = display->scorePool.usedObjects[static_cast<size_t>(i)].get();
         EXPECT_FLOAT_EQ(marker->transform().localPosition().y, ys[i]) << i;
@@ -296,7 +298,9 @@ TEST_F(BocceGameTypeTest, ATargetBallOffTheCourtIsThrownAgainByTheOtherPlayer) {
     ASSERT_TRUE(type->state.World);
     EXPECT_TRUE(type->state.World->Balls.empty());
     ASSERT_LE(ui->balls.size(), 1u);
-    if (!ui->balls.empty()) EXPECT_FALSE(ui->balls[0]->isThrown);
+    if (!ui->balls.empty()) {
+        EXPECT_FALSE(ui->balls[0]->isThrown);
+    }
     EXPECT_EQ(NextThrower(), 1);
     EXPECT_TRUE(NextIsTarget());
 }
