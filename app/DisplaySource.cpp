@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/LocalMatchCommands.h"
 #include "app/MatchCommands.h"
 #include "app/PhysicsBench.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +19,14 @@
 #include "match/AIPlayer.h"
 #include "match/ArrowController.h"
 #include "match/BallBase.h"
+#include "match/BocceBall.h"
 #include "match/Court.h"
+#include "match/GameArguments.h"
+#include "match/GameContainer.h"
+#include "match/GameMechanicsUI.h"
+#include "match/GameScreen.h"
+#include "match/GameScreenMessage.h"
+#include "match/HumanBoccePlayer.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
@@ -250,6 +258,73 @@ bool OpenTextField() {
     return false;
 }
 
+// The court and the displays of the action-queue match, as the classic match's are shown.
+void AddLocalMatch(const GameScreen& screen, engine::DisplaySnapshot& snapshot) {
+    using OrvaneGames::Bocce::V2::BocceBall;
+    const GameArguments& ga = *screen.ga;
+    const GameMechanicsUI* ui = ga.ui.get();
+    if (!ui || !ui->gameObject()->activeInHierarchy()) return;
+    std::shared_ptr<OrvaneGames::Bocce::V2::GameContainer> container = ga.gameContainer.lock();
+    const auto* turn = container ? container->currentTurnParams.get() : nullptr;
+    const auto thrower = turn ? turn->player.lock() : nullptr;
+    const auto* human = dynamic_cast<const OrvaneGames::Bocce::V2::HumanBoccePlayer*>(thrower.get());
+    const BocceBall* held = human && human->isInTurn() ? human->turn.ball.get() : nullptr;
+    const engine::Vector3 offset = ga.worldOffset;
+    auto onCourt = [&](engine::Vector3 p) { return OnCourt(p - offset); };
+
+    engine::DisplayCourt court;
+    court.minX = -Court::halfWidth;
+    court.maxX = Court::halfWidth;
+    court.minZ = Court::endZ;
+    court.maxZ = Court::backZ;
+    court.stopLineZ = Court::throwLineZ;
+    bool moving = false;
+    for (size_t i = 0; i < ui->balls.size(); ++i) {
+        const BocceBall* ball = ui->balls[i].get();
+        if (!ball || ball == held || !ball->gameObject()->activeInHierarchy() || ball->isDestroyed) continue;
+        if (!ball->isFrozen()) moving = true;
+        if (i == 0) {
+            court.jack = onCourt(ball->transform().position());
+            continue;
+        }
+        engine::DisplayBall shown;
+        shown.position = onCourt(ball->transform().position());
+        shown.owner = ball->playerIndex();
+        if (const auto owner = ga.Player(ball->playerIndex())) shown.color = owner->data.color;
+        court.balls.push_back(shown);
+    }
+    if (held) {
+        engine::DisplayHeldBall shown;
+        shown.position = onCourt(held->transform().position());
+        shown.owner = thrower->data.playerIndex;
+        shown.jack = turn->isTargetBall;
+        shown.color = thrower->data.color;
+        court.inHand = shown;
+    }
+    court.inMotion = moving || LocalMatchCommands::Dragging();
+    snapshot.court = court;
+
+    engine::DisplayHud hud;
+    for (size_t i = 0; i < 2 && i < ga.players.size(); ++i) {
+        auto& player = hud.players[i];
+        const auto& each = ga.players[i];
+        if (!each) continue;
+        player.name = each->data.profile.Name;
+        player.color = each->data.color;
+        if (turn) player.score = turn->Score(static_cast<int>(i));
+    }
+    if (thrower && human && human->isInTurn()) hud.turn = thrower->data.playerIndex;
+    // The central message first (scores, the closing text), else the side message of the turn.
+    auto shownText = [](const engine::Label* label) {
+        return label && Shows(*label) ? label->text() : std::string();
+    };
+    if (const GameScreenCentralMessage* central = screen.centralMessage.get())
+        hud.text = shownText(central->label.get());
+    for (const auto& message : screen.messages)
+        if (hud.text.empty() && message) hud.text = shownText(message->label.get());
+    snapshot.hud = hud;
+}
+
 }  // namespace
 
 engine::DisplaySnapshot TakeSnapshot() {
@@ -264,6 +339,9 @@ engine::DisplaySnapshot TakeSnapshot() {
             snapshot.hud = HudOf(*ui);
             AddHudLayers(*ui, snapshot.layers);
         }
+    } else if (const GameScreen* screen = LocalMatchCommands::Screen();
+               screen && screen->gameObject()->activeInHierarchy()) {
+        AddLocalMatch(*screen, snapshot);
     }
     if (!snapshot.court) snapshot.court = PhysicsBenchCourt();
     return snapshot;

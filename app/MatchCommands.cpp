@@ -1,5 +1,7 @@
 #include "app/MatchCommands.h"
 
+#include "app/LocalMatchCommands.h"
+
 #include <cmath>
 #include <optional>
 
@@ -47,13 +49,17 @@ bool Covered() {
 
 void MatchCommands::InstallHooks() {
     engine::CommandConsole::throwAt = [](engine::CourtPoint target) {
-        MatchCommands* commands = Current();
-        return commands ? commands->ThrowAt(target) : std::string("there is nothing to throw here");
+        if (MatchCommands* commands = Current()) return commands->ThrowAt(target);
+        // The action-queue match has commands of its own.
+        if (LocalMatchCommands* commands = LocalMatchCommands::Current()) return commands->ThrowAt(target);
+        return std::string("there is nothing to throw here");
     };
     engine::CommandConsole::busy = [] {
         const MatchCommands* commands = Current();
         const MatchController* match = commands ? commands->Match() : nullptr;
-        return Covered() || (commands && commands->HoldsCommands()) || (match && EndPlaying(*match));
+        const LocalMatchCommands* local = LocalMatchCommands::Current();
+        return Covered() || (commands && commands->HoldsCommands()) || (match && EndPlaying(*match)) ||
+               (local && local->HoldsCommands());
     };
 }
 

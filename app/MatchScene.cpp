@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LocalMatchScene.h"
 #include "app/MatchCommands.h"
 #include "app/MenuScene.h"
 #include "engine/core/Log.h"
@@ -497,6 +498,15 @@ void BuildMatchScene() {
     BuildController(hud);
 }
 
+void BuildLocalMatchScene() {
+    BuildCamera();
+    BuildArrow();
+    BuildAreaMarker();
+    SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
+    BuildNavigation();
+    BuildLocalMatchObjects();
+}
+
 void RegisterScenes() {
     engine::SceneManager::Register(ScreenNavigation::MenuScene, BuildMenuScene);
     engine::SceneManager::Register(ScreenNavigation::MatchScene, [] {
@@ -504,6 +514,7 @@ void RegisterScenes() {
         // Typed throws become the human player's touches.
         SceneObject::Create("MatchCommands")->AddComponent<MatchCommands>();
     });
+    engine::SceneManager::Register(ScreenNavigation::LocalMatchScene, BuildLocalMatchScene);
 }
 
 }  // namespace app

@@ -8,6 +8,10 @@ namespace app {
 // arena and the players from the match settings when it wakes.
 void BuildMatchScene();
 
+// The scene "LocalMatchScene" of the action-queue match: the same camera, arrow, area marker, scene
+// switcher and screen stack, and the match's own objects (app/LocalMatchScene).
+void BuildLocalMatchScene();
+
 // Registers the game's scenes by name.
 void RegisterScenes();
 

@@ -17,12 +17,16 @@ struct BocceWinAction_InitArgs {
     int p2Score = 0;
 };
 
-// The close of a finished match before its result: after a win by points, a timeout or the opponent's
-// leaving it waits 2.5 s, then a frame, and calls its completion. The closing message that the game
-// screen shows meanwhile comes with the screen's displays.
+// The close of a finished match before its result: after a win by points or a timeout the final score,
+// after the opponent's leaving a notice, shown 2 s in the central message while it waits 2.5 s; then a
+// frame, and its completion.
 class BocceWinAction : public RoutineAction {
 public:
     using InitArgs = BocceWinAction_InitArgs;
+
+    static constexpr const char* kOpponentLeft = "Opponent left, you win!";
+    static constexpr float kMessageShown = 2;
+    static constexpr float kWait = 2.5f;
 
     InitArgs initArgs;
 

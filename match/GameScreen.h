@@ -2,13 +2,24 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "ui/UILayer.h"
 
+class ConnectingContainer;
 class GameArguments;
+class GameScreenCentralMessage;
+class GameScreenMessage;
+class GameScreenPlayerDisplay;
 class InputControl;
+class NavigationManager;
+class RoomServer;
+class UIBocceBall;
 namespace OrvaneGames::Bocce::V2 {
+class BoccePlayer;
+class GameContainer;
 struct CircleRangeMeasure;
 struct GameContainer_StartTurnParams;
 }  // namespace OrvaneGames::Bocce::V2
@@ -25,27 +36,62 @@ struct GameScreen_EndGameState {
     bool showAnimation = false;
 };
 
-// The screen of the action-queue match. So far it holds what the match model reads and calls: the touch
-// tracker of the local player, the arguments of the running match, and the controls it hides; its
-// displays and its end of the match come with the screen itself.
+// The screen of the action-queue match, a layer of the menu's screen stack (or shown on its own by a
+// bench): builds the match from its arguments, steps the game container after every frame, shows the
+// players, the turn notices and the scores, and ends the match through the win screen or at once.
 class GameScreen : public UILayer {
 public:
     using EndGameState = GameScreen_EndGameState;
     using StartTurnParams = OrvaneGames::Bocce::V2::GameContainer_StartTurnParams;
+    using BoccePlayer = OrvaneGames::Bocce::V2::BoccePlayer;
+
+    static constexpr engine::Color kLocalColor{0.1f, 1, 0, 1};
+    static constexpr engine::Color kOtherColor{0, 0.6f, 1, 1};
 
     engine::Ref<InputControl> inputControl;
+    std::vector<engine::Ref<GameScreenPlayerDisplay>> playerDisplays;
+    engine::Ref<GameScreenCentralMessage> centralMessage;
+    std::vector<engine::Ref<GameScreenMessage>> messages;
+    engine::Ref<UIBocceBall> bottomBall;
+    engine::Ref<ConnectingContainer> connecting;
     std::shared_ptr<GameArguments> ga;
+    // The container of the running match; the arguments refer to it weakly.
+    std::shared_ptr<OrvaneGames::Bocce::V2::GameContainer> gameContainer;
     // The end the match asked for, once it did.
     std::optional<EndGameState> endGameState;
 
-    // Hides the court's area marker and aiming arrow.
+    // How the clean-up reaches the room client of an online match: stops its connection unless a stop is
+    // already under way. Filled in by the online room client; a local game has none.
+    static std::function<void(RoomServer&)> stopRoomClient;
+    // Pops the stack down to the online room-select layer when it is stacked, activating it or not; gives
+    // whether it was there. Filled in by the online room list; until then the career layer is the way
+    // back.
+    static std::function<bool(NavigationManager&, bool activate)> popToRoomSelect;
+
+    void Show(std::shared_ptr<GameArguments> arguments, NavigationManager* navigation);
+    void Init(std::shared_ptr<GameArguments> arguments);
     void HideGameControls();
-    void UpdateThrownBalls(const StartTurnParams& /*turn*/) {}
-    void UpdateScore(const OrvaneGames::Bocce::V2::CircleRangeMeasure& /*measure*/,
-                     const StartTurnParams& /*turn*/) {}
+    // The side message of the player (index 0 without one), wrapped into the list; null when there are
+    // none.
+    GameScreenMessage* MessageDisplay(const BoccePlayer* player) const;
+    GameScreenPlayerDisplay* GetPlayerDisplay(const BoccePlayer* player) const;
+    void UpdateThrownBalls(const StartTurnParams& turn);
+    void UpdateScore(const OrvaneGames::Bocce::V2::CircleRangeMeasure& measure, const StartTurnParams& turn);
+    void ButtonCallback_OnPausePressed();
     void EndGameWithWinAnimation(EndGameState state);
     void EndGameNoAnimation(EndGameState state);
+    void EndGame(const EndGameState& state);
+    void DoEndGameAndCleanup();
+    void OnWinScreenComplete(bool nextMatch, const EndGameState& state);
 
 protected:
-    virtual void EndGame(const EndGameState& state) { endGameState = state; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    static engine::Color ColorFor(int playerIndex);
+    // Down to the room-select layer, else the career layer; nothing without either.
+    static void PopToMenuLayer(bool activate);
 };

@@ -49,6 +49,11 @@ void TouchAim::Press(const MatchUI& hud, Vector2 at, int fingerId) {
     engine::Input::SetTouches({engine::Touch{fingerId, at, {}, engine::TouchPhase::Began, 1}});
 }
 
+void TouchAim::Press(const InputControl& surface, Vector2 at, int fingerId) {
+    engine::InputCamera::Press(surface.gameObject(), at, fingerId);
+    engine::Input::SetTouches({engine::Touch{fingerId, at, {}, engine::TouchPhase::Began, 1}});
+}
+
 void TouchAim::Hold(Vector2 at, int fingerId) {
     engine::Input::SetTouches({engine::Touch{fingerId, at, {}, engine::TouchPhase::Moved, 1}});
 }

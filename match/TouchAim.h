@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 class HumanPlayer;
+class InputControl;
 class MatchUI;
 
 // A person's throw played with touches, as a finger on the match screen makes it: what a display or a
@@ -19,6 +20,8 @@ public:
     static std::optional<engine::Vector2> FingerFor(const HumanPlayer& player, engine::Vector3 target);
 
     static void Press(const MatchUI& hud, engine::Vector2 at, int fingerId = 0);
+    // On any touch surface (the action-queue match's game screen).
+    static void Press(const InputControl& surface, engine::Vector2 at, int fingerId = 0);
     static void Hold(engine::Vector2 at, int fingerId = 0);
     static void Lift(engine::Vector2 at, int fingerId = 0);
 };

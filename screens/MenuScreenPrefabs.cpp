@@ -212,6 +212,8 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
     Entry(strip, "Career", "Career", Opens(entries.career));
     Entry(strip, "Tournaments", "Tournaments", Opens(entries.tournaments));
     Entry(strip, "Story", "Story Missions", Opens(entries.story));
+    // Last, so that the entries before it keep their numbers.
+    Entry(strip, "LocalMatch", "Local Match", Tap(menu, &SinglePlayerLayer::StartLocalMatch));
     return menu;
 }
 

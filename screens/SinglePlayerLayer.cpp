@@ -49,3 +49,7 @@ void SinglePlayerLayer::StartPassAndPlay() {
     if (ScreenNavigation* navigation = ScreenNavigation::instance.get())
         navigation->LoadMatch(PassAndPlayMatch());
 }
+
+void SinglePlayerLayer::StartLocalMatch() {
+    if (ScreenNavigation* navigation = ScreenNavigation::instance.get()) navigation->LoadLocalMatch();
+}

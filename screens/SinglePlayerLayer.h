@@ -29,6 +29,8 @@ public:
 
     void OnLeague();
     void StartPassAndPlay();
+    // The same two people on the action-queue match.
+    void StartLocalMatch();
 
 protected:
     void OnEnable() override;

@@ -29,6 +29,10 @@ void ScreenNavigation::LoadMain() {
     Load([] { engine::SceneManager::LoadScene(MenuScene); });
 }
 
+void ScreenNavigation::LoadLocalMatch() {
+    Load([] { engine::SceneManager::LoadScene(LocalMatchScene); });
+}
+
 void ScreenNavigation::ReturnToMenu() {
     if (ScreenNavigation* navigation = instance.get())
         navigation->LoadMain();

@@ -15,6 +15,8 @@ class ScreenNavigation : public engine::Component {
 public:
     static constexpr const char* MenuScene = "NewMenuScene";
     static constexpr const char* MatchScene = "MatchScene";
+    // The action-queue match, a local game of two people.
+    static constexpr const char* LocalMatchScene = "LocalMatchScene";
 
     static engine::Ref<ScreenNavigation> instance;
 
@@ -22,6 +24,7 @@ public:
     // cover is up replaces the first one's callback.
     void Load(LoadingLayer::OnLoadingDone onDone);
     void LoadMain();
+    void LoadLocalMatch();
     // LoadMain through the scene's instance; a scene without one loads the menu scene at once.
     static void ReturnToMenu();
     // Hands over the record itself: changes the caller makes before the fade ends reach the match.

@@ -97,6 +97,29 @@ TEST(PlayTest, AScriptedPassAndPlayMatchGoesBackToTheMenuWithTheFinalScoreShown)
     EXPECT_EQ(run.lines.back().rfind("Ran ", 0), 0u) << run.lines.back();
 }
 
+// Two people on the action-queue match, every throw at the same spot: each frame gives its leader a point,
+// the closing score is shown, the result screen waits for its tap, and the menu comes back.
+TEST(PlayTest, AScriptedLocalMatchOfTheActionQueueModelReachesItsWinScreenAndTheMenu) {
+    ProgramRun run = RunProgram("--seed 3", kToSinglePlayer + "tap local match\n" + Throws(60, "0 -8") +
+                                                "tap tap to continue\nwait 3\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const int match = Find(run.lines, "[LocalMatchScene] GameScreen");
+    ASSERT_GE(match, 0);
+    EXPECT_GE(Find(run.lines, "Turn: Player2", match), 0);
+    const int win = Find(run.lines, "[LocalMatchScene] WinScreen", match);
+    ASSERT_GT(win, match);
+    // The closing score: the winner reached the points target of 3.
+    int last = -1;
+    for (int i = match; i < win; ++i) {
+        int first = 0, second = 0;
+        if (std::sscanf(run.lines[static_cast<size_t>(i)].c_str(), "%d - %d", &first, &second) == 2 &&
+            (first == 3 || second == 3))
+            last = i;
+    }
+    EXPECT_GE(last, 0);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", win), win);
+}
+
 // Against the computer, with the same seed the same match is played, to the same result; the result
 // screen waits for its continue button, and the menu follows.
 TEST(PlayTest, AMatchAgainstTheComputerWithAFixedSeedEndsTheSameWayTwice) {

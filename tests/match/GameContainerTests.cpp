@@ -217,6 +217,8 @@ TEST_F(GameContainerTest, ATurnThrowsThroughTheSimulationAndItsCompletionLeavesO
         container->StartSymulation(params);
     };
     container->StartTurn(first);
+    // The camera comes home first.
+    ASSERT_TRUE(StepUntil([&] { return human(0).isInTurn(); }, 2));
     ASSERT_EQ(ui->balls.size(), 1u);
     EXPECT_EQ(container->currentTurnParams, first);
     EXPECT_TRUE(human(0).isInTurn());
@@ -239,7 +241,8 @@ TEST_F(GameContainerTest, ATurnThrowsThroughTheSimulationAndItsCompletionLeavesO
     EXPECT_EQ(container->actionManager.Count(), 1);
     EXPECT_NE(dynamic_cast<V2::BocceTurnAction*>(container->actionManager.Head()), nullptr);
     EXPECT_EQ(container->currentTurnParams->turnId, "t2");
-    EXPECT_TRUE(human(1).isInTurn());
+    // A ball turn is announced a second before the ball.
+    EXPECT_TRUE(StepUntil([&] { return human(1).isInTurn(); }, 2));
     EXPECT_FALSE(human(0).isInTurn());
     // The target ball rests where it was thrown, and the next player's ball waits.
     ASSERT_EQ(ui->balls.size(), 2u);
@@ -267,7 +270,7 @@ TEST_F(GameContainerTest, EndingTheGameEndsEveryTurnAndShowsTheResultAfterTheWin
     turn->player = ga->players[0];
     turn->isTargetBall = true;
     container->StartTurn(turn);
-    ASSERT_TRUE(human(0).isInTurn());
+    ASSERT_TRUE(StepUntil([&] { return human(0).isInTurn(); }, 2));
     GameScreen::EndGameState end;
     end.hasWinner = true;
     end.winnerIndex = 1;

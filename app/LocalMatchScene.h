@@ -1,0 +1,12 @@
+#pragma once
+
+namespace app {
+
+// The action-queue match's own objects in the scene "LocalMatchScene", built after its camera, arrow,
+// marker and screen stack: the court objects' holder, the game screen with two player displays, two side
+// messages, the central message, the ball about to be thrown and the pause button, the win screen, and
+// the bench that starts a local game of two people when the scene starts; back to the menu once the
+// match has ended.
+void BuildLocalMatchObjects();
+
+}  // namespace app
