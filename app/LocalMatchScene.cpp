@@ -91,10 +91,10 @@ GameScreen* BuildGameScreen(SceneObject* root) {
         AddWidget<engine::Label>(screen->centralMessage->moverTransform.get(), "Label");
     central->SetActive(false);
     SceneObject* bottom = SceneObject::Create("BottomBall", object);
+    bottom->AddComponent<engine::Widget>()->SetDimensions(64, 64);
     auto* icon = bottom->AddComponent<UIBocceBall>();
-    icon->background = AddWidget<engine::Sprite>(bottom, "Background");
-    icon->ball = AddWidget<engine::Sprite>(bottom, "Ball");
-    icon->pattern = AddWidget<engine::Sprite>(bottom, "Pattern");
+    icon->spriteTemplate = AddWidget<engine::Sprite>(bottom, "Layer");
+    icon->spriteTemplate->gameObject()->SetActive(false);
     bottom->SetActive(false);
     screen->bottomBall = icon;
     SceneObject* connecting = SceneObject::Create("Connecting", object);
