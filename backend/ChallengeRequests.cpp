@@ -4,14 +4,6 @@
 
 using Backend = QZServerRequestsBackend;
 
-namespace {
-
-std::string Signed(Backend::UrlBuilder& builder, const QZServerConstants& constants) {
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
-}
-
-}  // namespace
-
 Backend::LikeReplayRequest::LikeReplayRequest() {
     if (const QZServerConstants* constants = QZServerConstants::instance()) appName = constants->appName;
 }
@@ -23,28 +15,28 @@ std::string Backend::LikeReplayRequest::GetUrl() {
         .addParams("playerId", playerId)
         .addParams("eventId", eventId)
         .addParams("nonce", nonce);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 std::string Backend::LikeUserChallengeRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.likeUserChallengesPath);
     builder.addParams("challengeId", challengeId).addParams("nonce", nonce);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 std::string Backend::RateUserChallengeRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.rateUserChallengesPath);
     builder.addParams("challengeId", challengeId).addParams("rating", rating).addParams("nonce", nonce);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 std::string Backend::UserChallengeIncrementDownloadRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.userChallengeIncrementDownloadCountPath);
     builder.addParams("challengeId", challengeId).addParams("nonce", nonce);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 std::string Backend::ReportChallenge::GetUrl() {
@@ -54,7 +46,7 @@ std::string Backend::ReportChallenge::GetUrl() {
         .addParams("reporterId", playerId)
         .addParams("message", message)
         .addData(kFormBody);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 std::unique_ptr<engine::net::HttpTransfer> Backend::ReportChallenge::CreateQuery() {

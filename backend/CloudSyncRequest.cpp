@@ -18,8 +18,7 @@ void CloudSyncRequest::Refuse(const std::string& why) {
 }
 
 std::string CloudSyncRequest::AppName() {
-    const QZServerConstants* constants = QZServerConstants::instance();
-    return constants ? constants->appName : std::string();
+    return QZServerConstants::AppNameOrEmpty();
 }
 
 std::string Backend::GetCloudSyncDataRequest::GetUrl() {

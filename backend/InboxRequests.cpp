@@ -4,58 +4,44 @@
 
 using Backend = QZServerRequestsBackend;
 
-namespace {
-
-// "" without a configuration: the request then fails when it makes its URL.
-std::string AppName() {
-    const QZServerConstants* constants = QZServerConstants::instance();
-    return constants ? constants->appName : std::string();
-}
-
-std::string Signed(Backend::UrlBuilder& builder, const QZServerConstants& constants) {
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
-}
-
-}  // namespace
-
-Backend::QZServerPlayerMessages::QZServerPlayerMessages() : app(AppName()) {}
+Backend::QZServerPlayerMessages::QZServerPlayerMessages() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 std::string Backend::QZServerPlayerMessages::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.PlayerGetMessagesPath);
     builder.addParams("app", app).addParams("pid", pid);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 Backend::QZServerMarkMessagesAsRead::QZServerMarkMessagesAsRead(std::string ids)
-    : app(AppName()), requestIds(std::move(ids)) {}
+    : app(QZServerConstants::AppNameOrEmpty()), requestIds(std::move(ids)) {}
 
 std::string Backend::QZServerMarkMessagesAsRead::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.MarkMessageReadPath);
     builder.addParams("app", app).addParams("pid", pid).addParams("requestIds", requestIds);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
-Backend::AppMessagesRequest::AppMessagesRequest() : app(AppName()) {}
+Backend::AppMessagesRequest::AppMessagesRequest() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 std::string Backend::AppMessagesRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.getAppMessagesPath);
     builder.addParams("app", app).addParams("playerID", pid);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
-Backend::EventMessagesRequest::EventMessagesRequest() : app(AppName()) {}
+Backend::EventMessagesRequest::EventMessagesRequest() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 Backend::EventMessagesRequest::EventMessagesRequest(std::string playerId)
-    : app(AppName()), pid(std::move(playerId)) {}
+    : app(QZServerConstants::AppNameOrEmpty()), pid(std::move(playerId)) {}
 
 std::string Backend::EventMessagesRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.getEventMessagesPath);
     builder.addParams("app", app).addParams("playerId", pid);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 Backend::UpdateAppMessageRead::UpdateAppMessageRead(std::string id) : messageId(std::move(id)) {
@@ -66,15 +52,15 @@ std::string Backend::UpdateAppMessageRead::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.updateAppMessagesPath);
     builder.addParams("message_id", messageId).addParams("pid", pid);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 Backend::CreateAppMessagesRequest::CreateAppMessagesRequest(std::string body)
-    : app(AppName()), messageBody(std::move(body)) {}
+    : app(QZServerConstants::AppNameOrEmpty()), messageBody(std::move(body)) {}
 
 std::string Backend::CreateAppMessagesRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + kPath);
     builder.addParams("app", app).addParams("player_id", pid).addParams("message_body", messageBody);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }

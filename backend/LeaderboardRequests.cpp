@@ -13,19 +13,9 @@ using UrlBuilder = Backend::UrlBuilder;
 
 namespace {
 
-std::string AppName() {
-    const QZServerConstants* constants = QZServerConstants::instance();
-    return constants ? constants->appName : std::string();
-}
-
 int32_t LeadVersion() {
     const QZServerConstants* constants = QZServerConstants::instance();
     return constants ? constants->leadVersion : 0;
-}
-
-std::string Signed(UrlBuilder& builder) {
-    const QZServerConstants& constants = QZServerConstants::Required();
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
 }
 
 // The parameters the two leaderboard calls share, up to topEntries; `segmented` adds the rows per range.
@@ -44,7 +34,7 @@ std::string LeadUrl(const R& lead, const std::string& path, bool segmented) {
     builder.addParams("leadTotalEntries", lead.leadTotalEntries).addParams("lv", lead.version);
     if (lead.comp >= 0) builder.addParams("comp", lead.comp);
     if (lead.e >= 0) builder.addParams("e", lead.e);
-    return Signed(builder);
+    return builder.SignWith(QZServerConstants::Required());
 }
 
 std::string Trimmed(const std::string& text) {
@@ -61,14 +51,20 @@ std::chrono::system_clock::time_point Backend::GetDateTimeCompEnd(int64_t second
 }
 
 Backend::LeaderboardsRequest::LeaderboardsRequest(int32_t level, std::string countryName)
-    : app(AppName()), sR(level), country(std::move(countryName)), version(LeadVersion()) {}
+    : app(QZServerConstants::AppNameOrEmpty()),
+      sR(level),
+      country(std::move(countryName)),
+      version(LeadVersion()) {}
 
 std::string Backend::LeaderboardsRequest::GetUrl() {
     return LeadUrl(*this, QZServerConstants::Required().leadUrlPath, false);
 }
 
 Backend::SegmentedLeaderboardsRequest::SegmentedLeaderboardsRequest(int32_t level, std::string countryName)
-    : app(AppName()), sR(level), country(std::move(countryName)), version(LeadVersion()) {}
+    : app(QZServerConstants::AppNameOrEmpty()),
+      sR(level),
+      country(std::move(countryName)),
+      version(LeadVersion()) {}
 
 std::string Backend::SegmentedLeaderboardsRequest::GetUrl() {
     return LeadUrl(*this, QZServerConstants::Required().getSegmentedLeaderboards, true);
@@ -82,7 +78,7 @@ std::string Backend::ActiveCompetitionRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.getActiveCompetitionUrlPath);
     builder.addParams("app", constants.appName);
-    return Signed(builder);
+    return builder.SignWith(QZServerConstants::Required());
 }
 
 void Backend::ActiveCompetitionRequest::ParseResponse(const std::string& bytes) {
@@ -110,7 +106,7 @@ bool Backend::ActiveCompetitionRequest::TryGetFromMemoryCache(const std::string&
     return true;
 }
 
-Backend::GetPlayerPositionsRequest::GetPlayerPositionsRequest() : app(AppName()) {}
+Backend::GetPlayerPositionsRequest::GetPlayerPositionsRequest() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 void Backend::GetPlayerPositionsRequest::AddData(const PlayerPositions* positions) {
     data = positions ? ProtoIO::SerializeToByte64(positions) : std::string();
@@ -126,11 +122,15 @@ std::string Backend::GetPlayerPositionsRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.getPlayerPositionList);
     builder.addParams("app", app).addParams("pid", pid).addParams("res", "protobuf").addData(data);
-    return Signed(builder);
+    return builder.SignWith(QZServerConstants::Required());
 }
 
 Backend::UpdateRequest::UpdateRequest(int32_t level, std::optional<std::string> name, std::string countryName)
-    : app(AppName()), sR(level), n(std::move(name)), c(std::move(countryName)), version(LeadVersion()) {}
+    : app(QZServerConstants::AppNameOrEmpty()),
+      sR(level),
+      n(std::move(name)),
+      c(std::move(countryName)),
+      version(LeadVersion()) {}
 
 std::string Backend::UpdateRequest::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
@@ -146,10 +146,10 @@ std::string Backend::UpdateRequest::GetUrl() {
     if (s >= 0) builder.addParams("s", s);
     if (imageUrl && !imageUrl->empty()) builder.addParams("image", imageUrl);
     if (room && !room->empty()) builder.addParams("room", room);
-    return Signed(builder);
+    return builder.SignWith(QZServerConstants::Required());
 }
 
-Backend::AppDataPositionsRequest::AppDataPositionsRequest() : appName(AppName()) {}
+Backend::AppDataPositionsRequest::AppDataPositionsRequest() : appName(QZServerConstants::AppNameOrEmpty()) {}
 
 void Backend::AppDataPositionsRequest::AddNames(const std::vector<std::string>& names) {
     for (const std::string& name : names) AddName(name);
@@ -161,7 +161,7 @@ std::string Backend::AppDataPositionsRequest::GetUrl() {
     for (const std::string& name : positionNames) joined += (joined.empty() ? "" : ",") + name;
     UrlBuilder builder(constants.urlBase + constants.getPositionPath);
     builder.addParams("app", appName).addParams("pid", pid).addParams("name", joined);
-    return Signed(builder);
+    return builder.SignWith(QZServerConstants::Required());
 }
 
 std::string Backend::ServerTimeRequest::GetUrl() {

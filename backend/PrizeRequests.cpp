@@ -7,11 +7,6 @@ using UrlBuilder = Backend::UrlBuilder;
 
 namespace {
 
-std::string AppName() {
-    const QZServerConstants* constants = QZServerConstants::instance();
-    return constants ? constants->appName : std::string();
-}
-
 // The prize calls share their parameters; only the segmented one names the rows per range.
 template <class R>
 std::string PrizesUrl(const R& prizes, bool segmented) {
@@ -39,7 +34,7 @@ std::string AppAndPidUrl(const std::string& path, const std::string& app, const 
 }  // namespace
 
 Backend::GetPrizesRequest::GetPrizesRequest(int32_t level, std::string countryName)
-    : app(AppName()), sR(level), country(std::move(countryName)) {}
+    : app(QZServerConstants::AppNameOrEmpty()), sR(level), country(std::move(countryName)) {}
 
 std::string Backend::GetPrizesRequest::GetUrl() {
     return PrizesUrl(*this, false);
@@ -47,19 +42,19 @@ std::string Backend::GetPrizesRequest::GetUrl() {
 
 Backend::GetPrizesRequestCombinationLead::GetPrizesRequestCombinationLead(int32_t level,
                                                                           std::string countryName)
-    : app(AppName()), sR(level), country(std::move(countryName)) {}
+    : app(QZServerConstants::AppNameOrEmpty()), sR(level), country(std::move(countryName)) {}
 
 std::string Backend::GetPrizesRequestCombinationLead::GetUrl() {
     return PrizesUrl(*this, true);
 }
 
-Backend::AckPrizesRequest::AckPrizesRequest() : app(AppName()) {}
+Backend::AckPrizesRequest::AckPrizesRequest() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 std::string Backend::AckPrizesRequest::GetUrl() {
     return AppAndPidUrl(QZServerConstants::Required().ackPrizesUrlPath, app, pid);
 }
 
-Backend::PlayerProfileRequest::PlayerProfileRequest() : app(AppName()) {}
+Backend::PlayerProfileRequest::PlayerProfileRequest() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 std::string Backend::PlayerProfileRequest::GetUrl() {
     return AppAndPidUrl(QZServerConstants::Required().PlayerProfilePath, app, pid);

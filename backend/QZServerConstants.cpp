@@ -30,6 +30,11 @@ Cache& TheCache() {
 
 }  // namespace
 
+std::string QZServerConstants::AppNameOrEmpty() {
+    const QZServerConstants* constants = instance();
+    return constants ? constants->appName : std::string();
+}
+
 const QZServerConstants* QZServerConstants::instance() {
     Cache& cache = TheCache();
     std::lock_guard guard(cache.lock);

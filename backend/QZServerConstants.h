@@ -24,6 +24,8 @@ public:
     static const QZServerConstants* instance();
     // The same, or Missing when there is none or it names no backend address.
     static const QZServerConstants& Required();
+    // The application's name; "" without a configuration (a request then fails when it makes its URL).
+    static std::string AppNameOrEmpty();
 
     void ReadJson(const AssetReader& reader) override;
     void ReadSecrets(const AssetReader& reader);

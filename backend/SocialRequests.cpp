@@ -4,21 +4,7 @@
 
 using Backend = QZServerRequestsBackend;
 
-namespace {
-
-// "" without a configuration: the request then fails when it makes its URL.
-std::string AppName() {
-    const QZServerConstants* constants = QZServerConstants::instance();
-    return constants ? constants->appName : std::string();
-}
-
-std::string Signed(Backend::UrlBuilder& builder, const QZServerConstants& constants) {
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
-}
-
-}  // namespace
-
-Backend::FacebookInviteFriends::FacebookInviteFriends() : app(AppName()) {
+Backend::FacebookInviteFriends::FacebookInviteFriends() : app(QZServerConstants::AppNameOrEmpty()) {
     if (const QZServerConstants* constants = QZServerConstants::instance())
         pagesToFetch = constants->fbInvitePagesToFetch;
 }
@@ -27,25 +13,25 @@ std::string Backend::FacebookInviteFriends::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.FBInvitableFriendsPath);
     builder.addParams("app", app).addParams("pid", pid).addParams("pages", pagesToFetch);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
-Backend::FacebookPlayingFriends::FacebookPlayingFriends() : app(AppName()) {}
+Backend::FacebookPlayingFriends::FacebookPlayingFriends() : app(QZServerConstants::AppNameOrEmpty()) {}
 
 std::string Backend::FacebookPlayingFriends::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.FBPlayingFriendsPath);
     builder.addParams("app", app).addParams("pid", pid);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }
 
 Backend::QZServerGetFriendProfiles::QZServerGetFriendProfiles(std::vector<std::string> names)
-    : app(AppName()), files(std::move(names)) {}
+    : app(QZServerConstants::AppNameOrEmpty()), files(std::move(names)) {}
 
 std::string Backend::QZServerGetFriendProfiles::GetUrl() {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + constants.getFriendProfilesPath);
     // A list goes after every single value, "ap" included.
     builder.addParams("app", app).addParams("pid", pid).addParams("filename", files);
-    return Signed(builder, constants);
+    return builder.SignWith(constants);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "backend/Hash.h"
+#include "backend/QZServerConstants.h"
 #include "engine/core/Clock.h"
 #include "engine/net/Uri.h"
 #include "foundation/QZDebug.h"
@@ -107,6 +108,10 @@ UrlBuilder& UrlBuilder::addData(std::string text) {
 
 std::string UrlBuilder::ToString() const {
     return Build(false);
+}
+
+std::string UrlBuilder::SignWith(const QZServerConstants& constants) {
+    return SignAndToString(constants.publicKey, constants.privateKey);
 }
 
 std::string UrlBuilder::SignAndToString(const std::string& publicKey, const std::string& privateKey) {

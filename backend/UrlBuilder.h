@@ -6,6 +6,8 @@
 
 #include "backend/QZServerRequestsBackend.h"
 
+class QZServerConstants;
+
 // The URL of one backend call: the base address and the call's path, then a query that always begins with
 // the time stamp and the platform. The signed form ends with the public key as "ap" and a signature over
 // the path, the query, the body and the private key, which itself is never sent. Made for one URL and
@@ -30,6 +32,8 @@ public:
     std::string ToString() const;
     // Adds "ap" = publicKey. Throws for an absent list item.
     std::string SignAndToString(const std::string& publicKey, const std::string& privateKey);
+    // Signed with the keys of the backend configuration.
+    std::string SignWith(const QZServerConstants& constants);
 
     static std::string GetTimestampAttributeName() { return "timestamp"; }
     // The current UTC date and time as the time stamp reads: "6/1/2026 9:05:03 PM".
