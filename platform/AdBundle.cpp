@@ -40,6 +40,11 @@ std::string ArchiveErrorText(archive* a) {
 
 }  // namespace
 
+std::string AdBundle::DefaultServerURL() {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    return (config ? config->adBundleServer : std::string()) + kBundlePath;
+}
+
 std::string AdBundle::GetAdBundleName() {
     const ConfigBase* config = ConfigBase::TryInstance();
     return config ? config->inAppAdsName : std::string();
@@ -205,7 +210,7 @@ void AdBundle::TryToRefreshBundle(bool force, ListenerPtr listener) {
         const int64_t now = unixTimestampNow();
         const int64_t last = InAppAdLog::instance().lastSuccessfullPollUnixTimestamp();
         int64_t interval = kDefaultSecondsTillPoll;
-        std::string address = kDefaultServerURL;
+        std::string address = DefaultServerURL();
         const Bundle* current = GetBundle();
         if (current && current->model) {
             interval = current->model->secondsTillPoll;

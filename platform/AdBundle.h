@@ -24,8 +24,7 @@ class HttpTransfer;
 class AdBundle : public BehaviourSingleton<AdBundle> {
 public:
     static constexpr std::string_view kSingletonName = "AdBundle";
-    // The maker's bundle server; a bundle's own serverURL takes its place.
-    static constexpr const char* kDefaultServerURL = "http://ads.orvanegames.com/inappads/adbundle.php";
+    static constexpr const char* kBundlePath = "/inappads/adbundle.php";
     static constexpr int64_t kDefaultSecondsTillPoll = 43200;
     static constexpr float kSecondsBetweenChecks = 30;
 
@@ -56,6 +55,9 @@ public:
     };
     using ListenerPtr = std::shared_ptr<AdBundleLoadingListener>;
 
+    // The bundle server on the maker's web server (ConfigBase::adBundleServer); a bundle's own serverURL
+    // takes its place.
+    static std::string DefaultServerURL();
     // ConfigBase::inAppAdsName: the built-in asset's name, the server's "app" value, the cache file's stem.
     virtual std::string GetAdBundleName();
     virtual bool isNetworkAvailable();

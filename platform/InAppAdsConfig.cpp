@@ -65,7 +65,7 @@ MessageAdConfigModelDao MessageAdConfigModelDao::FromMessageAdConfigModel(const 
     return d;
 }
 
-InAppAdsConfig::InAppAdsConfig() : serverURL(AdBundle::kDefaultServerURL) {}
+InAppAdsConfig::InAppAdsConfig() : serverURL(AdBundle::DefaultServerURL()) {}
 
 void InAppAdsConfig::ReadJson(const AssetReader& reader) {
     reader.Read("serverURL", serverURL);

@@ -1,15 +1,28 @@
 #include "platform/UIAdPanel.h"
 
 #include <algorithm>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "platform/AdBundle.h"
 #include "platform/AdItemButton.h"
 #include "platform/Analytics.h"
 #include "platform/QZSupportMenu.h"
+
+namespace {
+// The draws have a source of their own: they must not move the game's seeded random sequence, which
+// replays a match.
+std::mt19937_64& Draws() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return generator;
+}
+}  // namespace
+
+void UIAdPanel::SeedDraws(uint64_t seed) {
+    Draws().seed(seed);
+}
 
 void UIAdPanel::Start() {
     Build();
@@ -68,7 +81,8 @@ void UIAdPanel::AddRandomAdToChosenAds(std::vector<AdConfigModel>& available, st
         weights.push_back(ads ? ads->GetWeight(ad) : 0.0f);
         total += weights.back();
     }
-    float r = engine::Random::Range(0.0f, total);
+    // [0, total], both ends possible.
+    float r = total * static_cast<float>(std::generate_canonical<double, 53>(Draws()));
     size_t picked = available.size() - 1;
     for (size_t i = 0; i < available.size(); ++i) {
         r -= weights[i];

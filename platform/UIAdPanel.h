@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     static void FilterOutAllInstalledApps(std::vector<AdConfigModel>& ads);
     // The sprite list of a bundle: {"sprites": [{"name", "x", "y", "width", "height"}, ...]}; false for
     // text that is not one (the list is then left empty).
+    // The draws' own random source (tests make them repeatable).
+    static void SeedDraws(uint64_t seed);
     static bool LoadSpriteList(engine::Atlas& atlas, std::string_view text);
 
 protected:

@@ -169,10 +169,13 @@ protected:
     std::shared_ptr<std::vector<RecordingMenu::Opened>> opened;
 };
 
-TEST_F(AdBundleTest, WithoutACacheFileTheFirstFramePollsWithTimeZero) {
+TEST_F(AdBundleTest, WithoutACacheFileTheFirstFramePollsTheDefaultServerWithTimeZero) {
+    // "http://127.0.0.1:<port>/api": the local backend serves the bundle path under its base.
+    std::string server = backend.BaseUrl();
+    server.pop_back();
+    testsupport::ChangeConfig([&server](ConfigBase& c) { c.adBundleServer = server; });
     AdBundle* ads = AdBundle::instance();
-    ads->bundle = AdBundle::Bundle{};
-    ads->bundle->model = Model("memory", ServerURL());
+    EXPECT_EQ(ads->getCampaignName(), "builtin");
     ServeBundle(BundleArchive(Model("fresh", ServerURL())));
     FinishDownload(*ads);
     auto polls = Polls();

@@ -8,7 +8,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Sprite.h"
@@ -85,7 +84,7 @@ TEST_F(UIAdPanelTest, HigherGroupsComeFirstThenHigherWeightsAndBadWeightsSortAsZ
             Ad("a.top", 0.5f, 2), Ad("a.mid", 3, 1)});
     UIAdPanel* panel = Panel();
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        engine::Random::Seed(seed);
+        UIAdPanel::SeedDraws(seed);
         std::vector<AdConfigModel> shown = panel->ChooseAdsToDisplay();
         ASSERT_EQ(shown.size(), 6u);
         std::vector<std::string> links;
@@ -104,7 +103,7 @@ TEST_F(UIAdPanelTest, HigherGroupsComeFirstThenHigherWeightsAndBadWeightsSortAsZ
 TEST_F(UIAdPanelTest, ADrawTakesEveryAdOnceAndAHeavyAdFirstMostOfTheTime) {
     int heavyFirst = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
-        engine::Random::Seed(seed);
+        UIAdPanel::SeedDraws(seed);
         std::vector<AdConfigModel> available = {Ad("a.light", 1, 0), Ad("a.heavy", 99, 0), Ad("a.zero", 0, 0)};
         std::vector<AdConfigModel> chosen;
         while (!available.empty()) UIAdPanel::AddRandomAdToChosenAds(available, chosen);
