@@ -217,7 +217,9 @@ void AdBundle::TryToRefreshBundle(bool force, ListenerPtr listener) {
             const std::string& url = current->model->serverURL.value_or("");
             if (!url.empty()) address = url;
         }
-        if (now - last >= interval || force) {
+        // Without a configured server there is nothing to ask.
+        const bool fetchable = address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
+        if (fetchable && (now - last >= interval || force)) {
             const ConfigBase* config = ConfigBase::TryInstance();
             if (config && config->useHttpsForAdBundles && address.rfind("http://", 0) == 0)
                 address = "https://" + address.substr(7);

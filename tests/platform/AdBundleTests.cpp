@@ -265,6 +265,12 @@ TEST_F(AdBundleTest, OfflineTellsTheListenerAtOnceAndABadCacheFallsBackToTheBuil
     EXPECT_EQ(listener->completed, 1);
     EXPECT_FALSE(ads->inRequest);
     EXPECT_EQ(ads->getCampaignName(), "builtin");
+    // Online, but no bundle server is configured: nothing to ask, and nothing saved.
+    Online(true);
+    ads->TryToRefreshBundle(true, listener);
+    EXPECT_EQ(listener->completed, 2);
+    EXPECT_FALSE(ads->inRequest);
+    EXPECT_EQ(InAppAdLog::instance().lastSuccessfullPollUnixTimestamp(), 0);
 }
 
 TEST_F(AdBundleTest, ClicksOpenTheRightPageAndCountOnlyOnline) {
