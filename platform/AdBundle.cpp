@@ -62,12 +62,12 @@ bool AdBundle::AdClick(ActionLinkType linkType, const std::string& actionLink) {
     const ConfigBase* config = ConfigBase::TryInstance();
     const std::string provider = config ? config->rateProvider : std::string();
     switch (linkType) {
-    case ActionLinkType::AppLink:
-        QZSupportMenu::instance().OpenStoreUrl(actionLink, provider);
-        break;
-    case ActionLinkType::PublisherLink:
-        QZSupportMenu::instance().OpenPublisherStoreUrl(actionLink, provider);
-        break;
+        case ActionLinkType::AppLink:
+            QZSupportMenu::instance().OpenStoreUrl(actionLink, provider);
+            break;
+        case ActionLinkType::PublisherLink:
+            QZSupportMenu::instance().OpenPublisherStoreUrl(actionLink, provider);
+            break;
     }
     return isNetworkAvailable();
 }
@@ -94,13 +94,13 @@ const AdBundle::Bundle* AdBundle::GetBundle() {
         const std::string name = GetAdBundleName();
         std::unique_ptr<InAppAdsConfig> asset =
             name.empty() ? nullptr : ConfigAsset::Load<InAppAdsConfig>(name);
-        QZDebug::DebugLog("Load Bundle From Default " + (asset ? asset->ToString() : std::string()) + " name " +
-                          name);
+        QZDebug::DebugLog("Load Bundle From Default " + (asset ? asset->ToString() : std::string()) +
+                          " name " + name);
         Bundle builtIn;
         builtIn.model = asset ? asset->toProtoModel() : InAppAdsModel{};
         if (auto image = engine::Resources::LoadBytes("ads.png")) {
-            auto texture =
-                engine::ImageCodec::Decode(std::string_view(reinterpret_cast<const char*>(image->data()), image->size()));
+            auto texture = engine::ImageCodec::Decode(
+                std::string_view(reinterpret_cast<const char*>(image->data()), image->size()));
             if (texture) builtIn.texture = std::make_shared<const engine::Texture>(std::move(*texture));
         }
         builtIn.text = engine::Resources::LoadText("ads");
@@ -168,7 +168,8 @@ std::string AdBundle::loadText(std::string_view bytes) {
 
 InAppAdsModel AdBundle::loadModel(std::string_view bytes) {
     std::optional<InAppAdsModel> model;
-    if (!ProtoIO::LoadFromByteStream(bytes, model) || !model) throw BundleError("the ad list does not decode");
+    if (!ProtoIO::LoadFromByteStream(bytes, model) || !model)
+        throw BundleError("the ad list does not decode");
     return std::move(*model);
 }
 
@@ -223,8 +224,8 @@ void AdBundle::TryToRefreshBundle(bool force, ListenerPtr listener) {
             const ConfigBase* config = ConfigBase::TryInstance();
             if (config && config->useHttpsForAdBundles && address.rfind("http://", 0) == 0)
                 address = "https://" + address.substr(7);
-            const std::string url = address + "?app=" + GetAdBundleName() +
-                                    "&t=" + std::to_string(unixTimestampOfMyAdBundle());
+            const std::string url =
+                address + "?app=" + GetAdBundleName() + "&t=" + std::to_string(unixTimestampOfMyAdBundle());
             QZDebug::DebugLog("URL " + url);
             LoadFromURL(url, std::move(listener));
             return;
@@ -247,7 +248,8 @@ engine::Routine AdBundle::Download(std::string url, ListenerPtr listener) {
     engine::net::HttpTransfer::Request request;
     request.url = url;
     request.maxBodyBytes = kMaxArchiveBytes;
-    std::unique_ptr<engine::net::HttpTransfer> transfer = engine::net::HttpTransfer::Start(std::move(request));
+    std::unique_ptr<engine::net::HttpTransfer> transfer =
+        engine::net::HttpTransfer::Start(std::move(request));
     if (listener) {
         try {
             listener->OnRequestStarted(*transfer);
@@ -258,8 +260,9 @@ engine::Routine AdBundle::Download(std::string url, ListenerPtr listener) {
     inRequest = false;
     InAppAdLog::instance().setLastSuccessfullPollUnixTimestamp(unixTimestampNow());
     if (!transfer->Error().empty() || transfer->Status() != 200) {
-        QZDebug::DebugLog("Error " + (transfer->Error().empty() ? "HTTP status " + std::to_string(transfer->Status())
-                                                                : transfer->Error()));
+        QZDebug::DebugLog("Error " + (transfer->Error().empty()
+                                          ? "HTTP status " + std::to_string(transfer->Status())
+                                          : transfer->Error()));
     } else {
         try {
             const std::string& body = transfer->Body();
@@ -267,7 +270,8 @@ engine::Routine AdBundle::Download(std::string url, ListenerPtr listener) {
             // A reply without an ad list (an empty one too) would blank the panel: keep what we have.
             if (!fresh.model) throw BundleError("the reply holds no ad list");
             bundle = std::move(fresh);
-            QZFileIO::instance().Write(adBundleCachedFilename(), std::vector<uint8_t>(body.begin(), body.end()));
+            QZFileIO::instance().Write(adBundleCachedFilename(),
+                                       std::vector<uint8_t>(body.begin(), body.end()));
             QZDebug::DebugLog("Successfull loading of AdBundle");
         } catch (const std::exception&) {
         }

@@ -102,7 +102,8 @@ void Analytics::ReportCollectDailyCoins(int winnings) {
 void Analytics::ReportAdShow() {
     AdBundle* ads = AdBundle::instance();
     const AdBundle::Bundle* bundle = ads ? ads->GetBundle() : nullptr;
-    if (bundle && bundle->model) NewDesignEvent("GameStart:Version:Ads" + bundle->model->campaignName.value_or(""));
+    if (bundle && bundle->model)
+        NewDesignEvent("GameStart:Version:Ads" + bundle->model->campaignName.value_or(""));
 }
 
 void Analytics::ReportAdShow(const MessageAdConfigModel& ad) {

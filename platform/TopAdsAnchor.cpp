@@ -30,7 +30,8 @@ void TopAdsAnchor::Start() {
         usedAdHeight = noAdHeight;
         Ads::instance().hideBanner(true);
     }
-    if (std::max(engine::Screen::width(), engine::Screen::height()) >= screenDimensionFor2x) usedAdHeight *= 2;
+    if (std::max(engine::Screen::width(), engine::Screen::height()) >= screenDimensionFor2x)
+        usedAdHeight *= 2;
     Anchor();
 }
 

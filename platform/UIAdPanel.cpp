@@ -72,7 +72,8 @@ std::vector<AdConfigModel> UIAdPanel::ChooseAdsToDisplay() {
     return chosen;
 }
 
-void UIAdPanel::AddRandomAdToChosenAds(std::vector<AdConfigModel>& available, std::vector<AdConfigModel>& chosen) {
+void UIAdPanel::AddRandomAdToChosenAds(std::vector<AdConfigModel>& available,
+                                       std::vector<AdConfigModel>& chosen) {
     if (available.empty()) return;
     AdBundle* ads = AdBundle::instance();
     std::vector<float> weights;

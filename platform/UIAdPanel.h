@@ -25,7 +25,8 @@ public:
     // (higher first) and weight (higher first).
     std::vector<AdConfigModel> ChooseAdsToDisplay();
     // One weighted draw from `available` into `chosen`.
-    static void AddRandomAdToChosenAds(std::vector<AdConfigModel>& available, std::vector<AdConfigModel>& chosen);
+    static void AddRandomAdToChosenAds(std::vector<AdConfigModel>& available,
+                                       std::vector<AdConfigModel>& chosen);
     // Keeps the publisher links and the app links whose app is installed.
     static void FilterOutAllInstalledApps(std::vector<AdConfigModel>& ads);
     // The sprite list of a bundle: {"sprites": [{"name", "x", "y", "width", "height"}, ...]}; false for

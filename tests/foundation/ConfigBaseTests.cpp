@@ -87,8 +87,8 @@ TEST(ShippedConfigTest, SetsSnapshotSyncAndTheMenuSceneAndNoSecrets) {
     auto json = nlohmann::json::parse(in);
     std::set<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.insert(it.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"cloudSyncType", "debug", "facebookTestAccessToken", "inAppAdsName",
-                                           "menuSceneName", "servicesApiConfig"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"cloudSyncType", "debug", "facebookTestAccessToken",
+                                           "inAppAdsName", "menuSceneName", "servicesApiConfig"}));
     EXPECT_EQ(AppVersioning::instance()->MultiplayerRoomVersion, 1);
     engine::Engine::Reset();
 }

@@ -87,7 +87,8 @@ AdConfigModel Ad(std::string link, float weight, int group = 0,
     return ad;
 }
 
-InAppAdsModel Model(const std::string& campaign, const std::string& serverURL, int64_t secondsTillPoll = 3600) {
+InAppAdsModel Model(const std::string& campaign, const std::string& serverURL,
+                    int64_t secondsTillPoll = 3600) {
     InAppAdsModel model;
     model.campaignName = campaign;
     model.serverURL = serverURL;
@@ -141,8 +142,9 @@ protected:
     }
 
     static void Online(bool online) {
-        engine::Application::SetInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                             : engine::NetworkReachability::NotReachable);
+        engine::Application::SetInternetReachability(
+            online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                   : engine::NetworkReachability::NotReachable);
     }
     std::string ServerURL() const { return backend.BaseUrl() + "inappads/adbundle.php"; }
     void ServeBundle(std::string body, int status = 200) {
@@ -240,7 +242,10 @@ TEST_F(AdBundleTest, FailedOrEmptyRepliesKeepTheBundleAndTheCache) {
     struct Case {
         int status;
         std::string body;
-    } cases[] = {{500, ""}, {200, ""}, {200, "not a tar archive"}, {200, Tar({Entry{"atlas.txt", "no list"}})},
+    } cases[] = {{500, ""},
+                 {200, ""},
+                 {200, "not a tar archive"},
+                 {200, Tar({Entry{"atlas.txt", "no list"}})},
                  {200, Tar({Entry{"ads.bytes", "\xff\xff\xff"}})}};
     for (const Case& c : cases) {
         ServeBundle(c.body, c.status);
@@ -341,10 +346,12 @@ TEST(AdBundleReaderTest, TakesPngTxtAndBytesEntriesAndRefusesBombsAndHugeImages)
     std::vector<Entry> many;
     for (int i = 0; i <= AdBundle::kMaxEntries; ++i) many.push_back({"f" + std::to_string(i) + ".dat", "x"});
     EXPECT_THROW(AdBundle::BundleFromStream(Tar(many)), AdBundle::BundleError);
-    EXPECT_THROW(AdBundle::BundleFromStream(Tar({Entry{"big.dat", std::string(AdBundle::kMaxUnpackedBytes + 1, 'a')}})),
+    EXPECT_THROW(AdBundle::BundleFromStream(
+                     Tar({Entry{"big.dat", std::string(AdBundle::kMaxUnpackedBytes + 1, 'a')}})),
                  AdBundle::BundleError);
-    EXPECT_THROW(AdBundle::BundleFromStream(Tar({Entry{"atlas.png", PngHeader(engine::ImageCodec::kMaxSide + 1, 1)}})),
-                 AdBundle::BundleError);
+    EXPECT_THROW(
+        AdBundle::BundleFromStream(Tar({Entry{"atlas.png", PngHeader(engine::ImageCodec::kMaxSide + 1, 1)}})),
+        AdBundle::BundleError);
 }
 
 TEST(AdBundleReaderTest, ASparseEntryThatUnpacksPastTheLimitIsRefused) {

@@ -104,7 +104,8 @@ TEST_F(UIAdPanelTest, ADrawTakesEveryAdOnceAndAHeavyAdFirstMostOfTheTime) {
     int heavyFirst = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         UIAdPanel::SeedDraws(seed);
-        std::vector<AdConfigModel> available = {Ad("a.light", 1, 0), Ad("a.heavy", 99, 0), Ad("a.zero", 0, 0)};
+        std::vector<AdConfigModel> available = {Ad("a.light", 1, 0), Ad("a.heavy", 99, 0),
+                                                Ad("a.zero", 0, 0)};
         std::vector<AdConfigModel> chosen;
         while (!available.empty()) UIAdPanel::AddRandomAdToChosenAds(available, chosen);
         ASSERT_EQ(chosen.size(), 3u);
