@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -352,6 +354,20 @@ TEST(AdBundleReaderTest, TakesPngTxtAndBytesEntriesAndRefusesBombsAndHugeImages)
     EXPECT_THROW(
         AdBundle::BundleFromStream(Tar({Entry{"atlas.png", PngHeader(engine::ImageCodec::kMaxSide + 1, 1)}})),
         AdBundle::BundleError);
+}
+
+TEST(AdBundleReaderTest, TheFuzzSeedsAreBundles) {
+    const std::string folder = std::string(BOCCE_SOURCE_DIR) + "/fuzz/corpus/adbundle/";
+    auto read = [&folder](const char* name) {
+        std::ifstream in(folder + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    AdBundle::Bundle full = AdBundle::BundleFromStream(read("bundle.tar"));
+    EXPECT_TRUE(full.texture && full.text && full.model);
+    ASSERT_TRUE(full.model && full.model->adConfig);
+    EXPECT_EQ(full.model->adConfig->front().linkType, ActionLinkType::PublisherLink);
+    EXPECT_TRUE(AdBundle::BundleFromStream(read("model_only_pax.tar")).model);
+    EXPECT_FALSE(AdBundle::BundleFromStream(read("empty.tar")).model);
 }
 
 TEST(AdBundleReaderTest, ASparseEntryThatUnpacksPastTheLimitIsRefused) {
