@@ -158,6 +158,7 @@ void ConfigBase::ReadJson(const AssetReader& r) {
     r.Read("iosAppId", iosAppId);
     r.Read("activeConfig", activeConfig);
     r.Read("useHttpsForAdBundles", useHttpsForAdBundles);
+    r.Read("adBundleServer", adBundleServer);
     r.Read("activeConfigIOS", activeConfigIOS);
     r.Read("activeConfigWinRT", activeConfigWinRT);
     r.Read("leaderboardId", leaderboardId);

@@ -86,6 +86,9 @@ public:
     std::string iosAppId;
     std::string activeConfig;
     bool useHttpsForAdBundles = false;
+    // The maker's web server ("http://host"), which serves the cross-promotion bundles under
+    // "/inappads/adbundle.php" unless a bundle names another address.
+    std::string adBundleServer;
     std::string activeConfigIOS;
     std::string activeConfigWinRT;
     std::string leaderboardId;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/QZDebug.h"
+#include "platform/AdBundle.h"
 #include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/QZStoryAchivementBase.h"
@@ -96,6 +97,25 @@ void Analytics::ReportPurchase(const InAppPurchase::InAppObject& pack) {
 
 void Analytics::ReportCollectDailyCoins(int winnings) {
     NewDesignEvent("User:Rewards:DailyCoins:" + std::to_string(winnings));
+}
+
+void Analytics::ReportAdShow() {
+    AdBundle* ads = AdBundle::instance();
+    const AdBundle::Bundle* bundle = ads ? ads->GetBundle() : nullptr;
+    if (bundle && bundle->model)
+        NewDesignEvent("GameStart:Version:Ads" + bundle->model->campaignName.value_or(""));
+}
+
+void Analytics::ReportAdShow(const MessageAdConfigModel& ad) {
+    NewDesignEvent("GameStart:InterstitialAds:" + ad.iconImage.value_or("") + ":Show");
+}
+
+void Analytics::ReportAdClick(const AdConfigModel& ad) {
+    NewDesignEvent("GameStart:Ads:" + ad.badgeImage.value_or("") + ":Click");
+}
+
+void Analytics::ReportAdClick(const MessageAdConfigModel& ad) {
+    NewDesignEvent("GameStart:InterstitialAds:" + ad.iconImage.value_or("") + ":Click");
 }
 
 void Analytics::loginToLeaderboard(bool success) {

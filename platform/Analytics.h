@@ -4,6 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "foundation/BehaviourSingleton.h"
+#include "platform/InAppAdsModel.h"
 #include "platform/InAppPurchase.h"
 #include "profile/BoccePropertyType.h"
 
@@ -40,6 +41,11 @@ public:
     // A credited store purchase, by the pack's type.
     void ReportPurchase(const InAppPurchase::InAppObject& pack);
     void ReportCollectDailyCoins(int winnings);
+    // The ad panel was filled: the current bundle's campaign, when a bundle with an ad list is there.
+    void ReportAdShow();
+    void ReportAdShow(const MessageAdConfigModel& ad);
+    void ReportAdClick(const AdConfigModel& ad);
+    void ReportAdClick(const MessageAdConfigModel& ad);
     void loginToLeaderboard(bool success);
     // Only in league mode (game mode 2): the player's league place.
     void shareFromWinDialog(int gameMode, bool isGroupWon);

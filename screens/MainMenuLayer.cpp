@@ -10,6 +10,7 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/QZApplication.h"
 #include "online/QZNetwork.h"
+#include "platform/AdBundle.h"
 #include "platform/Ads.h"
 #include "platform/InAppPurchase.h"
 #include "platform/Notifications.h"
@@ -37,6 +38,7 @@ void MainMenuLayer::OnEnable() {
             pointer->StartPointing(multiplayerTab.get(), {0.1f, -0.1f, 0});
     }
     if (TopPanel* top = TopPanel::Default()) top->SetActive(true);
+    if (AdBundle* ads = AdBundle::instance()) ads->TryToRefreshBundle(false);
     const ConfigBase* config = ConfigBase::TryInstance();
     if (isFirstTimeUser && Ads::instance().isPromotedUser() && config && !config->promotionMessage.empty())
         if (UIDialog* dialog = UIDialog::instance.get())

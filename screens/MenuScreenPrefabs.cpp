@@ -15,9 +15,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "platform/AdItemButton.h"
 #include "platform/FacebookLogin.h"
 #include "platform/Notifications.h"
 #include "platform/RateCaller.h"
+#include "platform/UIAdPanel.h"
 #include "profile/AchivementDialogUI.h"
 #include "profile/AchivementUIButton.h"
 #include "profile/AchivementsLayer.h"
@@ -243,6 +245,15 @@ DailyPrizeLayer* BuildDailyPrizeLayer(SceneObject* root) {
     return prize;
 }
 
+// One icon of the cross-promotion panel.
+const engine::Prefab kAdItem("AdItem", [](SceneObject& root) {
+    root.AddComponent<engine::Sprite>()->SetDimensions(96, 96);
+    auto* item = root.AddComponent<AdItemButton>();
+    item->caption = AddLabel(&root, "Label");
+    root.AddComponent<engine::HitArea>();
+    root.AddComponent<engine::Button>()->onClick.Add(Tap(item, &AdItemButton::OnClick));
+});
+
 MainMenuLayer* BuildMainMenu(SceneObject* root) {
     auto* menu = TitledScreen<MainMenuLayer>(root, "MainMenu", "Bocce");
     engine::ScrollView* view = nullptr;
@@ -259,6 +270,10 @@ MainMenuLayer* BuildMainMenu(SceneObject* root) {
     SceneObject* hand = SceneObject::Create("Hand", menu->gameObject());
     menu->hand = hand->AddComponent<PointTo>();
     menu->hand->pointer = SceneObject::Create("Ring", hand)->AddComponent<engine::Sprite>();
+    SceneObject* moreGames = SceneObject::Create("MoreGames", menu->gameObject());
+    auto* ads = moreGames->AddComponent<UIAdPanel>();
+    ads->table = SceneObject::Create("Table", moreGames)->AddComponent<engine::Table>();
+    ads->itemPrefab = &kAdItem;
     return menu;
 }
 

@@ -88,7 +88,7 @@ TEST(ShippedConfigTest, SetsSnapshotSyncAndTheMenuSceneAndNoSecrets) {
     std::set<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.insert(it.key());
     EXPECT_EQ(keys, (std::set<std::string>{"cloudSyncType", "debug", "facebookTestAccessToken",
-                                           "menuSceneName", "servicesApiConfig"}));
+                                           "inAppAdsName", "menuSceneName", "servicesApiConfig"}));
     EXPECT_EQ(AppVersioning::instance()->MultiplayerRoomVersion, 1);
     engine::Engine::Reset();
 }
