@@ -13,7 +13,14 @@ using PlayerCardRecords = proto::TypeList<QZBoccePlayer::PlayerData>;
 using QZBocceRecords =
     proto::TypeList<QZBocce::MsgType, QZBocce::PlayerControlState, QZBocce::Vector3, QZBocce::Vector2,
                     QZBocce::Quaternion, QZBocce::BallAndLevel, QZBocce::Ball, QZBocce::WorldState,
-                    QZBocce::PlayerControl, QZBocce::BocceConfig, QZBocce::PlayerState, QZBocce::BocceState>;
+                    QZBocce::PlayerControl, QZBocce::BocceConfig, QZBocce::PlayerState, QZBocce::BocceState,
+                    // The rest of the realtime match set.
+                    QZBocce::CommandState, QZBocce::TurnStartReason, QZBocce::WinReasonEnum,
+                    QZBocce::ErrorReason, QZBocce::MessageBase, QZBocce::Prop, QZBocce::PlayerProfile,
+                    QZBocce::PlayerStarted, QZBocce::PlayerTurnResponse, QZBocce::SymulationResponse,
+                    QZBocce::PlayerExitedGame, QZBocce::PlayerControlSet, QZBocce::TurnParams,
+                    QZBocce::SymulationState, QZBocce::MatchConfig, QZBocce::RequestResponse,
+                    QZBocce::BallZip, QZBocce::SymulationResponseZip, QZBocce::ServerSymResponse>;
 
 using QZServRecords =
     proto::TypeList<QZServ::MessageType, QZServ::ErrorType, QZServ::MsgRoomMapResponse_ValueType,

@@ -10,11 +10,14 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <future>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace matchserver {
@@ -54,6 +57,7 @@ public:
     Endpoint endpoint = Endpoint::Matchmaking;
     bool open = false;
     std::string playerId;  // from the room join
+    std::string room;      // matchmaking mode: the room joined
 };
 
 struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
@@ -84,6 +88,50 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     std::vector<ReceivedFrame> received;
     int openCount[2] = {0, 0};
     int pongs = 0;
+    std::map<std::string, std::string> users;  // access token to user id; set: matchmaking mode
+
+    // Matchmaking mode, I/O thread only.
+    struct Waiting {
+        std::shared_ptr<Connection> connection;
+        QZServ::MsgRequestMatch request;
+        std::string userId;
+    };
+    struct Grant {
+        std::string room;
+        std::string player;
+    };
+    struct Room {
+        std::optional<std::string> state;
+    };
+    std::vector<Waiting> waiting;
+    std::map<std::string, Grant> grants;  // by RoomAuthToken
+    std::map<std::string, Room> rooms;
+    int nextRoom = 1;
+    std::mt19937_64 random{std::random_device{}()};
+
+    void RequestMatch(const std::shared_ptr<Connection>& c, const std::string& bytes,
+                      const std::string& user);
+    void JoinRoom(const std::shared_ptr<Connection>& c, const std::string& bytes,
+                  const std::optional<QZServ::MsgRoomMapResponse>& map,
+                  const std::optional<std::string>& pushed);
+    std::string NewToken() {
+        char text[33];
+        std::snprintf(text, sizeof text, "%016llx%016llx", (unsigned long long)random(),
+                      (unsigned long long)random());
+        return text;
+    }
+    std::vector<std::string> RoomMembers(const std::string& room) const {
+        std::vector<std::string> ids;
+        for (auto& [id, c] : connections)
+            if (c->endpoint == Endpoint::Room && c->open && c->room == room && !c->playerId.empty())
+                ids.push_back(c->playerId);
+        return ids;
+    }
+    void SendToRoom(const std::string& room, const std::string& data, int except) {
+        for (auto& [id, c] : connections)
+            if (c->endpoint == Endpoint::Room && c->open && c->room == room && id != except)
+                c->Send(false, data);
+    }
 
     void Log(const std::string& line) {
         if (options.log) options.log(line);
@@ -298,7 +346,13 @@ void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
         --openCount[static_cast<int>(c->endpoint)];
         changed.notify_all();
     }
-    if (c->endpoint == Endpoint::Room && !c->playerId.empty()) {
+    std::erase_if(waiting, [&](const Waiting& w) { return w.connection == c; });
+    if (c->endpoint == Endpoint::Room && !c->room.empty()) {
+        int count = int(RoomMembers(c->room).size());
+        QZServ::MsgPlayerCountChanged change{
+            .MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count, .PrevPlayerCount = count + 1};
+        SendToRoom(c->room, proto::Encode(change).value_or(""), c->id);
+    } else if (c->endpoint == Endpoint::Room && !c->playerId.empty()) {
         int count = CountOpen(Endpoint::Room);
         QZServ::MsgPlayerCountChanged change{
             .MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count, .PrevPlayerCount = count + 1};
@@ -316,8 +370,17 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
     QZServ::MsgRequestMatchComplete result;
     std::optional<QZServ::MsgRoomMapResponse> map;
     std::optional<std::string> current;
+    bool pairing = false;
+    std::string user;
     {
         std::lock_guard lock(mutex);
+        pairing = !users.empty();
+        if (pairing && c->endpoint == Endpoint::Matchmaking && type == 3) {
+            if (auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes)) {
+                auto it = users.find(request->UserAccessToken);
+                if (it != users.end()) user = it->second;
+            }
+        }
         received.push_back(std::move(frame));
         changed.notify_all();
         k = knobs;
@@ -326,7 +389,16 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
         current = state;
     }
     auto send = [&](auto record) { c->Send(false, proto::Encode(record).value_or("")); };
-    if (c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
+    if (pairing && c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
+        RequestMatch(c, bytes, user);
+    } else if (pairing && c->endpoint == Endpoint::Room && type == 1 && k.answerJoin) {
+        JoinRoom(c, bytes, map, current);
+    } else if (pairing && c->endpoint == Endpoint::Room && type == 7) {
+        auto message = proto::Decode<QZServ::MsgClientMessage>(bytes);
+        if (!message || c->room.empty()) return;
+        message->PlayerId = c->playerId;
+        SendToRoom(c->room, proto::Encode(*message).value_or(""), c->id);
+    } else if (c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
         auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes);
         if (!request) return;
         if (k.earlierMatchResult) {
@@ -369,6 +441,89 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
         message->PlayerId = c->playerId;
         Broadcast(Endpoint::Room, false, proto::Encode(*message).value_or(""), c->id);
     }
+}
+
+void MatchServer::Impl::RequestMatch(const std::shared_ptr<Connection>& c, const std::string& bytes,
+                                     const std::string& user) {
+    auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes);
+    if (!request) return;
+    auto refuse = [&](std::string error, int32_t kind) {
+        QZServ::MsgRequestMatchComplete reply{
+            .MsgType = 4, .Error = std::move(error), .ErrorType = kind, .Guid = request->Guid};
+        c->Send(false, proto::Encode(reply).value_or(""));
+    };
+    if (user.empty()) return refuse("User not authenticated", 1);
+    if (request->Players != 2) return refuse("Only two-player rooms", 0);
+    auto other = std::find_if(waiting.begin(), waiting.end(), [&](const Waiting& w) {
+        return w.request.RoomName == request->RoomName && w.connection != c && w.connection->open;
+    });
+    if (other == waiting.end()) {
+        std::erase_if(waiting, [&](const Waiting& w) { return w.connection == c; });
+        waiting.push_back({c, *request, user});
+        return;
+    }
+    const Waiting first = std::move(*other);
+    waiting.erase(other);
+    const Waiting second{c, *request, user};
+    const std::string room = request->RoomName + "-" + std::to_string(nextRoom++);
+    const std::vector<std::string> players = {first.userId, second.userId};
+    const std::vector<std::string> cards = {first.request.PlayerDataString, second.request.PlayerDataString};
+    int index = 0;
+    for (const Waiting* w : {&first, &second}) {
+        std::string token = NewToken();
+        grants[token] = {room, w->userId};
+        QZServ::MsgRequestMatchComplete reply{.MsgType = 4,
+                                              .Guid = w->request.Guid,
+                                              .RoomAuthToken = token,
+                                              .RoomName = room,
+                                              .ServerName = options.host + ":" + std::to_string(roomPort),
+                                              .PlayerIndex = index++,
+                                              .GameType = first.request.GameType,
+                                              .Players = players,
+                                              .GameConfigToken = first.request.GameConfigToken,
+                                              .PlayerData = cards};
+        w->connection->Send(false, proto::Encode(reply).value_or(""));
+    }
+}
+
+void MatchServer::Impl::JoinRoom(const std::shared_ptr<Connection>& c, const std::string& bytes,
+                                 const std::optional<QZServ::MsgRoomMapResponse>& map,
+                                 const std::optional<std::string>& pushed) {
+    auto join = proto::Decode<QZServ::MsgJoinRoom>(bytes);
+    if (!join) return;
+    auto refuse = [&](std::string error) {
+        QZServ::MsgJoinRoomResponse reply{
+            .MsgType = 5, .Error = std::move(error), .PlayerId = join->PlayerId};
+        c->Send(false, proto::Encode(reply).value_or(""));
+    };
+    auto grant = grants.find(join->RoomAuthToken);
+    if (grant == grants.end() || grant->second.room != join->RoomName ||
+        grant->second.player != join->PlayerId)
+        return refuse("Not authorised for this room");
+    auto room = rooms.find(join->RoomName);
+    if (room == rooms.end()) {
+        if (!join->Create) return refuse("Room does not exist");
+        room = rooms.emplace(join->RoomName, Room{}).first;
+    }
+    c->room = join->RoomName;
+    c->playerId = join->PlayerId;
+    auto members = RoomMembers(c->room);
+    const int count = int(members.size());
+    QZServ::MsgJoinRoomResponse reply{.MsgType = 5,
+                                      .PlayerId = join->PlayerId,
+                                      .PlayerCount = count,
+                                      .RoomMap = map,
+                                      .GameState = room->second.state ? room->second.state : pushed,
+                                      .ConnectedPlayers = members};
+    c->Send(false, proto::Encode(reply).value_or(""));
+    QZServ::MsgPlayerCountChanged change{
+        .MsgType = 6, .PlayerId = join->PlayerId, .PlayerCount = count, .PrevPlayerCount = count - 1};
+    SendToRoom(c->room, proto::Encode(change).value_or(""), c->id);
+}
+
+void MatchServer::SetUsers(std::map<std::string, std::string> accessTokenToUserId) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->users = std::move(accessTokenToUserId);
 }
 
 MatchServer::MatchServer() : MatchServer(Options{}) {}

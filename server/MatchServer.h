@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,14 @@ public:
     // The last pushed state with its Index one lower (and pushed again), or with its State out of range.
     void PushStateWithLowerIndex();
     void PushStateWithBadEnumeration();
+
+    // ---- Matchmaking mode ----
+    // With a user table (access token to user id), a MsgRequestMatch needs a known UserAccessToken
+    // (else ErrorType 1) and waits for a second request with the same RoomName and Players 2; both are
+    // then answered with a new room, a RoomAuthToken bound to that room and player, their PlayerIndex and
+    // both ids and cards. A MsgJoinRoom then needs its token: Create true makes the room, Create false
+    // refuses a missing one (Error set). Players of a room hear each other's joins and leaves only.
+    void SetUsers(std::map<std::string, std::string> accessTokenToUserId);
 
     // To every open connection of the endpoint.
     void SendBinary(Endpoint endpoint, std::string bytes);
