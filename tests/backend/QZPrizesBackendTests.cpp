@@ -225,6 +225,21 @@ TEST_F(QZPrizesBackendTest, AFailedFetchRaisesOnlyTheRefreshAndARefusedAckIsSent
     EXPECT_TRUE(server.RequestsTo("comp/getPrizes").empty());
 }
 
+TEST_F(QZPrizesBackendTest, TheFrameAfterAKnownEndPassesFetchesAgain) {
+    prizes().cachedSR = 3;
+    prizes().cachedCountry = "italy";
+    prizes().cachedCompEnd = engine::Clock::LocalNow() - seconds(1);
+    int refreshed = 0;
+    prizes().onRefreshed.Add([&] { ++refreshed; });
+    engine::Engine::Step(1.0f / 60);
+    EXPECT_FALSE(prizes().cachedCompEnd);
+    ASSERT_TRUE(StepUntil([&] { return refreshed == 1; }));
+    auto sent = server.RequestsTo("comp/getPrizes");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Query("sR"), "3");
+    EXPECT_EQ(sent[0].Query("country"), "italy");
+}
+
 TEST_F(QZPrizesBackendTest, WinningsArePaidOnceAndCleared) {
     Lead lead = Board(10, 5, "", -1);
     Lead_Leaderboard second;
