@@ -143,5 +143,26 @@ TEST_F(ServerAppSettingsTest, EveryMissingOrBadLevelGivesTheBuiltInTable) {
     EXPECT_EQ(ActiveRoom(), "server");  // a new answer replaces the position and its conversions
 }
 
+class ServerAppSettingsRequestTest : public BackendFixture {};
+
+TEST_F(ServerAppSettingsRequestTest, OneRequestAtATimeAndTheEventOnce) {
+    RequestClock::SetForTests([] { return 0.0f; });
+    Settings& settings = *Settings::instance();
+    int completed = 0;
+    settings.onRequestComplete.Add([&](Settings&, Backend::ServerRequest& request) {
+        ++completed;
+        EXPECT_EQ(request.status, Status::Success);
+    });
+    settings.RequestServer();
+    settings.RequestServer();
+    ASSERT_TRUE(StepUntil([&] { return completed > 0; }));
+    for (int i = 0; i < 10; ++i) engine::Engine::Step(1.0f / 60);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(settings.serverRequest);
+    auto sent = server.RequestsTo("getposition");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(settings.GetPositionData("Rooms"), nullptr);
+}
+
 }  // namespace
 }  // namespace backendtest
