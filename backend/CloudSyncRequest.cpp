@@ -28,7 +28,7 @@ std::string Backend::GetCloudSyncDataRequest::GetUrl() {
     const ConfigBase* config = ConfigBase::TryInstance();
     if (config && config->cloudSyncType == ConfigBase::QZFileIOCloudSyncTypes::QZSnapshotCloudSync)
         builder.addParams("addSnapshotInfo", "true");
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
+    return builder.SignWith(constants);
 }
 
 void Backend::UpdateCloudSyncDataRequest::AddData(const CloudSyncData* payload) {
@@ -47,7 +47,7 @@ std::string Backend::UpdateCloudSyncDataRequest::GetUrl() {
     builder.addParams("app", app).addParams("pid", pid).addParams("nonce", nonce);
     if (snapshotId >= 0) builder.addParams("snapshotId", snapshotId).addParams("snapshotGUID", snapshotGUID);
     builder.addData(data);
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
+    return builder.SignWith(constants);
 }
 
 engine::RoutineHandle Backend::GetCSData(std::shared_ptr<CloudSyncRequest> request, OnComplete onComplete) {

@@ -20,5 +20,5 @@ std::string FacebookLoginRequest::GetUrl() {
         .addParams("app", app)
         .addParams("installId", installId)
         .addParams("accessToken", accessToken)
-        .SignAndToString(constants.publicKey, constants.privateKey);
+        .SignWith(constants);
 }

@@ -34,7 +34,7 @@ std::string IdRequest::GetUrl() {
     if (fbId != "") builder.addParams("fbId", fbId);
     if (fbIdForApp != "") builder.addParams("fbIdForApp", fbIdForApp);
     if (gId != "") builder.addParams("gId", gId);
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
+    return builder.SignWith(constants);
 }
 
 void IdRequest::AnswerWith(const std::string& pid) {

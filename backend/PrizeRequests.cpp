@@ -21,14 +21,14 @@ std::string PrizesUrl(const R& prizes, bool segmented) {
         .addParams("leadTotalEntries", prizes.leadTotalEntries);
     if (segmented) builder.addParams("maxEntriesPerLead", constants.maxEntriesPerLead);
     builder.addParams("leadType", prizes.leadType);
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
+    return builder.SignWith(constants);
 }
 
 std::string AppAndPidUrl(const std::string& path, const std::string& app, const std::string& pid) {
     const QZServerConstants& constants = QZServerConstants::Required();
     UrlBuilder builder(constants.urlBase + path);
     builder.addParams("app", app).addParams("pid", pid);
-    return builder.SignAndToString(constants.publicKey, constants.privateKey);
+    return builder.SignWith(constants);
 }
 
 }  // namespace
