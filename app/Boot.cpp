@@ -8,13 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFormat.h"
-#include "match/MatchSettingsSources.h"
-#include "match/SinglePlayerBocceConfig.h"
+#include "foundation/Services.h"
+#include "match/services/MatchSettingsSources.h"
+#include "match/services/SinglePlayerBocceConfig.h"
 #include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/Tournament.h"
-#include "savedata/ProtoSchemaText.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSchemaText.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "ui/UIDialog.h"
 
 namespace app {
@@ -45,8 +46,12 @@ void InstallHooks() {
     };
 }
 
+void InstallServices() {}
+
 bool Boot() {
+    InstallServices();
     InstallHooks();
+    if (!services::CheckInstalled()) return false;
     // Everything reads the configuration; without it stop here, with one clear message.
     if (!ConfigBase::LoadForStartup()) return false;
     RegisterScenes();

@@ -10,6 +10,11 @@ namespace app {
 // that need the game's own wiring call it too.
 void InstallHooks();
 
+// Installs one implementation of every service a lower layer calls upward through (foundation/Services.h).
+// Boot calls it first and then checks that no declared service is left out; every test program calls it
+// once before its first test (tests/support/ServicesEnvironment.cpp).
+void InstallServices();
+
 // Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
 // logged, when the game can't start.
 bool Boot();

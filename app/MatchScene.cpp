@@ -39,7 +39,7 @@
 #include "match/RematchMessageMenu.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "match/WinDialogUI.h"
-#include "online/MultiplayerMatchController.h"
+#include "online/screens/MultiplayerMatchController.h"
 #include "profile/PlayerCareerStageDefinition.h"
 #include "screens/UIBocceBall.h"
 #include "ui/InputControl.h"

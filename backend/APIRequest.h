@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/APIConfig.h"
-#include "backend/GameServicesRecords.h"
+#include "backend/records/GameServicesRecords.h"
 #include "backend/GameServicesRequest.h"
 
 class QZGameServices;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "backend/ProtoRequest.h"
-#include "backend/ResponseRecords.h"
+#include "backend/records/ResponseRecords.h"
 
 // The calls about shared replays and player-made challenges. All are signed; the four that change a
 // count take a fresh nonce (ExecuteRequestWithNonce or ExecuteRequestAllInterfacesRequest set it). An

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "backend/ProtoRequest.h"
-#include "savedata/CloudSyncData.h"
+#include "savedata/records/CloudSyncData.h"
 
 // The two cloud-save calls. Each answers with the backend's current CloudSyncData (its files and its
 // snapshot's number and GUID) and is sent with the player id and a fresh nonce (DoSyncCsData). The version

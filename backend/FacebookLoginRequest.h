@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backend/PidAnswerRequest.h"
-#include "backend/SocialRecords.h"
+#include "backend/records/SocialRecords.h"
 
 // Logs the player in with the social network's access token; the answer's player id becomes the player
 // id of this device. Signed; needs no player id.

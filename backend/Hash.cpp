@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 
 std::string Hash::getHashSha256(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];

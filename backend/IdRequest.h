@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backend/PidAnswerRequest.h"
-#include "backend/ResponseRecords.h"
+#include "backend/records/ResponseRecords.h"
 
 // Asks the backend for the player id of this installation and the player's social ids. Signed.
 class QZServerRequestsBackend::IdRequest : public PidAnswerRequest<Pid> {

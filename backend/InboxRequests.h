@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "backend/InboxRecords.h"
+#include "backend/records/InboxRecords.h"
 #include "backend/ProtoRequest.h"
-#include "backend/ResponseRecords.h"
+#include "backend/records/ResponseRecords.h"
 
 // The inbox calls: the player's messages and marking them read, and the application and event messages.
 // Signed GETs that take the player id.

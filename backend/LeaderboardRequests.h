@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "backend/LeaderboardRecords.h"
-#include "backend/PositionRecords.h"
+#include "backend/records/LeaderboardRecords.h"
+#include "backend/records/PositionRecords.h"
 #include "backend/ProtoRequest.h"
-#include "backend/ResponseRecords.h"
+#include "backend/records/ResponseRecords.h"
 
 // The calls that read and write the competition leaderboards. Each builds its URL afresh and signs it
 // unless it says otherwise; none is cached unless the caller (or the class) says so.

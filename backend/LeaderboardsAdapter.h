@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/LeaderboardRecords.h"
+#include "backend/records/LeaderboardRecords.h"
 
 // One view over a competition answer, plain (Lead) or with rank ranges (CombinationLeads): a list of single
 // leaderboards with the same properties, and prizes in the game's three currencies. The adapter keeps the

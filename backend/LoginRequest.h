@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backend/APIConfig.h"
-#include "backend/GameServicesRecords.h"
+#include "backend/records/GameServicesRecords.h"
 #include "backend/GameServicesRequest.h"
 #include "engine/core/Ref.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "backend/LeaderboardRecords.h"
+#include "backend/records/LeaderboardRecords.h"
 #include "backend/ProtoRequest.h"
-#include "backend/ResponseRecords.h"
-#include "backend/SocialRecords.h"
+#include "backend/records/ResponseRecords.h"
+#include "backend/records/SocialRecords.h"
 
 // The prizes of finished competitions and their acknowledgement, and the player's social profile. Signed;
 // each needs the player id and is never cached.

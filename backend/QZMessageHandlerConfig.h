@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/InboxRecords.h"
+#include "backend/records/InboxRecords.h"
 #include "foundation/ConfigAsset.h"
 
 // Which handler runs the attachments of an inbox message, by the attachment's function key: the built-in

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/BackendStorageRecords.h"
+#include "backend/records/BackendStorageRecords.h"
 #include "backend/LeaderboardsAdapter.h"
 #include "backend/QZServerRequestsBackend.h"
 #include "engine/core/Delegate.h"

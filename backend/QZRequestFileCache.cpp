@@ -5,7 +5,7 @@
 
 #include "backend/CacheLog.h"
 #include "foundation/QZDebug.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/ProtoIO.h"
 
 void QZRequestFileCache::Init() {

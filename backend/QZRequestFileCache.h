@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "backend/BackendStorageRecords.h"
+#include "backend/records/BackendStorageRecords.h"
 #include "engine/core/Clock.h"
 #include "foundation/Singleton.h"
 

@@ -2,7 +2,7 @@
 // state.
 #include <memory>
 
-#include "backend/BackendStorageRecords.h"
+#include "backend/records/BackendStorageRecords.h"
 #include "backend/FacebookLoginRequest.h"
 #include "backend/IdRequest.h"
 #include "backend/NonceRequest.h"

@@ -9,7 +9,7 @@
 #include "foundation/QZDebug.h"
 #include "foundation/QZUID.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 
 using OrvaneGames::GameServices::HasText;
 using OrvaneGames::GameServices::LoginRequest;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/BackendStorageRecords.h"
+#include "backend/records/BackendStorageRecords.h"
 #include "backend/LoginRequest.h"
 #include "engine/core/Clock.h"
 

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "backend/PositionRecords.h"
+#include "backend/records/PositionRecords.h"
 #include "backend/QZServerRequestsBackend.h"
 #include "engine/core/Delegate.h"
 #include "foundation/BehaviourSingleton.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend/ProtoRequest.h"
-#include "backend/SocialRecords.h"
+#include "backend/records/SocialRecords.h"
 
 // The social calls: friends to invite, friends who play, and friends' profiles with their saved files.
 // Signed GETs that take the player id; the entry points set the memory cache of the two friends lists.

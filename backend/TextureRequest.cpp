@@ -3,7 +3,7 @@
 #include "backend/RequestCaches.h"
 #include "engine/core/ImageCodec.h"
 #include "foundation/QZDebug.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 
 using TextureRequest = QZServerRequestsBackend::TextureRequest;
 

@@ -14,10 +14,10 @@
 #include "bench/records/FillRecord.h"
 #include "bench/support/MedianReporter.h"
 #include "bench_records_names.h"
-#include "savedata/LeagueMemberDAO.h"
-#include "savedata/PlayedGamesTracker.h"
-#include "savedata/PlayerModel.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/LeagueMemberDAO.h"
+#include "savedata/records/PlayedGamesTracker.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/ProtoIO.h"
 
 namespace {

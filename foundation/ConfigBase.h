@@ -5,7 +5,7 @@
 
 #include "backend/APIConfig.h"
 #include "foundation/ConfigAsset.h"
-#include "profile/CurrencyType.h"
+#include "profile/records/CurrencyType.h"
 
 // The application's configuration: the built-in asset "Config", or the asset its activeConfig names.
 // Keys and tokens are not part of the built-in assets; they come from DeploymentSecrets.

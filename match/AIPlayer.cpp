@@ -13,7 +13,7 @@
 #include "match/BallBase.h"
 #include "match/MatchController.h"
 #include "match/MatchParameters.h"
-#include "match/SinglePlayerBocceConfig.h"
+#include "match/services/SinglePlayerBocceConfig.h"
 
 using engine::Vector3;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/BoccePlayerDefinition.h"
+#include "match/services/BoccePlayerDefinition.h"
 #include "match/PlayerBase.h"
 
 // The computer opponent. It throws the jack to a random spot of a band beyond the middle, away from the

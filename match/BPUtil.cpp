@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/QZDebug.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/ProtoIO.h"
 
 QZBocce::Vector3 BPUtil::ToVec(float x, float y, float z) {

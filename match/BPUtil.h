@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "online/QZBocceRecords.h"
+#include "online/records/QZBocceRecords.h"
 
 // Conversions between engine vectors and the vector records of the realtime match messages.
 class BPUtil {

@@ -8,7 +8,7 @@
 #include "match/BPUtil.h"
 #include "match/BoccePlayer.h"
 #include "match/LaunchBallParams.h"
-#include "online/QZBocceRecords.h"
+#include "online/records/QZBocceRecords.h"
 
 using engine::Vector3;
 

@@ -5,7 +5,7 @@
 #include "match/BoccePlayer.h"
 #include "match/IGameType.h"
 #include "match/PlayerSet.h"
-#include "online/QZBocceRecords.h"
+#include "online/records/QZBocceRecords.h"
 
 namespace OrvaneGames::Bocce::V2 {
 class BocceSymulationAction;

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "match/LaunchBallParams.h"
-#include "online/QZBoccePlayer.h"
+#include "online/records/QZBoccePlayer.h"
 
 class GameArguments;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "match/BoccePlayer.h"
-#include "online/QZBocceRecords.h"
+#include "online/records/QZBocceRecords.h"
 
 std::shared_ptr<GameArguments::BoccePlayer> GameArguments::Player(int index) const {
     if (index < 0 || index >= static_cast<int>(players.size())) {

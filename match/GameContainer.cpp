@@ -12,7 +12,7 @@
 #include "match/GameMechanicsUI.h"
 #include "match/HumanBoccePlayer.h"
 #include "match/IGameType.h"
-#include "online/QZBocceRecords.h"
+#include "online/records/QZBocceRecords.h"
 #include "ui/NavigationManager.h"
 
 namespace OrvaneGames::Bocce::V2 {

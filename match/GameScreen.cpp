@@ -14,7 +14,7 @@
 #include "match/IGameType.h"
 #include "match/PlayerSet.h"
 #include "profile/BocceShopConfig.h"
-#include "profile/PlayerCareerLayer.h"
+#include "profile/screens/PlayerCareerLayer.h"
 #include "screens/TopPanel.h"
 #include "screens/UIBocceBall.h"
 #include "screens/WinScreen.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "online/QZBoccePlayer.h"
+#include "online/records/QZBoccePlayer.h"
 #include "profile/BocceShopConfig.h"
 #include "ui/UIElementPool.h"
 

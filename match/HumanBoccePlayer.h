@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 #include "match/ArrowController.h"
 #include "match/BoccePlayer.h"
-#include "online/QZBocceRecords.h"
+#include "online/records/QZBocceRecords.h"
 
 namespace OrvaneGames::Bocce::V2 {
 

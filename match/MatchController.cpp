@@ -22,7 +22,7 @@
 #include "match/MatchParameters.h"
 #include "match/MatchUI.h"
 #include "match/MultiplayerGameDone.h"
-#include "match/SinglePlayerRewards.h"
+#include "match/services/SinglePlayerRewards.h"
 #include "match/StageConfig.h"
 #include "online/QZNetwork.h"
 #include "platform/Ads.h"

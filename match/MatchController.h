@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "match/Court.h"
-#include "match/MultiplayerGameDoneParams.h"
+#include "match/services/MultiplayerGameDoneParams.h"
 
 namespace engine {
 struct AudioClip;

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "match/MatchEventsDelegate.h"
-#include "match/MatchSettingsSources.h"
-#include "savedata/LeagueMemberDAO.h"
+#include "match/services/MatchEventsDelegate.h"
+#include "match/services/MatchSettingsSources.h"
+#include "savedata/records/LeagueMemberDAO.h"
 
 using MatchParameters = MatchController::MatchParameters;
 

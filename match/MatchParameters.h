@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "match/ArenaType.h"
-#include "match/BoccePlayerDefinition.h"
+#include "match/services/ArenaType.h"
+#include "match/services/BoccePlayerDefinition.h"
 #include "match/MatchController.h"
-#include "match/SinglePlayerBocceConfig.h"
+#include "match/services/SinglePlayerBocceConfig.h"
 
 struct LeagueMemberDAO;
 class MatchEventsDelegate;

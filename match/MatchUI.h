@@ -7,7 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "match/RematchStatus.h"
+#include "match/services/RematchStatus.h"
 #include "profile/BocceShopConfig.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Timeline.h"
-#include "match/MultiplayerGameDoneParams.h"
+#include "match/services/MultiplayerGameDoneParams.h"
 #include "match/QZTimelineItems.h"
-#include "match/RematchStatus.h"
+#include "match/services/RematchStatus.h"
 #include "ui/UILayer.h"
 
 namespace engine {

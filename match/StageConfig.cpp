@@ -4,7 +4,7 @@
 
 #include "foundation/AssetReader.h"
 #include "match/ArenaPrefabs.h"
-#include "match/MatchAsset.h"
+#include "match/services/MatchAsset.h"
 
 const StageConfig* StageConfig::instance() {
     return MatchAsset<StageConfig>::Get();

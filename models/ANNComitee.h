@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // A committee of layered neural networks of another title: data only, nothing here evaluates or trains
 // one. Reached only by type.

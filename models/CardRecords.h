@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // Card records of sibling titles, carried in the player record (fields 91, 150 and 151).
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "models/UserChallengeRecords.h"
-#include "savedata/CareerStageRecords.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/CareerStageRecords.h"
+#include "savedata/records/ProtoRecord.h"
 
 // A sibling title's side quests, played user challenges, tournament career and gameplay achievements.
 // The side quests travel inside the career score file ("cs.bytes"); the others are reached only by type.

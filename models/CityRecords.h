@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // City and city-boss progress of a sibling title, carried in the player record (fields 124 and 125).
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The collection of a cue-sports title, carried in the player record (field 104), and the
 // room-decorating records that list the same variant items.

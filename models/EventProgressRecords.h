@@ -1,7 +1,7 @@
 #pragma once
 #include "models/MultiplayerStats.h"
-#include "savedata/CareerStageRecords.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/CareerStageRecords.h"
+#include "savedata/records/ProtoRecord.h"
 
 // A sibling title's progress in timed online events, information and statistics on one player, and the
 // state of the rate-the-app prompt. Reached only by type.

@@ -1,6 +1,6 @@
 #pragma once
-#include "backend/LeaderboardRecords.h"
-#include "savedata/ProtoRecord.h"
+#include "backend/records/LeaderboardRecords.h"
+#include "savedata/records/ProtoRecord.h"
 
 // Online events of other titles with their panels, messages and leaderboards, a list of promotions, and
 // a social-network plugin's answer to a callback. Reached only by type. All but the promotions keep

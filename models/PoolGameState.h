@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The state of an online pool game of a sibling title: a turn's start and shot, commands, the score
 // sheet and a turn kept for putting balls back. Players are given by their game-server ids. Every record

@@ -27,7 +27,7 @@
 #include "models/SnookerVectors.h"
 #include "models/TrainingRecords.h"
 #include "models/UserChallengeRecords.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 namespace models_types {
 

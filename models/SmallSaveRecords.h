@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // Small save records of other titles: a mail box, A/B test assignments, an event log, match-3 stage
 // progress, decorated rooms, recorded cue-sports shots and their ratings. Reached only by type.

@@ -1,7 +1,7 @@
 #pragma once
 #include "models/SnookerStageSetup.h"
 #include "models/SnookerVectors.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The set-up of one cue-sports challenge: rules, scores, time limits, aiming aids, spread, overrides,
 // opponents, goals, balls to place, table states to start from and props. Every record keeps the fields

@@ -1,6 +1,6 @@
 #pragma once
 #include "models/SnookerStageSetup.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // Connection plans, room unlock rules, weighted task types and colours of the cue-sports online rooms.
 // Every record keeps the fields it does not declare; nothing here runs a plan, evaluates a lock or

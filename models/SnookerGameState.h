@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The state of one online cue-sports game: scores with their breaks and turns, the current shot with
 // its table states, start and hit parameters and commands. Plain records: lists and texts start null and

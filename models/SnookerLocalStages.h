@@ -1,7 +1,7 @@
 #pragma once
 #include "models/SnookerChallenge.h"
 #include "models/SnookerRecMatch.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // Cue-sports stage definitions and the list of local stages, each with its challenge, its definition
 // and the recording of its highest score. Every record keeps the fields it does not declare.

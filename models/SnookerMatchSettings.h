@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The settings under which a recorded cue-sports match was played. Both records keep the fields they do
 // not declare. The integer codes (stageType, format, rulesName ...) are carried uninterpreted.

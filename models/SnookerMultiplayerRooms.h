@@ -1,7 +1,7 @@
 #pragma once
 #include "models/SnookerConnectionRecords.h"
 #include "models/SnookerStageSetup.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The cue-sports online room catalogue: rooms, connection plans and user-name rules. Every record keeps
 // the fields it does not declare; nothing here selects a room or applies a format range.

@@ -1,6 +1,6 @@
 #pragma once
 #include "models/SnookerPromotions.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The cue-sports title's persistent promotion state: one entry per promotion and the A/B buckets. Every
 // record keeps the fields it does not declare. Reached only by type.

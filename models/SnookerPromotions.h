@@ -1,7 +1,7 @@
 #pragma once
 #include "models/SnookerConnectionRecords.h"
 #include "models/SnookerVectors.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The cue-sports title's in-app promotion catalogue: each promotion with its bundle, time window,
 // audience filter, button placement and display widgets. Every record keeps the fields it does not

@@ -1,9 +1,9 @@
 #pragma once
-#include "backend/LeaderboardRecords.h"
+#include "backend/records/LeaderboardRecords.h"
 #include "models/SnookerMatchSettings.h"
 #include "models/SnookerRecordedActions.h"
 #include "models/SnookerVectors.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The recording of one cue-sports match: settings, table set-up, players, and per break the turns with
 // the balls at their start, the cue hit and the player's timed actions. Every record keeps the fields it

@@ -1,6 +1,6 @@
 #pragma once
 #include "models/SnookerVectors.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The timed actions of one recorded cue-sports turn, one list per kind of action. Every action starts
 // with the same two fields and numbers its own from 201; all keep the fields they do not declare.

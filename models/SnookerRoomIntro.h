@@ -1,6 +1,6 @@
 #pragma once
 #include "models/MultiplayerStats.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The message that introduces a player to a cue-sports online room, with the player's statistics and a
 // format table. Plain records: undeclared fields are dropped. Reached only by type.

@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // A cue-sports challenge's goals with their rewards, its computer opponents and its aim spread, which
 // the room catalogue nests too. Every record keeps the fields it does not declare; the codes are carried

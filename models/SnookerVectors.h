@@ -1,5 +1,5 @@
 #pragma once
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 // The vector values that the cue-sports records nest (positions, rotations, scales, velocities, spins,
 // offsets). They keep the fields they do not declare; the online game state's Snooker::Vector2/3/4

@@ -1,6 +1,6 @@
 #pragma once
-#include "savedata/CareerStageRecords.h"
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/CareerStageRecords.h"
+#include "savedata/records/ProtoRecord.h"
 
 // Training, training-progress and experiment records of sibling titles, carried in the player record
 // (fields 70, 89 and 115), and two small records reached only by type.

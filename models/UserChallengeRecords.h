@@ -1,6 +1,6 @@
 #pragma once
-#include "backend/LeaderboardRecords.h"
-#include "savedata/ProtoRecord.h"
+#include "backend/records/LeaderboardRecords.h"
+#include "savedata/records/ProtoRecord.h"
 
 // User-made challenges of a sibling title as a server describes them, and the server's answers with
 // leaderboard entries and leaderboard updates. Every record keeps the fields it does not declare.

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "online/GameMessageConverter.h"
-#include "online/QZBocceRecords.h"
-#include "savedata/ProtoSerializer.h"
+#include "online/records/QZBocceRecords.h"
+#include "savedata/records/ProtoSerializer.h"
 
 // The bocce match state (a QZBocce::BocceState) and the relayed aiming messages.
 class BocceGameMessageConverter final : public GameMessageConverter {

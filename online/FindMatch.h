@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "online/QZServ.h"
+#include "online/records/QZServ.h"
 #include "online/WebSocketConnection.h"
 
 // Asks the matchmaking service for an opponent: up to three connections, one request on each, until a

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "match/SinglePlayerBocceConfig.h"
+#include "match/services/SinglePlayerBocceConfig.h"
 
 class QZNetwork;
 

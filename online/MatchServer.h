@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "online/QZServ.h"
+#include "online/records/QZServ.h"
 #include "online/WebSocketConnection.h"
 
 // The stateless operations every client of the match service uses: the kind of a received frame, and the

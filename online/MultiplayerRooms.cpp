@@ -5,7 +5,7 @@
 
 #include "foundation/AssetReader.h"
 #include "foundation/CachedAsset.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 
 namespace {
 using BuiltInRooms = CachedAsset<MultiplayerRooms, MissingAsset::StaysAbsent>;

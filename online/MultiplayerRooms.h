@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/ConfigAsset.h"
-#include "match/ArenaType.h"
+#include "match/services/ArenaType.h"
 
 enum class MultiplayerRoomType : int32_t {
     Open = 0,

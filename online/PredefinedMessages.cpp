@@ -1,7 +1,7 @@
 #include "online/PredefinedMessages.h"
 
 #include "foundation/AssetReader.h"
-#include "match/MatchAsset.h"
+#include "match/services/MatchAsset.h"
 
 const PredefinedMessages* PredefinedMessages::instance() {
     return MatchAsset<PredefinedMessages>::Get();

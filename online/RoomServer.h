@@ -10,9 +10,9 @@
 #include "engine/core/Routine.h"
 #include "online/GameMessageConverter.h"
 #include "online/MatchServer.h"
-#include "online/QZServ.h"
+#include "online/records/QZServ.h"
 #include "online/WebSocketConnection.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 
 // The client of one room on a room server: joins it, keeps the room's state as the server reports it,
 // relays data to the other players and sends game messages to the room's match logic.

@@ -11,8 +11,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "savedata/ProtoRecord.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoRecord.h"
+#include "savedata/records/ProtoSerializer.h"
 
 namespace engine::net {
 class WebSocketClient;

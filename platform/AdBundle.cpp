@@ -18,7 +18,7 @@
 #include "platform/InAppAdLog.h"
 #include "platform/InAppAdsConfig.h"
 #include "platform/QZSupportMenu.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/ProtoIO.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Texture.h"
 #include "foundation/BehaviourSingleton.h"
-#include "platform/InAppAdsModel.h"
+#include "platform/records/InAppAdsModel.h"
 
 namespace engine::net {
 class HttpTransfer;

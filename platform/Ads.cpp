@@ -7,7 +7,7 @@
 #include "platform/FreeAppOfTheDay.h"
 #include "platform/QZMoPub.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 
 Ads& Ads::instance() {
     static Ads theInstance;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Delegate.h"
 #include "foundation/BehaviourSingleton.h"
-#include "platform/InAppAdsModel.h"
+#include "platform/records/InAppAdsModel.h"
 #include "platform/InAppPurchase.h"
-#include "profile/BoccePropertyType.h"
+#include "profile/records/BoccePropertyType.h"
 
 class LeagueController;
 class QZStoryAchivementBase;

@@ -9,7 +9,7 @@
 #include "profile/QZPlayerSettings.h"
 #include "savedata/QZCloudSyncFileIOSync.h"
 #include "savedata/SnapshotSyncManager.h"
-#include "savedata/StartupPanelController.h"
+#include "savedata/screens/StartupPanelController.h"
 #include "ui/MainNavigationManager.h"
 #include "ui/UIDialog.h"
 

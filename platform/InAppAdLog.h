@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/Singleton.h"
-#include "platform/InAppAdsLogModel.h"
-#include "platform/InAppAdsModel.h"
+#include "platform/records/InAppAdsLogModel.h"
+#include "platform/records/InAppAdsModel.h"
 #include "savedata/SaveFile.h"
 
 // The counts of the cross-promotion ads, kept in "AdLog.bytes".

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/ConfigAsset.h"
-#include "platform/InAppAdsModel.h"
+#include "platform/records/InAppAdsModel.h"
 
 // One panel ad as asset data; the fields of AdConfigModel, in the same order.
 struct AdConfigModelDao {

@@ -8,7 +8,7 @@
 #include "platform/QZNotifications.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/WalletManager.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 
 namespace {
 std::string DateText(engine::Clock::TimePoint t) {

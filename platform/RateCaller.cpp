@@ -4,7 +4,7 @@
 
 #include "platform/Analytics.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "ui/NavigationManager.h"
 #include "ui/UIDialog.h"
 

@@ -6,7 +6,7 @@
 
 #include "foundation/ConfigAsset.h"
 #include "foundation/FloatRange.h"
-#include "profile/BoccePropertyType.h"
+#include "profile/records/BoccePropertyType.h"
 
 class BocceAssembler;
 

@@ -5,7 +5,7 @@
 
 #include "foundation/Singleton.h"
 #include "profile/TickTime.h"
-#include "savedata/LeagueDAO.h"
+#include "savedata/records/LeagueDAO.h"
 #include "savedata/SaveFile.h"
 
 // The single-player league ("league.bytes"): the player (position 0) and seven computer members play a

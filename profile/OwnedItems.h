@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "savedata/OwnedItemsDAO.h"
+#include "savedata/records/OwnedItemsDAO.h"
 #include "savedata/SaveFile.h"
 
 // A set of owned item names kept in one save file. Names compare exactly; a name once added stays.

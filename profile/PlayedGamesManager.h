@@ -3,7 +3,7 @@
 
 #include "foundation/Singleton.h"
 #include "profile/TickTime.h"
-#include "savedata/PlayedGamesTracker.h"
+#include "savedata/records/PlayedGamesTracker.h"
 #include "savedata/SaveFile.h"
 
 // The opponents of recent online games ("mp.bytes"), so that the same opponent within a day does not

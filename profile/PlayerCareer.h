@@ -2,8 +2,8 @@
 #include <string>
 
 #include "foundation/Singleton.h"
-#include "savedata/CareerProgressDAO.h"
-#include "savedata/CareerScoreDAO.h"
+#include "savedata/records/CareerProgressDAO.h"
+#include "savedata/records/CareerScoreDAO.h"
 #include "savedata/SaveFile.h"
 
 class PlayerCareerStageDefinition_StageDefinition;

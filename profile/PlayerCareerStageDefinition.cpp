@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/AssetReader.h"
 #include "foundation/QZFormat.h"
-#include "match/BoccePlayerDefinition.h"
+#include "match/services/BoccePlayerDefinition.h"
 #include "match/MatchParameters.h"
 #include "profile/PlayerCareer.h"
 #include "profile/PlayerCareerStages.h"

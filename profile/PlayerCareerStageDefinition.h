@@ -8,9 +8,9 @@
 
 #include "engine/core/Math.h"
 #include "match/MatchController.h"
-#include "match/MatchEventsDelegate.h"
+#include "match/services/MatchEventsDelegate.h"
 #include "profile/TickTime.h"
-#include "savedata/CareerScoreDAO.h"
+#include "savedata/records/CareerScoreDAO.h"
 
 class AssetReader;
 class PlayerCareerStages;

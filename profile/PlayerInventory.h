@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "profile/BoccePropertyType.h"
+#include "profile/records/BoccePropertyType.h"
 #include "profile/BocceShopConfig.h"
 #include "profile/OwnedItems.h"
 

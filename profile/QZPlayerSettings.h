@@ -5,11 +5,11 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
-#include "online/QZBoccePlayer.h"
-#include "profile/BoccePropertyType.h"
+#include "online/records/QZBoccePlayer.h"
+#include "profile/records/BoccePropertyType.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/WalletManager.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "savedata/SaveFile.h"
 
 class QZNotificationCenter;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/MatchController.h"
-#include "savedata/AchivementsDAO.h"
+#include "savedata/records/AchivementsDAO.h"
 
 class QZStoryAchivementsController;
 

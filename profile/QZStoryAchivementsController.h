@@ -4,7 +4,7 @@
 
 #include "foundation/ConfigAsset.h"
 #include "profile/GenericAchivement.h"
-#include "savedata/AchivementsDAO.h"
+#include "savedata/records/AchivementsDAO.h"
 #include "savedata/SaveFile.h"
 
 // The story: the missions of the built-in asset "StoryAchivements" in story order, and their progress

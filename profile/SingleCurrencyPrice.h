@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "profile/CurrencyType.h"
+#include "profile/records/CurrencyType.h"
 
 // An amount in one currency: every price, fee and prize of the game.
 class SingleCurrencyPrice {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "savedata/SaveFile.h"
-#include "savedata/TournamentDAO.h"
+#include "savedata/records/TournamentDAO.h"
 
 // One knock-out bracket of eight ("tournament-<type>.bytes"): the player at seat 0 and seven computer
 // members in quarter-finals, semi-finals, a final and, for a player out in the semi-final, a third-place

@@ -7,7 +7,7 @@
 #include "foundation/Singleton.h"
 #include "profile/Tournament.h"
 #include "savedata/SaveFile.h"
-#include "savedata/TournamentScoreDAO.h"
+#include "savedata/records/TournamentScoreDAO.h"
 
 // The three tournament brackets and the medals won in each type ("tournamentScores.bytes").
 class TournamentController : public SingletonInit<TournamentController> {

@@ -7,7 +7,7 @@
 #include "foundation/ConfigBase.h"
 #include "profile/StoredCount.h"
 #include "profile/TickTime.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 
 namespace {
 

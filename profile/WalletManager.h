@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "profile/CurrencyType.h"
+#include "profile/records/CurrencyType.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/SingleCurrencyPrice.h"
 #include "profile/TickTime.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/QZLocalFileIO.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 
 std::string CloudSyncFileCheck::WhyRefused(const CloudSyncData::CloudSyncFile& file,
                                            const std::vector<std::string>* syncList) {

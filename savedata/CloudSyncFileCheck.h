@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "savedata/CloudSyncData.h"
+#include "savedata/records/CloudSyncData.h"
 
 // What a cloud-save answer may carry into this device. Answers come from outside, so a file is taken
 // only when its key is a flat file name (and, where the caller names them, one of the synced files) and its

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/QZFileIOCloudSync.h"
 
 QZFileIO& ProtoIO::CloudSyncFileIO() {

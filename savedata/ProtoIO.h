@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/QZFileIO.h"
-#include "savedata/ProtoRecord.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoRecord.h"
+#include "savedata/records/ProtoSerializer.h"
 
 // Where records meet files, byte arrays and Base64 text. Every file holds exactly one record, with no
 // header, length or checksum. Loads give true and a new record, or false and none; saves give true or

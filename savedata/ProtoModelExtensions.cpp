@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "savedata/AchivementsDAO.h"
-#include "savedata/LeagueDAO.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/AchivementsDAO.h"
+#include "savedata/records/LeagueDAO.h"
+#include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/TournamentDAO.h"
+#include "savedata/records/TournamentDAO.h"
 
 namespace {
 

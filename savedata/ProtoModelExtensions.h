@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "savedata/CareerDAO.h"
-#include "savedata/CarrerDAO.h"
-#include "savedata/CloudSyncData.h"
-#include "savedata/OwnedItemsDAO.h"
+#include "savedata/records/CareerDAO.h"
+#include "savedata/records/CarrerDAO.h"
+#include "savedata/records/CloudSyncData.h"
+#include "savedata/records/OwnedItemsDAO.h"
 #include "savedata/QZCloudSyncServerCopy.h"
 #include "savedata/QZResolveConflict.h"
-#include "savedata/TournamentScoreDAO.h"
+#include "savedata/records/TournamentScoreDAO.h"
 
 struct AchivementsDAO;
 struct LeagueDAO;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/QZFileIO.h"
 #include "platform/QZNotificationCenter.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/QZFileIOCloudSync.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "foundation/ConfigBase.h"
 #include "foundation/QZDebug.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/CloudSyncFileCheck.h"
 #include "savedata/ConflictResolverBase.h"
 #include "savedata/ProtoIO.h"

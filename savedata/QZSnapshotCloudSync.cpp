@@ -10,7 +10,7 @@
 #include "foundation/ConfigBase.h"
 #include "platform/QZNotificationCenter.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "savedata/CloudSyncFileCheck.h"
 #include "savedata/ConflictResolverBase.h"
 #include "savedata/ProtoIO.h"

@@ -9,10 +9,10 @@
 #include "backend/QZServerRequestsBackend.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
-#include "savedata/CloudSyncData.h"
+#include "savedata/records/CloudSyncData.h"
 #include "savedata/QZFileIOCloudSync.h"
 #include "savedata/QZSnapshotFileIO.h"
-#include "savedata/SnapshotSyncInfo.h"
+#include "savedata/records/SnapshotSyncInfo.h"
 
 // The cloud-sync variant of type 3: the files on the resolver's list make up one snapshot that goes up and
 // comes down whole, named by a number and a GUID that the backend keeps. Every write through its layer gives

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/StartupPanelController.h"
+#include "savedata/screens/StartupPanelController.h"
 #include "ui/MainNavigationManager.h"
 #include "ui/UIDialog.h"
 

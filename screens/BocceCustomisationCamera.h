@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "profile/BoccePropertyType.h"
+#include "profile/records/BoccePropertyType.h"
 
 // The customisation stage's camera: it orbits the ball's display position at `rotSpeed` degrees a second,
 // at the radius and height of the position's camera point, looking at its look-at point, while the ball

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "profile/CurrencyType.h"
+#include "profile/records/CurrencyType.h"
 #include "ui/UILayer.h"
 
 namespace engine {

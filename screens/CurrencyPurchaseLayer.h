@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "profile/CurrencyType.h"
+#include "profile/records/CurrencyType.h"
 #include "ui/UILayer.h"
 
 class UIAnimationElement;

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "profile/BocceModelConfig.h"
-#include "profile/BoccePropertyType.h"
+#include "profile/records/BoccePropertyType.h"
 
 namespace engine {
 class Label;

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "savedata/StartupPanelController.h"
+#include "savedata/screens/StartupPanelController.h"
 #include "screens/DailyPrizeWithImage.h"
 #include "screens/PlayerSettingsLayer.h"
 #include "ui/LoadingLayer.h"

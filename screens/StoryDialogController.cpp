@@ -8,7 +8,7 @@
 #include "foundation/QZ.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
-#include "profile/AchivementDialogUI.h"
+#include "profile/screens/AchivementDialogUI.h"
 #include "profile/QZStoryAchivementBase.h"
 #include "screens/ChoiceUI.h"
 #include "screens/Conversations.h"

@@ -9,7 +9,7 @@
 #include "profile/QZPlayerSettings.h"
 #include "profile/Tournament.h"
 #include "profile/WalletManager.h"
-#include "savedata/TournamentScoreDAO.h"
+#include "savedata/records/TournamentScoreDAO.h"
 #include "screens/CurrencyControllerBase.h"
 #include "screens/TournamentLayer.h"
 #include "ui/NavigationManager.h"

@@ -9,7 +9,7 @@
 #include "foundation/QZ.h"
 #include "match/CameraBehaviour.h"
 #include "match/GameMechanicsUI.h"
-#include "online/PotDisplay.h"
+#include "online/screens/PotDisplay.h"
 #include "screens/TopPanel.h"
 #include "screens/WinScreenPlayerDisplay.h"
 #include "ui/BackgroundContainer.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "match/GameArguments.h"
-#include "online/QZBoccePlayer.h"
+#include "online/records/QZBoccePlayer.h"
 #include "profile/SingleCurrencyPrice.h"
 #include "ui/UILayer.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "online/QZBoccePlayer.h"
+#include "online/records/QZBoccePlayer.h"
 
 namespace engine {
 class Label;

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "online/PotDisplay.h"
+#include "online/screens/PotDisplay.h"
 #include "screens/WinScreen.h"
 #include "screens/WinScreenPlayerDisplay.h"
 #include "ui/UIPrefabs.h"

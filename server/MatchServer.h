@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "online/QZServ.h"
-#include "savedata/ProtoCodec.h"
+#include "online/records/QZServ.h"
+#include "savedata/records/ProtoCodec.h"
 
 namespace matchserver {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/ConfigBase.h"
 #include "platform/InAppPurchase.h"
-#include "profile/PlayerCareerLayer.h"
+#include "profile/screens/PlayerCareerLayer.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/QZStoryAchivementsController.h"
 #include "savedata/SnapshotSyncManager.h"

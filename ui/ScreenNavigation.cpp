@@ -1,7 +1,7 @@
 #include "ui/ScreenNavigation.h"
 
 #include "engine/core/SceneManager.h"
-#include "savedata/LeagueMemberDAO.h"
+#include "savedata/records/LeagueMemberDAO.h"
 #include "ui/NavigationManager.h"
 
 using MatchParameters = MatchController::MatchParameters;

@@ -1,7 +1,7 @@
 #pragma once
 // A large record for the codec benchmark, shaped like a save record: many scalar fields, texts, a few
 // nested records and lists of records.
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 namespace benchrec {
 

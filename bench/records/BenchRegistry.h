@@ -2,8 +2,8 @@
 // The game's record types and the benchmark's own in one registry: the schema tool writes it out for
 // protoc, and the codec benchmark encodes the synthetic record through it.
 #include "bench/records/BenchRecords.h"
-#include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoDescribe.h"
+#include "savedata/records/ProtoSerializer.h"
 
 namespace benchrec {
 

@@ -3,7 +3,7 @@
 // values, enumerations at their last member, nested records and lists filled in turn down to `depth`.
 #include <string>
 
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/ProtoCodec.h"
 
 namespace benchrec {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "bench/records/BenchRegistry.h"
-#include "savedata/ProtoSchemaText.h"
+#include "savedata/records/ProtoSchemaText.h"
 
 namespace {
 

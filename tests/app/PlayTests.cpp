@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "profile/QZPlayerSettings.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
 #include "tests/support/TestSupport.h"
 

@@ -23,7 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/ProtoCodec.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 

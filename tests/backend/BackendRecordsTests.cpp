@@ -2,13 +2,13 @@
 // and how repeated fields merge. Encoded and decoded through the game's serializer, as the backend does.
 #include <gtest/gtest.h>
 
-#include "backend/BackendStorageRecords.h"
-#include "backend/InboxRecords.h"
-#include "backend/LeaderboardRecords.h"
-#include "backend/PositionRecords.h"
-#include "backend/ResponseRecords.h"
-#include "backend/SocialRecords.h"
-#include "savedata/ProtoSerializer.h"
+#include "backend/records/BackendStorageRecords.h"
+#include "backend/records/InboxRecords.h"
+#include "backend/records/LeaderboardRecords.h"
+#include "backend/records/PositionRecords.h"
+#include "backend/records/ResponseRecords.h"
+#include "backend/records/SocialRecords.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

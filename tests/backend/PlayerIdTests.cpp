@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/BackendStorageRecords.h"
+#include "backend/records/BackendStorageRecords.h"
 #include "backend/IdRequest.h"
 #include "foundation/QZLocalFileIO.h"
 #include "foundation/QZUID.h"

@@ -12,9 +12,9 @@
 #include "engine/core/Clock.h"
 #include "foundation/QZUID.h"
 #include "profile/WalletManager.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "savedata/SaveFile.h"
 #include "tests/backend/BackendFixture.h"
 

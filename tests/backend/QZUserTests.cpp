@@ -6,7 +6,7 @@
 #include "backend/APIRequest.h"
 #include "backend/ProtectedStorage.h"
 #include "backend/QZUser.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backendtest {

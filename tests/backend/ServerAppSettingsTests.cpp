@@ -5,7 +5,7 @@
 #include "backend/LeaderboardRequests.h"
 #include "backend/ServerAppSettings.h"
 #include "online/MultiplayerRooms.h"
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backendtest {

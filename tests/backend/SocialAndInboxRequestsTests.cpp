@@ -8,7 +8,7 @@
 #include "backend/InboxRequests.h"
 #include "backend/SocialRequests.h"
 #include "foundation/QZUID.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backendtest {

@@ -10,7 +10,7 @@
 #include "match/AIPlayer.h"
 #include "match/ArrowController.h"
 #include "match/BallBase.h"
-#include "match/BoccePlayerDefinition.h"
+#include "match/services/BoccePlayerDefinition.h"
 #include "match/Court.h"
 #include "profile/PlayerCareerStages.h"
 #include "tests/match/MatchTestSupport.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "match/BPUtil.h"
-#include "savedata/Base64.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/Base64.h"
+#include "savedata/records/ProtoCodec.h"
 
 namespace {
 

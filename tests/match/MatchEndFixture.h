@@ -10,7 +10,7 @@
 #include "match/HumanPlayer.h"
 #include "match/MatchUI.h"
 #include "match/MultiplayerGameDone.h"
-#include "match/SinglePlayerRewards.h"
+#include "match/services/SinglePlayerRewards.h"
 #include "profile/QZPlayerSettings.h"
 #include "tests/match/MatchTestSupport.h"
 

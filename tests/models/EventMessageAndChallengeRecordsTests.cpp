@@ -4,7 +4,7 @@
 
 #include "models/OnlineEventRecords.h"
 #include "models/UserChallengeRecords.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

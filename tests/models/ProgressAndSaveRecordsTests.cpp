@@ -7,7 +7,7 @@
 #include "models/ANNComitee.h"
 #include "models/EventProgressRecords.h"
 #include "models/SmallSaveRecords.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

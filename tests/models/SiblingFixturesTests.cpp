@@ -11,8 +11,8 @@
 #include "models/SnookerLocalStages.h"
 #include "models/SnookerMultiplayerRooms.h"
 #include "models/SnookerPromotionState.h"
-#include "savedata/ProtoSchemaText.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSchemaText.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/ProtoOracle.h"
 #include "tests/support/TestSupport.h"
 

@@ -9,8 +9,8 @@
 #include "models/LootCratesModel.h"
 #include "models/MultiplayerStats.h"
 #include "models/TrainingRecords.h"
-#include "savedata/PlayerModel.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "models/SnookerRecMatch.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 
 #include "models/SnookerMultiplayerRooms.h"
 #include "models/SnookerRoomIntro.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "models/SnookerLocalStages.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

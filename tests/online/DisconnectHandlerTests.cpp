@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "foundation/ConfigBase.h"
-#include "online/DisconnectHandler.h"
+#include "online/screens/DisconnectHandler.h"
 #include "tests/online/PairedNetwork.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "online/BocceGameMessageConverter.h"
-#include "online/QZBoccePlayer.h"
-#include "online/QZBocceRecords.h"
-#include "savedata/ProtoSerializer.h"
+#include "online/records/QZBoccePlayer.h"
+#include "online/records/QZBocceRecords.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 

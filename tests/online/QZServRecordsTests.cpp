@@ -2,8 +2,8 @@
 // and the one checked enumeration. Through the game's serializer, as the clients read frames.
 #include <gtest/gtest.h>
 
-#include "online/QZServ.h"
-#include "savedata/ProtoSerializer.h"
+#include "online/records/QZServ.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/ProtoOracle.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "online/QZServ.h"
+#include "online/records/QZServ.h"
 #include "online/WebSocketConnection.h"
 #include "server/MatchServer.h"
 #include "tests/support/EngineTest.h"

@@ -21,7 +21,7 @@
 #include "platform/InAppAdLog.h"
 #include "platform/QZSupportMenu.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"

@@ -11,7 +11,7 @@
 #include "platform/InAppPurchase.h"
 #include "platform/QZInAppPurchase.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "tests/support/ScriptedPluginHost.h"
 #include "tests/support/TestSupport.h"
 

@@ -18,7 +18,7 @@
 #include "platform/QZSupportMenu.h"
 #include "profile/GenericAchivement.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "tests/support/ScriptedPluginHost.h"
 #include "tests/support/TestSupport.h"
 

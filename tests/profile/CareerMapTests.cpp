@@ -8,9 +8,9 @@
 
 #include "engine/core/Application.h"
 #include "foundation/QZFormat.h"
-#include "profile/CareerLine.h"
-#include "profile/CoachMessageBoard.h"
-#include "profile/StageGroupLine.h"
+#include "profile/screens/CareerLine.h"
+#include "profile/screens/CoachMessageBoard.h"
+#include "profile/screens/StageGroupLine.h"
 #include "tests/profile/CareerMapFixture.h"
 
 namespace {

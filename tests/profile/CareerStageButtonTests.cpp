@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/profile/CareerMapFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/QZLocalFileIO.h"
-#include "savedata/Base64.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/Base64.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/profile/CareerFixture.h"
 #include "tests/support/TestSupport.h"
 

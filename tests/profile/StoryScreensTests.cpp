@@ -3,9 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Table.h"
-#include "profile/AchivementDialogUI.h"
-#include "profile/AchivementUIButton.h"
-#include "profile/AchivementsLayer.h"
+#include "profile/screens/AchivementDialogUI.h"
+#include "profile/screens/AchivementUIButton.h"
+#include "profile/screens/AchivementsLayer.h"
 #include "tests/profile/StoryFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "profile/DailyPrizesConfig.h"
 #include "profile/WalletManager.h"
-#include "savedata/PlayerModel.h"
+#include "savedata/records/PlayerModel.h"
 #include "tests/profile/ProfileFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "savedata/Base64.h"
+#include "savedata/records/Base64.h"
 
 #include <gtest/gtest.h>
 

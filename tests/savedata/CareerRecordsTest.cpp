@@ -1,9 +1,9 @@
 // The career's two save records, through the game's serializer.
 #include <gtest/gtest.h>
 
-#include "savedata/CareerProgressDAO.h"
-#include "savedata/CareerScoreDAO.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/CareerProgressDAO.h"
+#include "savedata/records/CareerScoreDAO.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 
 using namespace testsupport;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "savedata/CloudSyncData.h"
-#include "savedata/CloudSyncInfo.h"
+#include "savedata/records/CloudSyncData.h"
+#include "savedata/records/CloudSyncInfo.h"
 #include "savedata/ProtoModelExtensions.h"
-#include "savedata/ProtoSerializer.h"
-#include "savedata/SnapshotSyncInfo.h"
+#include "savedata/records/ProtoSerializer.h"
+#include "savedata/records/SnapshotSyncInfo.h"
 #include "tests/support/RecordEncodingTable.h"
 
 using testsupport::kMinusOne;

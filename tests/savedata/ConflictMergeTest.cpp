@@ -6,12 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
-#include "savedata/AchivementsDAO.h"
-#include "savedata/LeagueDAO.h"
-#include "savedata/PlayerModel.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/AchivementsDAO.h"
+#include "savedata/records/LeagueDAO.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/ProtoModelExtensions.h"
-#include "savedata/TournamentDAO.h"
+#include "savedata/records/TournamentDAO.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

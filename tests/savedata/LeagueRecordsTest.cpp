@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "savedata/LeagueDAO.h"
-#include "savedata/ProtoSerializer.h"
-#include "savedata/TournamentDAO.h"
-#include "savedata/TournamentScoreDAO.h"
+#include "savedata/records/LeagueDAO.h"
+#include "savedata/records/ProtoSerializer.h"
+#include "savedata/records/TournamentDAO.h"
+#include "savedata/records/TournamentScoreDAO.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::FromHex;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "savedata/CareerDAO.h"
-#include "savedata/CarrerDAO.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/CareerDAO.h"
+#include "savedata/records/CarrerDAO.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/RecordEncodingTable.h"
 
 using testsupport::FromHex;

@@ -4,13 +4,13 @@
 #include <functional>
 #include <limits>
 
-#include "savedata/AchivementsDAO.h"
-#include "savedata/InAppPurchaseDAO.h"
-#include "savedata/MultiplayerRoomsData.h"
-#include "savedata/OwnedItemsDAO.h"
-#include "savedata/PlayedGamesTracker.h"
-#include "savedata/PlayerModel.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/AchivementsDAO.h"
+#include "savedata/records/InAppPurchaseDAO.h"
+#include "savedata/records/MultiplayerRoomsData.h"
+#include "savedata/records/OwnedItemsDAO.h"
+#include "savedata/records/PlayedGamesTracker.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -189,8 +189,8 @@ TEST(PlayerRecords, RepeatedNestedFieldsMergeAndListsAppend) {
 }  // namespace
 
 #include "models/ProtoTypes.h"
-#include "savedata/ProtoSerializer.h"
-#include "savedata/ProtoTypes.h"
+#include "savedata/records/ProtoSerializer.h"
+#include "savedata/records/ProtoTypes.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "models/MultiplayerStats.h"
-#include "savedata/LeagueDAO.h"
-#include "savedata/PlayerModel.h"
-#include "savedata/ProtoCodec.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/LeagueDAO.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/savedata/TestRecords.h"
 #include "tests/support/HeapCounter.h"
 #include "tests/support/TestSupport.h"

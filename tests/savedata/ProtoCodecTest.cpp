@@ -1,4 +1,4 @@
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/ProtoCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigBase.h"
-#include "savedata/ProtoDescribe.h"
+#include "savedata/records/ProtoDescribe.h"
 #include "tests/savedata/TestRecords.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "savedata/ProtoAssembly.h"
-#include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoAssembly.h"
+#include "savedata/records/ProtoDescribe.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/savedata/TestRecords.h"
 #include "tests/support/TestSupport.h"
 

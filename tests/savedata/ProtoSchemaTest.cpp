@@ -13,10 +13,10 @@
 #include <limits>
 #include <memory>
 
-#include "savedata/CloudSyncData.h"
-#include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoSchemaText.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/CloudSyncData.h"
+#include "savedata/records/ProtoDescribe.h"
+#include "savedata/records/ProtoSchemaText.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/savedata/TestRecords.h"
 #include "tests/support/ProtoOracle.h"
 #include "tests/support/TestSupport.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/ConfigBase.h"
-#include "savedata/ProtoCodec.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/ProtoIO.h"
 #include "savedata/QZCloudSyncFileIO.h"
 #include "savedata/QZSnapshotFileIO.h"

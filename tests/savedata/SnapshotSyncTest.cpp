@@ -13,7 +13,7 @@
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
 #include "savedata/QZSnapshotCloudSync.h"
-#include "savedata/SnapshotSyncInfo.h"
+#include "savedata/records/SnapshotSyncInfo.h"
 #include "tests/savedata/CloudSyncFixture.h"
 
 namespace cloudsynctest {

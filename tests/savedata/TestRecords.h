@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "savedata/ProtoRecord.h"
+#include "savedata/records/ProtoRecord.h"
 
 namespace testrec {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/Analytics.h"
-#include "profile/AchivementDialogUI.h"
+#include "profile/screens/AchivementDialogUI.h"
 #include "screens/ChoiceButton.h"
 #include "screens/ChoiceUI.h"
 #include "screens/Conversations.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "online/PotDisplay.h"
+#include "online/screens/PotDisplay.h"
 #include "screens/WinScreen.h"
 #include "screens/WinScreenPlayerDisplay.h"
 #include "screens/WinScreenPrefabs.h"

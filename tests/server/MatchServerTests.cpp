@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "engine/net/WebSocketClient.h"
-#include "online/QZServ.h"
-#include "savedata/ProtoCodec.h"
+#include "online/records/QZServ.h"
+#include "savedata/records/ProtoCodec.h"
 #include "server/MatchServer.h"
 
 namespace {

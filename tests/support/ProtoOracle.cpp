@@ -11,8 +11,8 @@
 #include <map>
 #include <sstream>
 
-#include "savedata/ProtoSchemaText.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSchemaText.h"
+#include "savedata/records/ProtoSerializer.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "savedata/ProtoRegistry.h"
+#include "savedata/records/ProtoRegistry.h"
 
 namespace google::protobuf {
 class Message;

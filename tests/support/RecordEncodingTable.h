@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "savedata/ProtoCodec.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoCodec.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/TestSupport.h"
 
 namespace testsupport {

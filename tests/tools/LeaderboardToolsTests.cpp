@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/LeaderboardRecords.h"
-#include "backend/ResponseRecords.h"
+#include "backend/records/LeaderboardRecords.h"
+#include "backend/records/ResponseRecords.h"
 #include "engine/core/SceneObject.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/ProtoSerializer.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/backend/BackendFixture.h"
 #include "tools/backend/PlayerPositionRequestTest.h"
 #include "tools/backend/QZLeaderboardsPopulation.h"

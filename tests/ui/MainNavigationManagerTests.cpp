@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/PlayerCareerLayer.h"
+#include "profile/screens/PlayerCareerLayer.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/TournamentController.h"
 #include "savedata/ProtoIO.h"

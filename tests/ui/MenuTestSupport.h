@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "savedata/StartupPanelController.h"
+#include "savedata/screens/StartupPanelController.h"
 #include "screens/MenuStartupPrefabs.h"
 #include "tests/ui/NavigationTestSupport.h"
 #include "ui/MainNavigationManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/LeaderboardRecords.h"
+#include "backend/records/LeaderboardRecords.h"
 #include "backend/LeaderboardRequests.h"
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,0 @@
-// The registry's slice for part 1 of the records of models/.
-#include "models/ProtoTypes.h"
-#include "savedata/ProtoDescribe.h"
-#include "savedata/ProtoRegistrySlices.h"
-
-PROTO_REGISTRY_SLICE_PART(models, 1)
