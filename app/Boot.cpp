@@ -46,7 +46,9 @@ void InstallHooks() {
     };
 }
 
-void InstallServices() {}
+void InstallServices() {
+    InstallFlowServices();
+}
 
 bool Boot() {
     InstallServices();

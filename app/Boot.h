@@ -14,6 +14,9 @@ void InstallHooks();
 // Boot calls it first and then checks that no declared service is left out; every test program calls it
 // once before its first test (tests/support/ServicesEnvironment.cpp).
 void InstallServices();
+// The flows of the menu's start-up stack, the match settlement and the owners reloaded after a cloud
+// conflict (app/FlowServices.cpp); part of InstallServices.
+void InstallFlowServices();
 
 // Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
 // logged, when the game can't start.

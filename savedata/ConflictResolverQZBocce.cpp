@@ -1,14 +1,8 @@
 #include "savedata/ConflictResolverQZBocce.h"
 
-#include "backend/QZPrizesBackend.h"
 #include "foundation/AssetReader.h"
-#include "platform/InAppAdLog.h"
-#include "profile/LeagueController.h"
-#include "profile/PlayerInventory.h"
-#include "profile/QZPlayerSettings.h"
-#include "profile/QZStoryAchivementsController.h"
 #include "profile/Tournament.h"
-#include "profile/TournamentController.h"
+#include "savedata/SyncedRecordOwners.h"
 
 void ConflictResolverQZBocce::ReadJson(const AssetReader& reader) {
     ConflictResolverBase::ReadJson(reader);
@@ -24,11 +18,6 @@ std::optional<std::vector<std::string>> ConflictResolverQZBocce::FilesToSync() {
 }
 
 void ConflictResolverQZBocce::OnConflict() {
-    InAppAdLog::instance().ReloadModel();
-    if (QZPrizesBackend* prizes = QZPrizesBackend::instance()) prizes->ReloadModel();
-    if (QZStoryAchivementsController* story = QZStoryAchivementsController::instance()) story->ReloadModel();
-    TournamentController::instance().ReloadModel();
-    QZPlayerSettings::instance().ReloadModel();
-    LeagueController::instance().ReloadModel();
-    PlayerInventory::instance().ReloadModel();
+    for (const SyncedRecordOwners::Reload& reload : Service<SyncedRecordOwners>::Get().OwnersToReload())
+        reload();
 }

@@ -14,6 +14,7 @@
 #include "profile/TournamentController.h"
 #include "savedata/ConflictResolverQZBocce.h"
 #include "savedata/ProtoIO.h"
+#include "savedata/SyncedRecordOwners.h"
 #include "tests/profile/ProfileFixture.h"
 
 namespace {
@@ -91,6 +92,21 @@ TEST_F(ConflictResolverQZBocceTest, AfterServerFilesWereWrittenEveryOwnerHoldsTh
     EXPECT_EQ(profile.GetName(), "cloud");
     EXPECT_EQ(league.CurrentMatch(), 4);
     EXPECT_TRUE(inventory.owned.isOwned("ball"));
+}
+
+TEST_F(ConflictResolverQZBocceTest, TheOwnersTheGameNamesLoadAgainOnceEachInTheirOrder) {
+    // The resolver alone, with owners of the test's own in place of the game's.
+    struct RecordingOwners : SyncedRecordOwners {
+        Files reloaded;
+        std::vector<Reload> OwnersToReload() override {
+            return {[this] { reloaded.push_back("first"); }, [this] { reloaded.push_back("second"); }};
+        }
+    } owners;
+    SyncedRecordOwners& game = Service<SyncedRecordOwners>::Get();
+    Service<SyncedRecordOwners>::Install(owners);
+    ConflictResolverQZBocce().OnConflict();
+    Service<SyncedRecordOwners>::Install(game);
+    EXPECT_EQ(owners.reloaded, (Files{"first", "second"}));
 }
 
 }  // namespace
