@@ -376,7 +376,10 @@ void MultiplayerMatchController::BallThrownAndStopped() {
 
 void MultiplayerMatchController::PointArrow(Vector3 pointOnFloor) {
     if (Online() && LocalActive()) {
-        timeToArrowUpdate -= engine::Time::DeltaTime();
+        // Counted once per frame, however often the arrow moves in it.
+        const int64_t frame = engine::Time::FrameCount();
+        if (frame != lastAimFrame_) timeToArrowUpdate -= engine::Time::DeltaTime();
+        lastAimFrame_ = frame;
         if (timeToArrowUpdate <= 0) {
             timeToArrowUpdate = timeBetweenUpdates;
             MChooseThrowDir{pointOnFloor}.Send(network());

@@ -170,4 +170,5 @@ private:
     bool playBegun_ = false;
     bool entryBooked_ = false;
     bool onlineSettled_ = false;
+    int64_t lastAimFrame_ = -1;
 };
