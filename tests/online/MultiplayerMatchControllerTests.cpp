@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "match/BallBase.h"
 #include "online/MBoardState.h"
+#include "online/MGameSync.h"
 #include "online/MPresetMessage.h"
 #include "online/MThrowBall.h"
 #include "online/StandardDeserializer.h"
@@ -241,6 +242,36 @@ TEST_F(LegacyMatchTest, TheRematchHandshake) {
     match.onRematch(false);
     EXPECT_EQ(PeerInbox(MessageType::DeclineRematch), 1);
     EXPECT_GE(local.stops, 1);
+}
+
+// After a reconnect the player who waited sends the whole match; the one who came back takes it over,
+// with the sender's tags and scores turned round.
+TEST_F(LegacyMatchTest, AGameSyncReplacesTheBoardWithTheSendersSeenFromHere) {
+    MultiplayerMatchController& match = Load(8);
+    peer.Send(static_cast<int>(MessageType::BeginGame), true, 0);
+    ASSERT_TRUE(StepUntil([&] { return human()->inThrow; }, 10));
+    MGameSync sync;
+    sync.activePlayerTag = 0;  // the sender is throwing
+    sync.p1Score = 2;
+    sync.p2Score = 1;
+    sync.isJackThrown = true;
+    sync.jack = {0, 1, {0, 0.1f, -3}, {}, {0, 0.1f, -3}, 0, false};
+    sync.thrown = {{0, 1, {0.3f, 0.2f, -2.5f}, {}, {}, 0, false}, {0, 0, {}, {}, {}, 1, true}};
+    sync.inThrow = true;
+    sync.Send(peer);
+    ASSERT_TRUE(StepUntil([&] { return remote()->inThrow; }, 5));
+    EXPECT_EQ(match.playerScores[0], 1);
+    EXPECT_EQ(match.playerScores[1], 2);
+    EXPECT_EQ(MatchController::InitParameters()->activePlayerTag, 1);
+    ASSERT_EQ(match.ThrownCount(), 2);
+    EXPECT_EQ(match.thrown[0]->PlayerTag(), 1);
+    EXPECT_EQ(match.thrown[1]->PlayerTag(), 0);
+    EXPECT_TRUE(match.thrown[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(match.thrown[1]->gameObject()->activeSelf());  // drowned
+    ASSERT_TRUE(match.jack);
+    EXPECT_NEAR(match.GetJackPosition().z, -3, 0.05f);
+    EXPECT_FALSE(human()->inThrow);
+    EXPECT_TRUE(match.canReceiveGameMessages);
 }
 
 // ---- a whole match against a second client ----------------------------------------------------------------
