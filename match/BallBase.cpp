@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "match/MatchController.h"
+#include "online/BallData.h"
 #include "profile/BocceAssembler.h"
 #include "profile/BocceModelConfig.h"
 
@@ -166,4 +167,52 @@ bool BallBase::BallThrownOutOfBounds() const {
 void BallBase::StartTrackingBall() {
     trackingBall = true;
     hasDrowned = false;
+}
+
+// ---- the legacy online match --------------------------------------------------------------------------
+
+void BallBase::InitWithBallData(const BallData& record) {
+    if (record.isDrowned) {
+        SetInHand(true);
+        gameObject()->SetActive(false);
+    } else {
+        SetInHand(false);
+        gameObject()->SetActive(true);
+    }
+    hasDrowned = record.isDrowned;
+    transform().SetPosition(record.ballPosition);
+    if (engine::Rigidbody* body = myBody.get(); body && !body->isKinematic())
+        body->SetVelocity(record.ballVelocity);
+    startPosition = record.startPosition;
+}
+
+void BallBase::RemoteBallUpdate(Vector3 position, Vector3 velocity) {
+    StartRoutine(RemoteUpdate(position, velocity));
+}
+
+void BallBase::RemoteUpdatePos(const BallData& record) {
+    StartRoutine(RemoteRecord(record.ballActive, record.ballPosition, record.ballVelocity));
+}
+
+engine::Routine BallBase::RemoteUpdate(Vector3 position, Vector3 velocity) {
+    if (const engine::Rigidbody* body = myBody.get(); body && body->isKinematic()) {
+        SetInHand(false);
+        co_yield engine::WaitForFixedUpdate{};
+    }
+    transform().SetPosition(position);
+    if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(velocity);
+    trackingBall = true;
+    hasDrowned = false;
+}
+
+engine::Routine BallBase::RemoteRecord(int active, Vector3 position, Vector3 velocity) {
+    // An inactive ball would not come back from its wait.
+    if (active == 1) gameObject()->SetActive(true);
+    if (const engine::Rigidbody* body = myBody.get(); body && body->isKinematic()) {
+        SetInHand(false);
+        co_yield engine::WaitForFixedUpdate{};
+    }
+    gameObject()->SetActive(active == 1);
+    transform().SetPosition(position);
+    if (engine::Rigidbody* body = myBody.get()) body->SetVelocity(velocity);
 }

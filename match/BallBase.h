@@ -9,6 +9,7 @@ class Rigidbody;
 class SceneObject;
 }  // namespace engine
 
+class BallData;
 class MatchController;
 
 // A ball or the jack of the classic match. The rigid body moves it; the ball adds its own rolling
@@ -70,6 +71,16 @@ public:
     void StartTrackingBall();
     void ScaleBocce() {}
 
+    // The legacy online match. From a sync record: a drowned ball is put away (kinematic, inactive), any
+    // other is back in play; then its position, velocity and pre-throw position.
+    void InitWithBallData(const BallData& record);
+    // The opponent's throw: released (after one physics step when it was in hand) with that position and
+    // velocity, and tracked.
+    void RemoteBallUpdate(engine::Vector3 position, engine::Vector3 velocity);
+    // A board record: released like a throw, then active exactly when the record says so, at its position
+    // and velocity.
+    void RemoteUpdatePos(const BallData& record);
+
     // Launch speed that the rolling friction brings to rest after `distance` under gravity `gravity`.
     static float LaunchSpeed(float friction, float gravity, float distance);
 
@@ -82,6 +93,8 @@ private:
     // In hand: kinematic and without gravity; otherwise dynamic with gravity.
     void SetInHand(bool inHand);
     engine::Routine Launch(engine::Vector3 velocity);
+    engine::Routine RemoteUpdate(engine::Vector3 position, engine::Vector3 velocity);
+    engine::Routine RemoteRecord(int active, engine::Vector3 position, engine::Vector3 velocity);
     void ApplyRollingFriction(float step);
 
     int playerTag_ = 0;

@@ -25,6 +25,7 @@
 #include "match/MultiplayerGameDone.h"
 #include "match/StageConfig.h"
 #include "online/QZNetwork.h"
+#include "online/screens/RemotePlayer.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "profile/GenericAchivement.h"
@@ -105,8 +106,7 @@ void MatchController::Awake() {
             AddPlayer<HumanPlayer>("Human", kOpponentColor);
             break;
         case GameMode::GameModeMultiplayer:
-            // The remote player comes with the legacy online match; until then the opponent makes no ball.
-            AddPlayer<PlayerBase>("Remote", kOpponentColor);
+            AddPlayer<RemotePlayer>("Remote", kOpponentColor);
             break;
         default: {
             auto* computer = AddPlayer<AIPlayer>("AI", kComputerColor);
@@ -142,13 +142,18 @@ void MatchController::Start() {
                                           ? engine::Random::Range(0, static_cast<int>(players.size()))
                                           : 1;
     }
+    Ads::instance().hideBanner(true);
+    BeginPlay();
+}
+
+void MatchController::BeginPlay() {
+    auto parameters = InitParameters();
     std::string text;
     if (parameters->activePlayerTag == 1)
         text = parameters->player2Name + " Starts!";
     else
         text = (IsMode(GameMode::GameModePassToPlay) ? parameters->player1Name : "You") + " Start!";
     ShowText(text, Later(&MatchController::NewFrame));
-    Ads::instance().hideBanner(true);
 }
 
 void MatchController::OnDestroy() {

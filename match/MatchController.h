@@ -156,6 +156,9 @@ protected:
     void OnDestroy() override;
     // Before the first frame, once the point target is settled: the HUD's set-up.
     virtual void SetUpHUD() {}
+    // The end of the start step: the first thrower's text, then the first frame. Online matches may hold
+    // it until both devices are ready.
+    virtual void BeginPlay();
 
 private:
     template <class Player>

@@ -1,8 +1,5 @@
 #include "online/BallData.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/physics/Rigidbody.h"
-#include "match/BallBase.h"
 #include "online/QZNetwork.h"
 
 void BallData::ClearBall() {
@@ -12,7 +9,7 @@ void BallData::ClearBall() {
     ballVelocity = {};
 }
 
-void WriteBoardBall(QZNetwork& network, const BallBase* ball) {
+void WriteBoardBall(QZNetwork& network, const BallData* ball) {
     if (!ball) {
         network.AddInt(-1);
         network.AddInt(-1);
@@ -20,10 +17,10 @@ void WriteBoardBall(QZNetwork& network, const BallBase* ball) {
         network.AddVector3({});
         return;
     }
-    network.AddInt(0);
-    network.AddInt(ball->gameObject()->activeSelf() ? 1 : 0);
-    network.AddVector3(ball->getBallPosition());
-    network.AddVector3(ball->myBody ? ball->myBody->velocity() : engine::Vector3{});
+    network.AddInt(ball->ballID);
+    network.AddInt(ball->ballActive);
+    network.AddVector3(ball->ballPosition);
+    network.AddVector3(ball->ballVelocity);
 }
 
 void ReadBoardBall(QZNetwork& network, BallData& record) {

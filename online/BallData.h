@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
 
-class BallBase;
 class QZNetwork;
 
 // One ball's state in the legacy match messages.
@@ -26,5 +25,5 @@ public:
 
 // The board form of a ball (id, active, position, velocity: 32 bytes of the loopback encoding); a missing
 // ball is written as no ball.
-void WriteBoardBall(QZNetwork& network, const BallBase* ball);
+void WriteBoardBall(QZNetwork& network, const BallData* ball);
 void ReadBoardBall(QZNetwork& network, BallData& record);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "match/BallBase.h"
 #include "online/QZNetwork.h"
 
 void MBoardState::Init() {
@@ -29,8 +28,7 @@ void MBoardState::InitBallData(const BallData& from, BallData& to) {
     to.ballVelocity = from.ballVelocity;
 }
 
-bool MBoardState::Send(const std::vector<engine::Ref<BallBase>>& thrown, const BallBase* jack,
-                       QZNetwork& network) {
+bool MBoardState::Send(const std::vector<BallData>& thrown, const BallData* jack, QZNetwork& network) {
     const int count = static_cast<int>(thrown.size());
     if (count > kMaxBalls) {
         engine::Log::Error("Board of " + std::to_string(count) + " balls not sent: a board holds " +
@@ -40,7 +38,7 @@ bool MBoardState::Send(const std::vector<engine::Ref<BallBase>>& thrown, const B
     network.BeginWrite(static_cast<int>(QZNetworkMessageType::BoardState));
     network.AddInt(count);
     WriteBoardBall(network, jack);
-    for (const auto& ball : thrown) WriteBoardBall(network, ball.get());
+    for (const BallData& ball : thrown) WriteBoardBall(network, &ball);
     network.AddInt(kEndMarker);
     network.EndWrite();
     network.Send(true, 0);

@@ -1,10 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "online/BallData.h"
 
-class BallBase;
 class QZNetwork;
 
 // Where every ball of the frame lies, sent by the active player once all balls stopped (type BoardState):
@@ -28,10 +26,9 @@ public:
     // Clears `to`, then copies id, active, position and velocity.
     static void InitBallData(const BallData& from, BallData& to);
 
-    // Writes the live balls (not this record); a missing jack is written as no ball. A frame of more
-    // balls than a board holds is not sent.
-    static bool Send(const std::vector<engine::Ref<BallBase>>& thrown, const BallBase* jack,
-                     QZNetwork& network);
+    // Writes the given balls (not this record) in the board form; a missing jack is written as no ball. A
+    // frame of more balls than a board holds is not sent.
+    static bool Send(const std::vector<BallData>& thrown, const BallData* jack, QZNetwork& network);
     // False, with the record untouched, for a count outside 0..8: the rest of such a message can't be
     // trusted.
     bool Deserialize(QZNetwork& network);

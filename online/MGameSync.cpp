@@ -3,9 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/physics/Rigidbody.h"
-#include "match/BallBase.h"
 #include "online/QZNetwork.h"
 
 namespace {
@@ -43,38 +40,6 @@ void ReadSyncBall(QZNetwork& network, BallData& record) {
 }
 
 }  // namespace
-
-void MGameSync::SetBallData(BallData& record, const BallBase& ball) {
-    record.ballActive = ball.gameObject()->activeSelf() ? 1 : 0;
-    record.ballPosition = ball.getBallPosition();
-    record.ballVelocity = ball.myBody ? ball.myBody->velocity() : engine::Vector3{};
-    record.startPosition = ball.startPosition;
-    record.playerTag = ball.PlayerTag();
-    record.isDrowned = ball.hasDrowned;
-}
-
-void MGameSync::InitBallData(bool jackThrown, const BallBase* liveJack,
-                             const std::vector<engine::Ref<BallBase>>& balls, bool aiming,
-                             const BallBase* inHand) {
-    trackingBall = false;
-    isJackThrown = jackThrown;
-    jack = BallData{};
-    if (isJackThrown && liveJack) {
-        SetBallData(jack, *liveJack);
-        if (liveJack->trackingBall) trackingBall = true;
-    }
-    thrown.clear();
-    for (const auto& ref : balls) {
-        BallData& record = thrown.emplace_back();
-        if (const BallBase* ball = ref.get()) {
-            SetBallData(record, *ball);
-            if (ball->trackingBall) trackingBall = true;
-        }
-    }
-    inThrow = aiming;
-    inThrowBall = BallData{};
-    if (inThrow && inHand) SetBallData(inThrowBall, *inHand);
-}
 
 void MGameSync::Send(QZNetwork& network) const {
     network.BeginWrite(static_cast<int>(QZNetworkMessageType::GameSync));

@@ -1,10 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "online/BallData.h"
 
-class BallBase;
 class QZNetwork;
 
 // The whole match as the player who waited sees it, sent to the player who came back (type GameSync).
@@ -25,11 +23,6 @@ public:
     BallData inThrowBall;
     bool isCamMoving = false;
     bool trackingBall = false;
-
-    // Fills the ball records from the live balls; `trackingBall` tells whether any of them is tracked.
-    void InitBallData(bool jackThrown, const BallBase* liveJack,
-                      const std::vector<engine::Ref<BallBase>>& balls, bool aiming, const BallBase* inHand);
-    static void SetBallData(BallData& record, const BallBase& ball);
 
     void Send(QZNetwork& network) const;
     // False for a thrown count outside 0..8; the values before it stand.

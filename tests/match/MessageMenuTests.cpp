@@ -17,7 +17,9 @@
 #include "match/MessageMenu.h"
 #include "online/PredefinedMessages.h"
 #include "profile/QZPlayerSettings.h"
+#include "online/screens/MultiplayerMatchController.h"
 #include "tests/match/MatchTestSupport.h"
+#include "tests/online/PairedNetwork.h"
 #include "ui/MessageDisplay.h"
 
 namespace {
@@ -44,6 +46,15 @@ std::ostream& operator<<(std::ostream& out, const Listed& listed) {
 
 class MessageMenuTest : public MatchSceneTest {
 protected:
+    // The online match's transport: the opponent is in the room.
+    onlinetest::PairedNetwork transport, opponent;
+
+    int Sent(QZNetworkMessageType type) const {
+        int count = 0;
+        for (const auto& message : opponent.inbox) count += message.type == static_cast<int>(type) ? 1 : 0;
+        return count;
+    }
+
     MessageMenu& Menu() const { return *hud()->msgMenu; }
 
     std::vector<Listed> List() const {
@@ -105,13 +116,15 @@ TEST_F(MessageMenuTest, FavouritesComeFirstThenTheRemainingPresets) {
 
 // In the legacy online mode the HUD's button opens the menu, which the terminal lists as buttons. A star
 // changes the saved favourites and that star at once, the order stays, and the next opening notes the
-// change. In this match (the classic one) a message closes the menu and sends nothing, and the rematch
-// button does nothing.
+// change. Against a peer too old for messages a message closes the menu, is not sent and shows in the
+// player's own bubble; the rematch button does nothing.
 TEST_F(MessageMenuTest, TheMenuOpensFromTheHudAndItsStarsSaveTheFavourites) {
     testsupport::ChangeConfig([](ConfigBase& config) { config.debug = true; });
     UsePresets({"A", "B", "C"});
     SetFavourites(std::vector<std::string>{"C", "X"});
     Load(MakeSettings(GameMode::GameModeMultiplayer));
+    onlinetest::PairedNetwork::Join(transport, opponent);
+    dynamic_cast<MultiplayerMatchController&>(*controller()).SetNetwork(&transport);
     Step();
     EXPECT_EQ(Top().name, "MatchUI");
     ASSERT_TRUE(TapShown("Messages"));
@@ -147,7 +160,9 @@ TEST_F(MessageMenuTest, TheMenuOpensFromTheHudAndItsStarsSaveTheFavourites) {
     EXPECT_TRUE(log.Contains("Sending message"));
     EXPECT_FALSE(hud()->msgMenuOpen);
     EXPECT_FALSE(Menu().window->activeSelf());
-    EXPECT_FALSE(hud()->playerDisplay->gameObject()->activeSelf());
+    EXPECT_TRUE(log.Contains("Opponent version doesn't support messaging"));
+    EXPECT_EQ(Sent(QZNetworkMessageType::MultiplayerMessage), 0);
+    EXPECT_EQ(hud()->playerDisplay->label->text(), "A");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "online/MThrowBall.h"
 #include "online/QZNetwork.h"
 #include "online/QZNetworkDebug.h"
+#include "online/scene/LegacyBallRecords.h"
 #include "online/StandardDeserializer.h"
 #include "tests/online/PairedNetwork.h"
 #include "tests/support/EngineTest.h"
@@ -149,10 +150,10 @@ TEST_F(LegacyMessagesTest, EachMessageHasItsBodyLength) {
              MJackDrowned{{0, 0, -4}}.Send(network);
          },
          12},
-        {"empty board", [&] { MBoardState::Send({}, nullptr, network); }, 40},
+        {"empty board", [&] { LegacyBallRecords::SendBoard({}, nullptr, network); }, 40},
         {"full board",
          [&] {
-             MBoardState::Send(eight, Ball({0, 0, -5}), network);
+             LegacyBallRecords::SendBoard(eight, Ball({0, 0, -5}), network);
          },
          296},
     };
@@ -169,7 +170,7 @@ TEST_F(LegacyMessagesTest, ABoardIsReadBackBallByBall) {
     engine::Log::Capture log;
     QZNetworkDebug network;
     BallBase* lost = Ball({1, 0, -2}, false);
-    MBoardState::Send({Ball({0.5f, 0, -3}), lost}, nullptr, network);
+    LegacyBallRecords::SendBoard({Ball({0.5f, 0, -3}), lost}, nullptr, network);
     const std::vector<int32_t> ints = Ints(network);
     EXPECT_EQ(ints[2], 2);  // count
     EXPECT_EQ(std::vector<int32_t>(ints.begin() + 3, ints.begin() + 5), (std::vector<int32_t>{-1, -1}));
@@ -221,7 +222,7 @@ TEST_F(LegacyMessagesTest, ABoardCountOutsideItsBufferIsRefused) {
     for (int i = 0; i < 9; ++i) nine.emplace_back(Ball({0, 0, -3}));
     network.BeginWrite(1);
     network.Send(true, 0);
-    EXPECT_FALSE(MBoardState::Send(nine, nullptr, network));
+    EXPECT_FALSE(LegacyBallRecords::SendBoard(nine, nullptr, network));
     EXPECT_EQ(network.readLength(), 8u);
     EXPECT_TRUE(log.ContainsSubstring("refused"));
 }
@@ -253,7 +254,7 @@ TEST_F(LegacyMessagesTest, AGameSyncCrossesThePairWhole) {
     sync.p1Score = 3;
     sync.p2Score = 5;
     sync.isCamMoving = true;
-    sync.InitBallData(true, jack, {first, drowned}, true, Ball({0, 0.5f, 3}));
+    LegacyBallRecords::FillGameSync(sync, true, jack, {first, drowned}, true, Ball({0, 0.5f, 3}));
     EXPECT_TRUE(sync.trackingBall);
     sync.Send(a);
 
