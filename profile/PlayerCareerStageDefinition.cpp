@@ -8,7 +8,7 @@
 #include "foundation/AssetReader.h"
 #include "foundation/QZFormat.h"
 #include "match/services/BoccePlayerDefinition.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "profile/PlayerCareer.h"
 #include "profile/PlayerCareerStages.h"
 #include "profile/QZPlayerSettings.h"
@@ -74,10 +74,10 @@ void PlayerCareerStages_StageGroupId::ReadJson(const AssetReader& reader) {
 
 // ---- game parameters ----------------------------------------------------------------------------------
 
-std::shared_ptr<MatchController::MatchParameters> GameParameters::GetMatchParameters() const {
-    auto parameters = MatchController::MatchParameters::CreateDefault();
+std::shared_ptr<MatchParameters> GameParameters::GetMatchParameters() const {
+    auto parameters = MatchParameters::CreateDefault();
     QZPlayerSettings& profile = QZPlayerSettings::instance();
-    parameters->gameMode = MatchController::GameMode::GameModeArcade;
+    parameters->gameMode = MatchGameMode::GameModeArcade;
     parameters->player1Name = profile.GetName();
     parameters->player1Flag = profile.Model().flag;
     parameters->player2Name = opponentName;
@@ -226,7 +226,7 @@ const StageDefinition::SubStageDefinition* StageDefinition::GetActiveSubstage() 
     return SubStageAt(progress.stage.playedGames);
 }
 
-std::shared_ptr<MatchController::MatchParameters> StageDefinition::GetMatchParameters() {
+std::shared_ptr<MatchParameters> StageDefinition::GetMatchParameters() {
     const GameParameters& game = isTutorial() || subStages.empty()
                                      ? gameParams
                                      : SubStageAt(stageProgress().stage.playedGames)->gameParams;

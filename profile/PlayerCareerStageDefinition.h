@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "match/MatchController.h"
 #include "match/services/MatchEventsDelegate.h"
+#include "match/services/MatchParameters.h"
 #include "profile/TickTime.h"
 #include "savedata/records/CareerScoreDAO.h"
 
 class AssetReader;
+class MatchController;
 class PlayerCareerStages;
 class PlayerCareer_StageProgress;
 
@@ -85,8 +86,8 @@ public:
     int32_t timeoutSeconds = 0;
 
     // An arcade match against the opponent with the profile's name and flag.
-    std::shared_ptr<MatchController::MatchParameters> GetMatchParameters() const;
-    std::shared_ptr<MatchController::MatchParameters> GetMatchParameters(
+    std::shared_ptr<MatchParameters> GetMatchParameters() const;
+    std::shared_ptr<MatchParameters> GetMatchParameters(
         const PlayerCareerStageDefinition_StageDefinition&) const {
         return GetMatchParameters();
     }
@@ -176,7 +177,7 @@ public:
     // The sub-stage a series is at (played clamped into the list); null without sub-stages.
     const SubStageDefinition* SubStageAt(int32_t played) const;
     // The match of the stage, or of the series' next sub-match, with this stage as its events delegate.
-    std::shared_ptr<MatchController::MatchParameters> GetMatchParameters();
+    std::shared_ptr<MatchParameters> GetMatchParameters();
     void Init(int32_t index, const PlayerCareerStages* stages);
 
     void StartMatch(MatchController& match) override;

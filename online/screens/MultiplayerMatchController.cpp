@@ -1,6 +1,6 @@
 #include "online/screens/MultiplayerMatchController.h"
 
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "match/MatchUI.h"
 #include "match/PlayerBase.h"
 #include "online/screens/DisconnectHandler.h"
