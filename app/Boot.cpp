@@ -25,7 +25,9 @@ void InstallHooks() {
     };
 }
 
-void InstallServices() {}
+void InstallServices() {
+    InstallMatchServices();
+}
 
 bool Boot() {
     InstallServices();

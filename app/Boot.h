@@ -14,6 +14,8 @@ void InstallHooks();
 // Boot calls it first and then checks that no declared service is left out; every test program calls it
 // once before its first test (tests/support/ServicesEnvironment.cpp).
 void InstallServices();
+// The match's part of InstallServices (app/MatchServices.cpp): how a career match's result shows.
+void InstallMatchServices();
 
 // Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
 // logged, when the game can't start.

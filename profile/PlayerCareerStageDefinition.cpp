@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "foundation/AssetReader.h"
 #include "foundation/QZFormat.h"
 #include "match/services/BoccePlayerDefinition.h"
@@ -16,8 +15,6 @@
 
 using StageDefinition = PlayerCareerStageDefinition_StageDefinition;
 using GameParameters = PlayerCareerStageDefinition_GameParameters;
-
-std::function<void(MatchController&, const CareerResult&)> StageDefinition::showResultDialog;
 
 namespace {
 
@@ -42,11 +39,7 @@ std::string OneOf(const std::vector<std::string>& texts) {
 }
 
 void Show(MatchController& match, const CareerResult& result) {
-    if (StageDefinition::showResultDialog) {
-        StageDefinition::showResultDialog(match, result);
-        return;
-    }
-    engine::Log::Warning("No career dialog in this scene: " + result.title + " - " + result.subtitle);
+    Service<CareerResultDisplay>::Get().Show(match, result);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "match/services/MatchEventsDelegate.h"
 #include "match/services/MatchParameters.h"
+#include "profile/CareerResultDisplay.h"
 #include "profile/TickTime.h"
 #include "savedata/records/CareerScoreDAO.h"
 
@@ -52,16 +52,6 @@ struct PlayerCareerStages_StageGroupId {
     // Null for a negative index or an asset without groups; otherwise the group at index clamped.
     const PlayerCareerStageDefinition_StageGroupDefinition* group(const PlayerCareerStages& stages) const;
     void ReadJson(const AssetReader& reader);
-};
-
-// What a career match's result dialog shows.
-struct CareerResult {
-    std::string title;
-    std::string subtitle;
-    std::string text;
-    int activeStars = 0;
-    int coins = 0;
-    int newStars = 0;
 };
 
 // The settings of one career match and its stars and coins.
@@ -156,10 +146,6 @@ public:
     int32_t index = 0;
     std::vector<SubStageDefinition> subStages;
 
-    // What shows a career match's result in the match scene: it hides the match's pause button and opens
-    // the match's career dialog. The match scene fills it in; while it is empty the result is only logged.
-    static std::function<void(MatchController&, const CareerResult&)> showResultDialog;
-
     // The stage's records, made when missing (not saved by the lookup). The score stays valid until
     // another stage's score is first looked up.
     CareerScoreDAO::StageScore& stageScore() const;
@@ -182,6 +168,7 @@ public:
 
     void StartMatch(MatchController& match) override;
     void MatchComplete(MatchController& match, int totalScoreDifference) override;
+    // Show the result of a lost or a won match through the career result display (CareerResultDisplay).
     void ShowLoseClasic(MatchController& match) const;
     void ShowWinDialog(const SubStageDefinition* subStage, MatchController& match, int stars, int coins,
                        int activeStars) const;
