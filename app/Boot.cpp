@@ -9,11 +9,7 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/QZFormat.h"
 #include "foundation/Services.h"
-#include "match/services/MatchSettingsSources.h"
-#include "match/services/SinglePlayerBocceConfig.h"
-#include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
-#include "profile/Tournament.h"
 #include "savedata/records/ProtoSchemaText.h"
 #include "savedata/records/ProtoSerializer.h"
 #include "ui/UIDialog.h"
@@ -27,27 +23,11 @@ void InstallHooks() {
         profile.Model().playerRatedApp = true;
         profile.Save();
     };
-    // The next match's settings start from the player's name and flag and draw the opponent's ball look.
-    MatchSettingsSources::profileName = [] {
-        return std::optional<std::string>(QZPlayerSettings::instance().Name());
-    };
-    MatchSettingsSources::profileFlag = [] { return QZPlayerSettings::instance().Model().flag; };
-    MatchSettingsSources::opponentBallPresets = [] {
-        const SinglePlayerBocceConfig* presets = SinglePlayerBocceConfig::instance();
-        return presets ? static_cast<int>(presets->bocce.size()) : 0;
-    };
-    // League and tournament matches take the player and the opponent from their owners.
-    MatchSettingsSources::leagueHumanPlayer = [] { return LeagueController::instance().HumanPlayer(); };
-    MatchSettingsSources::tournamentNextOpponent =
-        [](Tournament& tournament) -> std::optional<LeagueMemberDAO> {
-        const LeagueMemberDAO* opponent = tournament.NextOpponent();
-        if (!opponent) return std::nullopt;
-        return *opponent;
-    };
 }
 
 void InstallServices() {
     InstallFlowServices();
+    InstallMatchServices();
 }
 
 bool Boot() {

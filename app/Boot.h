@@ -18,6 +18,9 @@ void InstallServices();
 // conflict (app/FlowServices.cpp); part of InstallServices.
 void InstallFlowServices();
 
+// The match's part of InstallServices (app/MatchServices.cpp): how a career match's result shows.
+void InstallMatchServices();
+
 // Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
 // logged, when the game can't start.
 bool Boot();

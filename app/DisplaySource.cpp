@@ -29,7 +29,6 @@
 #include "match/HumanBoccePlayer.h"
 #include "match/HumanPlayer.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
 #include "match/MatchUI.h"
 #include "match/MessageMenu.h"
 #include "match/UIPlayerScoreBoard.h"

@@ -40,7 +40,6 @@
 #include "match/UIPlayerScoreBoard.h"
 #include "match/WinDialogUI.h"
 #include "online/screens/MultiplayerMatchController.h"
-#include "profile/PlayerCareerStageDefinition.h"
 #include "screens/UIBocceBall.h"
 #include "ui/InputControl.h"
 #include "ui/LoadingLayer.h"
@@ -469,26 +468,9 @@ void BuildController(MatchUI* hud) {
     object->SetActive(true);
 }
 
-// A career match's result: the career stage has booked it; its dialog shows it over the match, whose
-// pause button goes away.
-void ShowCareerResult(MatchController& match, const CareerResult& result) {
-    MatchUI* hud = match.ui.get();
-    CareerWinDialog* dialog = hud ? hud->careerWinDialog.get() : nullptr;
-    if (!dialog) {
-        // Nothing would ever leave the match from a dialog that is not there.
-        engine::Log::Error("No career dialog in the match scene: back to the menu");
-        match.OnGameWonComplete();
-        return;
-    }
-    hud->SetPauseActive(false);
-    dialog->Show(result.title, result.subtitle, result.text, result.activeStars, result.coins,
-                 result.newStars);
-}
-
 }  // namespace
 
 void BuildMatchScene() {
-    PlayerCareerStageDefinition::StageDefinition::showResultDialog = &ShowCareerResult;
     BuildCamera();
     BuildArrow();
     BuildAreaMarker();

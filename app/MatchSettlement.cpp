@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "match/MatchUI.h"
 #include "match/services/SinglePlayerRewards.h"
 #include "platform/Analytics.h"

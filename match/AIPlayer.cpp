@@ -12,7 +12,6 @@
 #include "match/ArrowController.h"
 #include "match/BallBase.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
 #include "match/services/SinglePlayerBocceConfig.h"
 
 using engine::Vector3;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "match/MatchController.h"
+#include "match/MatchUI.h"
 #include "ui/NavigationManager.h"
 #include "ui/ScreenNavigation.h"
 #include "ui/UIStyledItem.h"
@@ -166,4 +169,17 @@ engine::Routine CareerWinDialog::ShowStars(int activeStars) {
 
 engine::Routine CareerWinDialog::ShowStar(engine::Ref<engine::Widget> widget) {
     return Appearance(widget, starStartScale, starAppearDuration, true, nullptr);
+}
+
+void CareerWinDialogDisplay::Show(MatchController& match, const CareerResult& result) {
+    MatchUI* hud = match.ui.get();
+    CareerWinDialog* dialog = hud ? hud->careerWinDialog.get() : nullptr;
+    if (!dialog) {
+        engine::Log::Error("No career dialog in the match scene: back to the menu");
+        match.OnGameWonComplete();
+        return;
+    }
+    hud->SetPauseActive(false);
+    dialog->Show(result.title, result.subtitle, result.text, result.activeStars, result.coins,
+                 result.newStars);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "profile/CareerResultDisplay.h"
 #include "ui/UILayer.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class SceneObject;
 class Sprite;
 class Widget;
 }  // namespace engine
+class MatchController;
 
 // The result dialog of a career match, won or lost: it slides in, then reveals the comment, the stars of
 // the match and the prizes (new stars, then coins) one after another; its continue button, and the back
@@ -79,4 +81,12 @@ private:
     bool initialized_ = false;
     engine::RoutineHandle show_ = 0;
     bool continued_ = false;
+};
+
+// How a career match's result shows in the match scene: the match's career dialog opens over it and the
+// match's pause button goes away.
+class CareerWinDialogDisplay final : public CareerResultDisplay {
+public:
+    // A match without the dialog goes back to the menu at once: nothing would ever leave it otherwise.
+    void Show(MatchController& match, const CareerResult& result) override;
 };

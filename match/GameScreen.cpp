@@ -13,6 +13,8 @@
 #include "match/GameScreenPlayerDisplay.h"
 #include "match/IGameType.h"
 #include "match/PlayerSet.h"
+#include "online/RoomServer.h"
+#include "online/screens/MultiplayerRoomSelect.h"
 #include "profile/BocceShopConfig.h"
 #include "profile/screens/PlayerCareerLayer.h"
 #include "screens/TopPanel.h"
@@ -20,9 +22,6 @@
 #include "screens/WinScreen.h"
 #include "ui/BackgroundContainer.h"
 #include "ui/NavigationManager.h"
-
-std::function<void(RoomServer&)> GameScreen::stopRoomClient;
-std::function<bool(NavigationManager&, bool)> GameScreen::popToRoomSelect;
 
 namespace {
 const BocceShopConfig::BocceConfig* BallOf(const GameScreen::BoccePlayer& player) {
@@ -145,7 +144,7 @@ void GameScreen::EndGameNoAnimation(EndGameState state) {
 void GameScreen::PopToMenuLayer(bool activate) {
     NavigationManager* navigation = NavigationManager::instance.get();
     if (!navigation) return;
-    if (popToRoomSelect && popToRoomSelect(*navigation, activate)) return;
+    if (navigation->PopToScreen<MultiplayerRoomSelect>(activate)) return;
     navigation->PopToScreen<PlayerCareerLayer>(activate);
 }
 
@@ -199,7 +198,8 @@ void GameScreen::DoEndGameAndCleanup() {
     }
     if (ConnectingContainer* c = connecting.get()) c->HideAll();
     PopToMenuLayer(true);
-    if (ga && ga->roomServer && stopRoomClient) stopRoomClient(*ga->roomServer);
+    RoomServer* room = ga ? ga->roomServer.get() : nullptr;
+    if (room && !room->isStoppingConnection()) room->StopConnection();
 }
 
 void GameScreen::OnWinScreenComplete(bool /*nextMatch*/, const EndGameState& /*state*/) {

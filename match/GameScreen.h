@@ -15,7 +15,6 @@ class GameScreenMessage;
 class GameScreenPlayerDisplay;
 class InputControl;
 class NavigationManager;
-class RoomServer;
 class UIBocceBall;
 namespace OrvaneGames::Bocce::V2 {
 class BoccePlayer;
@@ -60,14 +59,6 @@ public:
     // The end the match asked for, once it did.
     std::optional<EndGameState> endGameState;
 
-    // How the clean-up reaches the room client of an online match: stops its connection unless a stop is
-    // already under way. Filled in by the online room client; a local game has none.
-    static std::function<void(RoomServer&)> stopRoomClient;
-    // Pops the stack down to the online room-select layer when it is stacked, activating it or not; gives
-    // whether it was there. Filled in by the online room list; until then the career layer is the way
-    // back.
-    static std::function<bool(NavigationManager&, bool activate)> popToRoomSelect;
-
     void Show(std::shared_ptr<GameArguments> arguments, NavigationManager* navigation);
     void Init(std::shared_ptr<GameArguments> arguments);
     void HideGameControls();
@@ -92,6 +83,7 @@ protected:
 
 private:
     static engine::Color ColorFor(int playerIndex);
-    // Down to the room-select layer, else the career layer; nothing without either.
+    // Down to the online room-select layer (MultiplayerRoomSelect), else the career layer; nothing without
+    // either.
     static void PopToMenuLayer(bool activate);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -19,7 +20,6 @@
 #include "match/BallBase.h"
 #include "match/CameraBehaviour.h"
 #include "match/HumanPlayer.h"
-#include "match/MatchParameters.h"
 #include "match/MatchSettlementFlow.h"
 #include "match/MatchUI.h"
 #include "match/MultiplayerGameDone.h"
@@ -57,7 +57,28 @@ constexpr engine::Color kComputerColor{0, 0.1f, 0.8f, 1};
 bool IsActive(const BallBase* ball) {
     return ball && ball->gameObject()->activeInHierarchy();
 }
+
+// The settings of the next match; the engine's reset forgets them.
+std::shared_ptr<MatchParameters>& StoredParameters() {
+    static std::shared_ptr<MatchParameters> stored;
+    static bool resetWithEngine = [] {
+        engine::Engine::AfterReset().Add([] { stored.reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
+    return stored;
+}
 }  // namespace
+
+std::shared_ptr<MatchParameters> MatchController::InitParameters() {
+    auto& stored = StoredParameters();
+    if (!stored) stored = MatchParameters::CreateDefault();
+    return stored;
+}
+
+void MatchController::SetInitParameters(std::shared_ptr<MatchParameters> parameters) {
+    StoredParameters() = std::move(parameters);
+}
 
 MatchController* MatchController::Instance() {
     // The match's log lines go straight to the engine's log.

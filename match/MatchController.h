@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "match/Court.h"
+#include "match/services/MatchParameters.h"
 #include "match/services/MultiplayerGameDoneParams.h"
 
 namespace engine {
@@ -32,15 +33,9 @@ class PlayerBase;
 // and `playerScores`.
 class MatchController : public engine::Component {
 public:
-    enum class GameMode : int32_t {
-        GameModeArcade = 0,
-        GameModePassToPlay = 1,
-        GameModeLeague = 2,
-        GameModeTournament = 3,
-        GameModeMultiplayer = 4,
-    };
-
-    class MatchParameters;
+    // The match's settings and their kind live with the match's configuration (match/services/).
+    using GameMode = MatchGameMode;
+    using MatchParameters = ::MatchParameters;
     using OnComplete = std::function<void()>;
 
     // The stored settings; a first read with none stored stores and gives a default record.

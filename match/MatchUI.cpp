@@ -11,7 +11,6 @@
 #include "engine/ui/Tween.h"
 #include "match/DisconnectMessageController.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
 #include "match/MessageMenu.h"
 #include "match/MultiplayerGameDone.h"
 #include "match/UIPlayerScoreBoard.h"

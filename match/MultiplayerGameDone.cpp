@@ -11,7 +11,6 @@
 #include "foundation/GameConstants.h"
 #include "foundation/QZFormat.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
 #include "profile/QZPlayerSettings.h"
 #include "ui/NavigationManager.h"
 #include "ui/UITools.h"

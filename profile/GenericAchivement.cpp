@@ -1,7 +1,7 @@
 #include "profile/GenericAchivement.h"
 
 #include "foundation/AssetReader.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "platform/Analytics.h"
 #include "profile/StoredCount.h"
 
@@ -38,8 +38,8 @@ void GenericAchivement::ReportGameFinished(const GameFinishedParams& params) {
 }
 
 bool GenericAchivement::isInRoom(const GameFinishedParams& params, int32_t room) {
-    const MatchController::MatchParameters* match = params.initParameters.get();
-    return match && match->gameMode == MatchController::GameMode::GameModeMultiplayer &&
+    const MatchParameters* match = params.initParameters.get();
+    return match && match->gameMode == MatchGameMode::GameModeMultiplayer &&
            match->multiplayerParams.roomType == room;
 }
 

@@ -4,11 +4,10 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "foundation/AssetReader.h"
 #include "foundation/QZFormat.h"
 #include "match/services/BoccePlayerDefinition.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "profile/PlayerCareer.h"
 #include "profile/PlayerCareerStages.h"
 #include "profile/QZPlayerSettings.h"
@@ -16,8 +15,6 @@
 
 using StageDefinition = PlayerCareerStageDefinition_StageDefinition;
 using GameParameters = PlayerCareerStageDefinition_GameParameters;
-
-std::function<void(MatchController&, const CareerResult&)> StageDefinition::showResultDialog;
 
 namespace {
 
@@ -42,11 +39,7 @@ std::string OneOf(const std::vector<std::string>& texts) {
 }
 
 void Show(MatchController& match, const CareerResult& result) {
-    if (StageDefinition::showResultDialog) {
-        StageDefinition::showResultDialog(match, result);
-        return;
-    }
-    engine::Log::Warning("No career dialog in this scene: " + result.title + " - " + result.subtitle);
+    Service<CareerResultDisplay>::Get().Show(match, result);
 }
 
 }  // namespace
@@ -74,10 +67,10 @@ void PlayerCareerStages_StageGroupId::ReadJson(const AssetReader& reader) {
 
 // ---- game parameters ----------------------------------------------------------------------------------
 
-std::shared_ptr<MatchController::MatchParameters> GameParameters::GetMatchParameters() const {
-    auto parameters = MatchController::MatchParameters::CreateDefault();
+std::shared_ptr<MatchParameters> GameParameters::GetMatchParameters() const {
+    auto parameters = MatchParameters::CreateDefault();
     QZPlayerSettings& profile = QZPlayerSettings::instance();
-    parameters->gameMode = MatchController::GameMode::GameModeArcade;
+    parameters->gameMode = MatchGameMode::GameModeArcade;
     parameters->player1Name = profile.GetName();
     parameters->player1Flag = profile.Model().flag;
     parameters->player2Name = opponentName;
@@ -226,7 +219,7 @@ const StageDefinition::SubStageDefinition* StageDefinition::GetActiveSubstage() 
     return SubStageAt(progress.stage.playedGames);
 }
 
-std::shared_ptr<MatchController::MatchParameters> StageDefinition::GetMatchParameters() {
+std::shared_ptr<MatchParameters> StageDefinition::GetMatchParameters() {
     const GameParameters& game = isTutorial() || subStages.empty()
                                      ? gameParams
                                      : SubStageAt(stageProgress().stage.playedGames)->gameParams;

@@ -1,18 +1,19 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "match/MatchController.h"
 #include "match/services/MatchEventsDelegate.h"
+#include "match/services/MatchParameters.h"
+#include "profile/CareerResultDisplay.h"
 #include "profile/TickTime.h"
 #include "savedata/records/CareerScoreDAO.h"
 
 class AssetReader;
+class MatchController;
 class PlayerCareerStages;
 class PlayerCareer_StageProgress;
 
@@ -53,16 +54,6 @@ struct PlayerCareerStages_StageGroupId {
     void ReadJson(const AssetReader& reader);
 };
 
-// What a career match's result dialog shows.
-struct CareerResult {
-    std::string title;
-    std::string subtitle;
-    std::string text;
-    int activeStars = 0;
-    int coins = 0;
-    int newStars = 0;
-};
-
 // The settings of one career match and its stars and coins.
 class PlayerCareerStageDefinition_GameParameters {
 public:
@@ -85,8 +76,8 @@ public:
     int32_t timeoutSeconds = 0;
 
     // An arcade match against the opponent with the profile's name and flag.
-    std::shared_ptr<MatchController::MatchParameters> GetMatchParameters() const;
-    std::shared_ptr<MatchController::MatchParameters> GetMatchParameters(
+    std::shared_ptr<MatchParameters> GetMatchParameters() const;
+    std::shared_ptr<MatchParameters> GetMatchParameters(
         const PlayerCareerStageDefinition_StageDefinition&) const {
         return GetMatchParameters();
     }
@@ -155,10 +146,6 @@ public:
     int32_t index = 0;
     std::vector<SubStageDefinition> subStages;
 
-    // What shows a career match's result in the match scene: it hides the match's pause button and opens
-    // the match's career dialog. The match scene fills it in; while it is empty the result is only logged.
-    static std::function<void(MatchController&, const CareerResult&)> showResultDialog;
-
     // The stage's records, made when missing (not saved by the lookup). The score stays valid until
     // another stage's score is first looked up.
     CareerScoreDAO::StageScore& stageScore() const;
@@ -176,11 +163,12 @@ public:
     // The sub-stage a series is at (played clamped into the list); null without sub-stages.
     const SubStageDefinition* SubStageAt(int32_t played) const;
     // The match of the stage, or of the series' next sub-match, with this stage as its events delegate.
-    std::shared_ptr<MatchController::MatchParameters> GetMatchParameters();
+    std::shared_ptr<MatchParameters> GetMatchParameters();
     void Init(int32_t index, const PlayerCareerStages* stages);
 
     void StartMatch(MatchController& match) override;
     void MatchComplete(MatchController& match, int totalScoreDifference) override;
+    // Show the result of a lost or a won match through the career result display (CareerResultDisplay).
     void ShowLoseClasic(MatchController& match) const;
     void ShowWinDialog(const SubStageDefinition* subStage, MatchController& match, int stars, int coins,
                        int activeStars) const;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "match/MatchController.h"
+#include "match/services/MatchParameters.h"
 #include "savedata/records/AchivementsDAO.h"
 
 class QZStoryAchivementsController;
@@ -14,7 +14,7 @@ class QZStoryAchivementBase {
 public:
     // The report of one finished match.
     struct GameFinishedParams {
-        std::shared_ptr<MatchController::MatchParameters> initParameters;
+        std::shared_ptr<MatchParameters> initParameters;
         bool isPlayerWinner = false;
         int32_t coinsWon = 0;
     };

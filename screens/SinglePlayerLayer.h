@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "ui/UILayer.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "ui/LoadingLayer.h"
 
 struct LeagueMemberDAO;

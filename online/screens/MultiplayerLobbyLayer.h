@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Timeline.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "online/MultiplayerRooms.h"
 #include "online/QZNetwork.h"
 #include "ui/UILayer.h"

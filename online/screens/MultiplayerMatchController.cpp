@@ -17,7 +17,7 @@
 #include "match/BallBase.h"
 #include "match/CameraBehaviour.h"
 #include "match/HumanPlayer.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "match/MatchUI.h"
 #include "match/MessageMenu.h"
 #include "match/MultiplayerGameDone.h"

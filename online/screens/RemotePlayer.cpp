@@ -8,7 +8,7 @@
 #include "match/ArrowController.h"
 #include "match/BallBase.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "match/services/SinglePlayerBocceConfig.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "foundation/GameConstants.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "profile/PlayerCareer.h"
 #include "profile/screens/PlayerCareerDialog.h"
 #include "profile/screens/PlayerCareerLayer.h"

@@ -23,7 +23,7 @@
 #include "match/BallBase.h"
 #include "match/Court.h"
 #include "match/HumanPlayer.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "match/MatchUI.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "profile/QZPlayerSettings.h"

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "foundation/QZFormat.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "profile/LeagueController.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/TournamentController.h"

@@ -19,7 +19,10 @@
 #include "match/GameScreenPlayerDisplay.h"
 #include "match/HumanBoccePlayer.h"
 #include "match/UIScoredBall.h"
+#include "online/RoomServer.h"
+#include "online/screens/MultiplayerRoomSelect.h"
 #include "tests/match/ActionQueueTestSupport.h"
+#include "tests/ui/NavigationTestSupport.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -192,6 +195,50 @@ TEST_F(LocalMatchTest, TheScreenColoursThePlayersAndReportsHowTheMatchEnded) {
     // Cleaned up at once: the court objects are hidden and empty.
     EXPECT_FALSE(ui->gameObject()->activeSelf());
     EXPECT_TRUE(ui->balls.empty());
+}
+
+TEST_F(LocalMatchTest, AnOnlineMatchEndsOnTheRoomSelectLayerWithItsRoomClientStopped) {
+    struct Case {
+        const char* name;
+        bool stopUnderWay;
+        RoomServer::ConnectionState after;
+    };
+    for (const Case& c :
+         {Case{"the end stops the connection", false, RoomServer::ConnectionState::Disconnected},
+          Case{"a stop under way is left to finish", true, RoomServer::ConnectionState::Connecting}}) {
+        SCOPED_TRACE(c.name);
+        uitest::NavigationScene scene;
+        scene.Build();
+        SceneObject* career = scene.Layer("Career")->gameObject();
+        SceneObject* rooms = scene.Layer("RoomSelect")->gameObject();
+        rooms->AddComponent<MultiplayerRoomSelect>();
+        scene.nav->Push(career, true);
+        scene.nav->Push(rooms, true);
+        screen->Show(ga, scene.nav);
+        ASSERT_EQ(scene.nav->TopLayer(), screen->gameObject());
+
+        // The room client outlives the match's scene; the arguments only share it.
+        RoomServer* room = RoomServer::Create();
+        ga->roomServer = std::shared_ptr<RoomServer>(room, [](RoomServer*) {});
+        room->ConnectToRoom({"ws://127.0.0.1:9", "room", false, "p0", "token"});
+        engine::Routine stopping;
+        if (c.stopUnderWay) {
+            stopping = room->WaitAndStop(1.0f);
+            stopping.MoveNext();
+        }
+        ASSERT_EQ(room->connectionState(), RoomServer::ConnectionState::Connecting);
+
+        GameScreen::EndGameState state;
+        state.hasWinner = true;
+        screen->EndGameNoAnimation(state);
+        EXPECT_EQ(scene.nav->TopLayer(), rooms);
+        EXPECT_TRUE(rooms->activeSelf());
+        EXPECT_EQ(room->connectionState(), c.after);
+
+        ga->roomServer.reset();
+        engine::Object::DestroyImmediate(room->gameObject());
+        engine::Object::DestroyImmediate(scene.root);
+    }
 }
 
 TEST(GameScreenWidgetsTest, TheBallRowAndTheScoreColumnPlaceTheirIcons) {

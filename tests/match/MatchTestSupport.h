@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "match/MatchController.h"
-#include "match/MatchParameters.h"
 #include "tests/support/TestSupport.h"
 
 class BallBase;

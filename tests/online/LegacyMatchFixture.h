@@ -16,10 +16,9 @@
 #include "engine/core/SceneObject.h"
 #include "foundation/ConfigBase.h"
 #include "match/HumanPlayer.h"
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 #include "match/MatchUI.h"
 #include "match/TouchAim.h"
-#include "match/services/MatchSettingsSources.h"
 #include "online/MultiplayerRooms.h"
 #include "online/screens/MultiplayerMatchController.h"
 #include "online/screens/RemotePlayer.h"
@@ -53,10 +52,6 @@ protected:
         room.EloRatingK = kK;
         rooms->rooms.push_back(room);
         MultiplayerRooms::SetInstanceForTests(std::move(rooms));
-        MatchSettingsSources::roomRules = [this](int type) -> std::optional<MatchSettingsSources::RoomRules> {
-            if (type != static_cast<int>(MultiplayerRoomType::Rookie)) return std::nullopt;
-            return MatchSettingsSources::RoomRules{pointsToWin, kK};
-        };
         QZPlayerSettings::instance().Model().coins = 1000;
         QZPlayerSettings::instance().Model().eloRating = 1200;
         onlinetest::PairedNetwork::Join(local, peer);

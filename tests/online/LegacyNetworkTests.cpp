@@ -21,6 +21,7 @@
 #include "online/StandardDeserializer.h"
 #include "tests/online/PairedNetwork.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -123,6 +124,9 @@ protected:
         object->SetActive(active);
         return ball;
     }
+
+    // A ball looks for its match, whose settings read the profile: a data folder of the test's own.
+    testsupport::TempDataDir dataDir;
 };
 
 // Body lengths in the loopback encoding, after the 8-byte header.

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Services.h"
 #include "match/MatchController.h"
+#include "profile/CareerResultDisplay.h"
 #include "profile/PlayerCareer.h"
 #include "profile/PlayerCareerStages.h"
 #include "profile/QZPlayerSettings.h"
@@ -19,15 +21,26 @@ protected:
     // A match controller of the test's own: the career only passes it on to its dialog.
     class StandInMatch : public MatchController {};
 
+    // The career dialog of the test: it collects what it is asked to show.
+    class CollectedResults final : public CareerResultDisplay {
+    public:
+        explicit CollectedResults(CareerFixture& fixture) : fixture_(fixture) {}
+        void Show(MatchController& m, const CareerResult& r) override {
+            EXPECT_EQ(&m, &fixture_.match);
+            fixture_.results.push_back(r);
+        }
+
+    private:
+        CareerFixture& fixture_;
+    };
+
     void SetUp() override {
         ProfileFixture::SetUp();
-        StageDefinition::showResultDialog = [this](MatchController& m, const CareerResult& r) {
-            EXPECT_EQ(&m, &match);
-            results.push_back(r);
-        };
+        installedDisplay_ = &Service<CareerResultDisplay>::Get();
+        Service<CareerResultDisplay>::Install(collected_);
     }
     void TearDown() override {
-        StageDefinition::showResultDialog = nullptr;
+        Service<CareerResultDisplay>::Install(*installedDisplay_);
         ProfileFixture::TearDown();
     }
 
@@ -68,4 +81,8 @@ protected:
 
     StandInMatch match;
     std::vector<CareerResult> results;
+
+private:
+    CollectedResults collected_{*this};
+    CareerResultDisplay* installedDisplay_ = nullptr;
 };

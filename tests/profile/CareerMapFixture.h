@@ -8,7 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "profile/screens/PlayerCareerButton.h"
 #include "profile/screens/PlayerCareerDialog.h"
 #include "profile/screens/PlayerCareerLayer.h"

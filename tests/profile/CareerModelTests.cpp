@@ -5,7 +5,7 @@
 #include <chrono>
 #include <limits>
 
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "tests/profile/CareerFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/QZFileIO.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "platform/Analytics.h"
 #include "savedata/ProtoIO.h"
 #include "tests/profile/StoryFixture.h"

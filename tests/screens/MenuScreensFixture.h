@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
-#include "match/MatchParameters.h"
+#include "match/MatchController.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
 #include "screens/MenuScreenPrefabs.h"
@@ -33,7 +33,7 @@ protected:
 
     void SetUp() override {
         uitest::ResetWorld();
-        // The game's own wiring: matches take their players from the profile, league and tournaments.
+        // The game's own hooks: texts name the player from the profile.
         app::InstallHooks();
         engine::Clock::SetUtcNow(engine::Clock::FromCalendar(2026, 6, 1, 12));
         testsupport::ChangeConfig(

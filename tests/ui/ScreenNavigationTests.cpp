@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "match/MatchParameters.h"
-#include "match/services/MatchSettingsSources.h"
+#include "foundation/ConfigBase.h"
+#include "match/MatchController.h"
+#include "match/services/SinglePlayerBocceConfig.h"
+#include "online/MultiplayerRooms.h"
+#include "profile/LeagueController.h"
+#include "profile/QZPlayerSettings.h"
+#include "profile/Tournament.h"
 #include "savedata/records/LeagueMemberDAO.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 #include "ui/BackgroundContainer.h"
 #include "ui/ScreenNavigation.h"
@@ -19,12 +26,19 @@ using MatchParameters = MatchController::MatchParameters;
 
 namespace {
 
+// The match settings read the profile, the league, the tournaments and the room table: a data folder of
+// the test's own, saved locally.
+void UseFreshProfile() {
+    uitest::ResetWorld();
+    testsupport::UseConfig(
+        [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
+    MatchController::SetInitParameters(nullptr);
+}
+
 class ScreenNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        uitest::ResetWorld();
-        MatchSettingsSources::Reset();
-        MatchController::SetInitParameters(nullptr);
+        UseFreshProfile();
         loads.clear();
         SceneManager::Register("NewMenuScene", [this] { loads.push_back("NewMenuScene"); });
         SceneManager::Register("MatchScene", [this] { loads.push_back("MatchScene"); });
@@ -35,7 +49,6 @@ protected:
     }
     void TearDown() override {
         uitest::ResetWorld();
-        MatchSettingsSources::Reset();
         MatchController::SetInitParameters(nullptr);
     }
 
@@ -43,6 +56,7 @@ protected:
         for (int i = 0; i < 10 && loads.empty(); ++i) Engine::Step(0.05f);
     }
 
+    testsupport::TempDataDir dataDir;
     uitest::NavigationScene scene;
     ScreenNavigation* navigation = nullptr;
     std::vector<std::string> loads;
@@ -79,10 +93,15 @@ TEST_F(ScreenNavigationTest, LoadMatchHandsOverTheCallersRecordItself) {
 }
 
 TEST_F(ScreenNavigationTest, LoadMultiplayerMatchCopiesItsRecordAtTheCall) {
-    MatchSettingsSources::roomRules = [](int roomType) -> std::optional<MatchSettingsSources::RoomRules> {
-        if (roomType == 2) return MatchSettingsSources::RoomRules{7, 32};
-        return std::nullopt;
-    };
+    auto rooms = std::make_unique<MultiplayerRooms>();
+    MultiplayerRooms::RoomInfo rookie;
+    rookie.room = MultiplayerRoomType::Rookie;
+    rookie.scoreToWin = 7;
+    rookie.EloRatingK = 32;
+    MultiplayerRooms::RoomInfo second = rookie;
+    second.scoreToWin = 9;  // only the first room of a type counts
+    rooms->rooms = {rookie, second};
+    MultiplayerRooms::SetInstanceForTests(std::move(rooms));
     MatchParameters::MultiplayerParams mp;
     mp.opponentName = "Bob";
     mp.opponentFlag = 9;
@@ -113,23 +132,14 @@ TEST_F(ScreenNavigationTest, ASecondLoadBeforeTheFadeEndsReplacesTheFirst) {
 }
 
 TEST_F(ScreenNavigationTest, LeagueAndTournamentMatchesTakeTheirOpponentWhenTheCoverIsUp) {
-    MatchSettingsSources::profileName = [] { return std::optional<std::string>("Ann"); };
-    MatchSettingsSources::profileFlag = [] { return 3; };
-    MatchSettingsSources::leagueHumanPlayer = [] {
-        LeagueMemberDAO human;
-        human.name = "Ann";
-        human.flag = 4;
-        human.isHuman = true;
-        return human;
-    };
-    // Tournaments belong to the progression code; here a stand-in address and a test-owned bracket.
-    LeagueMemberDAO next;
-    alignas(8) char tournamentStorage[8] = {};
-    auto* tournament = reinterpret_cast<Tournament*>(tournamentStorage);
-    MatchSettingsSources::tournamentNextOpponent = [&](Tournament& t) -> std::optional<LeagueMemberDAO> {
-        if (&t != tournament) return std::nullopt;
-        return next;
-    };
+    QZPlayerSettings::instance().Model().name = "Ann";
+    QZPlayerSettings::instance().Model().flag = 3;
+    // The league's own entry for the player, under a flag of its own.
+    LeagueController::instance().CreateLeagueWithFlag(4, "Ann");
+    Tournament bracket(0);
+    bracket.CreateTournament();
+    Tournament* tournament = &bracket;
+    ASSERT_TRUE(tournament->NextOpponent());
 
     LeagueMemberDAO opponent;
     opponent.name = "Rival";
@@ -150,10 +160,10 @@ TEST_F(ScreenNavigationTest, LeagueAndTournamentMatchesTakeTheirOpponentWhenTheC
     scene = {};
     scene.Build();
     navigation = SceneObject::Create("ScreenNavigation", scene.root)->AddComponent<ScreenNavigation>();
-    next.name = "First";
+    tournament->NextOpponent()->name = "First";
     navigation->LoadTournamentMatch(tournament);
-    next.name = "Second";
-    next.difficulty = 0;
+    tournament->NextOpponent()->name = "Second";
+    tournament->NextOpponent()->difficulty = 0;
     StepUntilLoaded();
     auto cup = MatchController::InitParameters();
     EXPECT_EQ(cup->gameMode, MatchController::GameMode::GameModeTournament);
@@ -165,12 +175,10 @@ TEST_F(ScreenNavigationTest, LeagueAndTournamentMatchesTakeTheirOpponentWhenTheC
 }
 
 TEST_F(ScreenNavigationTest, ATournamentWithoutANextOpponentStartsNoMatch) {
-    MatchSettingsSources::tournamentNextOpponent = [](Tournament&) -> std::optional<LeagueMemberDAO> {
-        return std::nullopt;
-    };
-    alignas(8) char tournamentStorage[8] = {};
+    Tournament notCreated(1);
+    ASSERT_FALSE(notCreated.NextOpponent());
     engine::Log::Capture log;
-    navigation->LoadTournamentMatch(reinterpret_cast<Tournament*>(tournamentStorage));
+    navigation->LoadTournamentMatch(&notCreated);
     for (int i = 0; i < 10; ++i) Engine::Step(0.05f);
     EXPECT_TRUE(loads.empty());
     EXPECT_TRUE(log.ContainsSubstring("without a next opponent"));
@@ -199,11 +207,27 @@ TEST_F(ScreenNavigationTest, BackgroundIsShownAndHiddenThroughTheRegistry) {
 
 // ---- the settings record ------------------------------------------------------------------------------
 
-TEST(MatchParametersTest, DefaultsFollowTheProfile) {
-    MatchSettingsSources::Reset();
-    MatchController::SetInitParameters(nullptr);
-    MatchSettingsSources::profileName = [] { return std::optional<std::string>("Anonymous"); };
-    MatchSettingsSources::profileFlag = [] { return 12; };
+class MatchParametersTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseFreshProfile(); }
+    void TearDown() override {
+        uitest::ResetWorld();
+        MatchController::SetInitParameters(nullptr);
+    }
+
+    static void UseBallPresets(int count) {
+        auto presets = std::make_unique<SinglePlayerBocceConfig>();
+        presets->bocce.resize(static_cast<size_t>(count));
+        SinglePlayerBocceConfig::SetInstanceForTests(std::move(presets));
+    }
+
+    testsupport::TempDataDir dataDir;
+};
+
+TEST_F(MatchParametersTest, DefaultsFollowTheProfile) {
+    UseBallPresets(0);
+    QZPlayerSettings::instance().Model().flag = 12;
+    ASSERT_EQ(QZPlayerSettings::instance().Name(), "Anonymous");  // a fresh profile has no name
     auto p = MatchParameters::CreateDefault();
     EXPECT_EQ(p->player1Name, "You");
     EXPECT_EQ(p->player1Flag, 12);
@@ -213,10 +237,10 @@ TEST(MatchParametersTest, DefaultsFollowTheProfile) {
     EXPECT_EQ(p->gameMode, MatchController::GameMode::GameModePassToPlay);
     EXPECT_EQ(p->SinglePlayerOpponentBocce, 0);
 
-    MatchSettingsSources::profileName = [] { return std::optional<std::string>("Anonymous2"); };
+    QZPlayerSettings::instance().Model().name = "Anonymous2";
     EXPECT_EQ(MatchParameters::CreateDefault()->player1Name, "Anonymous2");
 
-    MatchSettingsSources::opponentBallPresets = [] { return 3; };
+    UseBallPresets(3);
     bool sawZero = false, sawOne = false;
     for (int i = 0; i < 200; ++i) {
         int v = MatchParameters::CreateDefault()->SinglePlayerOpponentBocce;
@@ -229,20 +253,42 @@ TEST(MatchParametersTest, DefaultsFollowTheProfile) {
     auto first = MatchController::InitParameters();
     ASSERT_TRUE(first);
     EXPECT_EQ(MatchController::InitParameters(), first);  // stored on the first read
-    MatchSettingsSources::Reset();
-    MatchController::SetInitParameters(nullptr);
 }
 
-TEST(MatchParametersTest, MultiplayerToAnUnknownRoomKeepsTheDefaultRules) {
-    MatchSettingsSources::Reset();
-    MatchParameters::MultiplayerParams mp;
-    mp.roomType = 5;
-    mp.bocceInfo = {{1, 2}};
+TEST_F(MatchParametersTest, ALeagueMatchWithoutALeagueIsPlayedAsYou) {
+    QZPlayerSettings::instance().Model().name = "Ann";
+    QZPlayerSettings::instance().Model().flag = 3;
+    LeagueMemberDAO opponent;
+    opponent.name = "Rival";
     auto p = MatchParameters::CreateDefault();
-    p->SetMultiplayer(mp);
-    EXPECT_EQ(p->numPointsToWin, 10);
-    EXPECT_EQ(p->EloRatingK, 0);
-    EXPECT_EQ(p->multiplayerParams.bocceInfo, mp.bocceInfo);
+    p->SetLeague(opponent);
+    EXPECT_EQ(p->player1Name, "You");
+    EXPECT_EQ(p->player1Flag, 0);
+    EXPECT_EQ(p->player2Name, "Rival");
+}
+
+TEST_F(MatchParametersTest, MultiplayerToAnUnknownRoomKeepsTheDefaultRules) {
+    struct Case {
+        const char* name;
+        bool table;
+    };
+    for (const Case& c : {Case{"a table without the room", true}, Case{"no room table", false}}) {
+        SCOPED_TRACE(c.name);
+        auto rooms = std::make_unique<MultiplayerRooms>();
+        MultiplayerRooms::RoomInfo pro;
+        pro.room = MultiplayerRoomType::Pro;
+        pro.scoreToWin = 7;
+        rooms->rooms = {pro};
+        MultiplayerRooms::SetInstanceForTests(c.table ? std::move(rooms) : nullptr);
+        MatchParameters::MultiplayerParams mp;
+        mp.roomType = 5;
+        mp.bocceInfo = {{1, 2}};
+        auto p = MatchParameters::CreateDefault();
+        p->SetMultiplayer(mp);
+        EXPECT_EQ(p->numPointsToWin, 10);
+        EXPECT_EQ(p->EloRatingK, 0);
+        EXPECT_EQ(p->multiplayerParams.bocceInfo, mp.bocceInfo);
+    }
 
     auto cup = MatchParameters::CreateDefault();
     EXPECT_FALSE(cup->SetTournament(nullptr));  // no tournament: refused, the record as it was

@@ -1,21 +1,34 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match/services/ArenaType.h"
 #include "match/services/BoccePlayerDefinition.h"
-#include "match/MatchController.h"
 #include "match/services/SinglePlayerBocceConfig.h"
 
 struct LeagueMemberDAO;
+class MatchController;
 class MatchEventsDelegate;
 class Tournament;
 
-// The settings of one classic match. Made with the defaults of a pass-and-play match against the computer
-// and turned into a league, tournament or legacy online match by the setters.
-class MatchController::MatchParameters {
+// The kind of a classic match (MatchController::GameMode).
+enum class MatchGameMode : int32_t {
+    GameModeArcade = 0,
+    GameModePassToPlay = 1,
+    GameModeLeague = 2,
+    GameModeTournament = 3,
+    GameModeMultiplayer = 4,
+};
+
+// The settings of one classic match (MatchController::MatchParameters). Made with the defaults of a
+// pass-and-play match against the computer and turned into a league, tournament or legacy online match by
+// the setters.
+class MatchParameters {
 public:
+    using GameMode = MatchGameMode;
+
     // A legacy online match; copied whole.
     struct MultiplayerParams {
         std::string opponentName;
@@ -59,15 +72,19 @@ public:
     // its skills for the process).
     const BoccePlayerDefinition::SkillDefinition* aiSkill = nullptr;
 
-    // Reads the profile's name and flag and draws the opponent's ball look.
+    // Reads the profile's name and flag and draws the opponent's ball look from the single-player ball
+    // presets.
     MatchParameters();
 
     static std::shared_ptr<MatchParameters> CreateDefault();
 
+    // The player's name and flag from the league, the opponent's name, flag and difficulty.
     void SetLeague(const LeagueMemberDAO& opponent);
     // False, with nothing changed but the log, when the tournament has no next opponent: such a match
     // is not to be played.
     bool SetTournament(Tournament* tournament);
+    // The point target and rating factor are those of the first online room of the room type; an unknown
+    // room keeps the defaults.
     void SetMultiplayer(const MultiplayerParams& mp);
 
     void OnStartMatch(MatchController& controller);

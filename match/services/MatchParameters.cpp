@@ -1,44 +1,21 @@
-#include "match/MatchParameters.h"
+#include "match/services/MatchParameters.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "match/services/MatchEventsDelegate.h"
-#include "match/services/MatchSettingsSources.h"
+#include "online/MultiplayerRooms.h"
+#include "profile/LeagueController.h"
+#include "profile/QZPlayerSettings.h"
+#include "profile/Tournament.h"
 #include "savedata/records/LeagueMemberDAO.h"
 
-using MatchParameters = MatchController::MatchParameters;
-
-namespace {
-std::shared_ptr<MatchParameters>& StoredParameters() {
-    static std::shared_ptr<MatchParameters> stored;
-    static bool resetWithEngine = [] {
-        engine::Engine::AfterReset().Add([] { stored.reset(); });
-        return true;
-    }();
-    (void)resetWithEngine;
-    return stored;
-}
-}  // namespace
-
-std::shared_ptr<MatchParameters> MatchController::InitParameters() {
-    auto& stored = StoredParameters();
-    if (!stored) stored = MatchParameters::CreateDefault();
-    return stored;
-}
-
-void MatchController::SetInitParameters(std::shared_ptr<MatchParameters> parameters) {
-    StoredParameters() = std::move(parameters);
-}
-
 MatchParameters::MatchParameters() {
-    if (MatchSettingsSources::profileFlag) player1Flag = MatchSettingsSources::profileFlag();
-    std::optional<std::string> name;
-    if (MatchSettingsSources::profileName) name = MatchSettingsSources::profileName();
-    // Without a profile, the name of a fresh one.
-    player1Name = name.value_or("Anonymous");
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    player1Flag = profile.Model().flag;
+    player1Name = profile.Name();
     if (player1Name == "Anonymous") player1Name = "You";
-    int presets = MatchSettingsSources::opponentBallPresets ? MatchSettingsSources::opponentBallPresets() : 0;
+    const SinglePlayerBocceConfig* config = SinglePlayerBocceConfig::instance();
+    int presets = config ? static_cast<int>(config->bocce.size()) : 0;
     // The last preset is never drawn.
     SinglePlayerOpponentBocce = engine::Random::Range(0, presets - 1);
 }
@@ -49,13 +26,7 @@ std::shared_ptr<MatchParameters> MatchParameters::CreateDefault() {
 
 void MatchParameters::SetLeague(const LeagueMemberDAO& opponent) {
     gameMode = GameMode::GameModeLeague;
-    LeagueMemberDAO human;
-    if (MatchSettingsSources::leagueHumanPlayer) {
-        human = MatchSettingsSources::leagueHumanPlayer();
-    } else {
-        human.name = "You";
-        human.isHuman = true;
-    }
+    const LeagueMemberDAO& human = LeagueController::instance().HumanPlayer();
     player1Name = human.name.value_or("");
     player1Flag = human.flag;
     player2Name = opponent.name.value_or("");
@@ -64,9 +35,7 @@ void MatchParameters::SetLeague(const LeagueMemberDAO& opponent) {
 }
 
 bool MatchParameters::SetTournament(Tournament* t) {
-    std::optional<LeagueMemberDAO> opponent;
-    if (t && MatchSettingsSources::tournamentNextOpponent)
-        opponent = MatchSettingsSources::tournamentNextOpponent(*t);
+    const LeagueMemberDAO* opponent = t ? t->NextOpponent() : nullptr;
     if (!opponent) {
         engine::Log::Error("Tournament match without a next opponent: not started");
         return false;
@@ -84,8 +53,9 @@ void MatchParameters::SetMultiplayer(const MultiplayerParams& mp) {
     player2Flag = mp.opponentFlag;
     gameMode = GameMode::GameModeMultiplayer;
     activePlayerTag = mp.activeTag;
-    std::optional<MatchSettingsSources::RoomRules> room;
-    if (MatchSettingsSources::roomRules) room = MatchSettingsSources::roomRules(mp.roomType);
+    const MultiplayerRooms* rooms = MultiplayerRooms::instance();
+    const MultiplayerRooms::RoomInfo* room =
+        rooms ? rooms->FindRoomByType(static_cast<MultiplayerRoomType>(mp.roomType)) : nullptr;
     if (room) {
         numPointsToWin = room->scoreToWin;
         EloRatingK = room->EloRatingK;
