@@ -42,29 +42,29 @@ void LeaderboardPositionInfoManager::GetPlayerPostion(const std::string& playerI
     }
     engine::Log::Info("Starting Get Player Position List");
     engine::Ref<LeaderboardPositionInfoManager> self(this);
-    backend->GetPlayerPositionList(
-        request, [self, request, onComplete](QZServerRequestsBackend::ServerRequest& done) {
-            using Status = QZServerRequestsBackend::ServerRequest::RequestStatus;
-            engine::Log::Info("End Get Player Position List " +
-                              QZServerRequestsBackend::ServerRequest::NameOf(done.status));
-            if (done.status != Status::Success) {
-                if (onComplete) onComplete(nullptr);
-                return;
-            }
-            const PlayerPositions* answer = request->response();
-            if (answer) LogPositions(*answer);
-            const PlayerPosition* first = answer && !answer->players.empty() ? &answer->players.front() : nullptr;
-            LeaderboardPositionInfoManager* manager = self.get();
-            if (manager && first) {
-                manager->AddPlayerPositionFromExternalSource(first);
-                first = &manager->playerPositions.back();
-            }
-            if (onComplete) onComplete(first);
-        });
+    backend->GetPlayerPositionList(request, [self, request,
+                                             onComplete](QZServerRequestsBackend::ServerRequest& done) {
+        using Status = QZServerRequestsBackend::ServerRequest::RequestStatus;
+        engine::Log::Info("End Get Player Position List " +
+                          QZServerRequestsBackend::ServerRequest::NameOf(done.status));
+        if (done.status != Status::Success) {
+            if (onComplete) onComplete(nullptr);
+            return;
+        }
+        const PlayerPositions* answer = request->response();
+        if (answer) LogPositions(*answer);
+        const PlayerPosition* first = answer && !answer->players.empty() ? &answer->players.front() : nullptr;
+        LeaderboardPositionInfoManager* manager = self.get();
+        if (manager && first) {
+            manager->AddPlayerPositionFromExternalSource(first);
+            first = &manager->playerPositions.back();
+        }
+        if (onComplete) onComplete(first);
+    });
 }
 
-const LeaderboardPositionInfoManager::PlayerPosition* LeaderboardPositionInfoManager::TryGetPlayerFromCachedList(
-    const std::string& playerId) const {
+const LeaderboardPositionInfoManager::PlayerPosition*
+LeaderboardPositionInfoManager::TryGetPlayerFromCachedList(const std::string& playerId) const {
     for (const PlayerPosition& position : playerPositions)
         if (position.playerId == playerId) return &position;
     return nullptr;

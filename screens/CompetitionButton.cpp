@@ -10,9 +10,13 @@
 
 using Backend = QZServerRequestsBackend;
 
-void CompetitionButton::Awake() { UITools::ChangeText(label.get(), "Competition"); }
+void CompetitionButton::Awake() {
+    UITools::ChangeText(label.get(), "Competition");
+}
 
-void CompetitionButton::OnEnable() { LoadActiveCompetitionRequest(); }
+void CompetitionButton::OnEnable() {
+    LoadActiveCompetitionRequest();
+}
 
 void CompetitionButton::LoadActiveCompetitionRequest() {
     Backend* backend = Backend::instance();

@@ -36,14 +36,16 @@ std::string LeaderboardEntry::FirstWord(const std::string& name) {
     return name.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-void LeaderboardEntry::InitEntry(const Lead_Leaderboard_Ranking& ranking, bool isPlayer, engine::Color colour) {
+void LeaderboardEntry::InitEntry(const Lead_Leaderboard_Ranking& ranking, bool isPlayer,
+                                 engine::Color colour) {
     UITools::ChangeText(rankLabel.get(), std::to_string(int64_t(ranking.leaderboardIndex) + 1) + ".");
     UITools::ChangeText(starLabel.get(), ranking.stars);
     UITools::ChangeText(nameLabel.get(), FirstWord(ranking.name));
     SetColor(colour);
     if (std::optional<int32_t> points = ReadInt(ranking.score))
         UITools::ChangeText(score.get(), QZFormat::FormatPrice(*points, false));
-    if (std::optional<int32_t> stars = ReadInt(ranking.stars)) UITools::ChangeText(rankNameLabel.get(), *stars);
+    if (std::optional<int32_t> stars = ReadInt(ranking.stars))
+        UITools::ChangeText(rankNameLabel.get(), *stars);
     if (engine::Sprite* background = bck.get()) {
         background->SetColor(isPlayer ? playerColour : opponentColour);
         UITools::ChangeSprite(background, isPlayer ? playerSprite : opponentSprite);
@@ -97,7 +99,9 @@ void LeaderboardSegmentedPrizeEntry::Init(const Lead_SegmentedLeaderboard_RankRa
     UITools::ChangeText(tokensLabel.get(), prize.tokens);
 }
 
-void EntriesBehindPlayer::ChangeText(const std::string& text) { UITools::ChangeText(label.get(), text); }
+void EntriesBehindPlayer::ChangeText(const std::string& text) {
+    UITools::ChangeText(label.get(), text);
+}
 
 void WinningsDisplayLayer::UpdateWinnings(const std::optional<LeaderboardsAdapter::ClientPrize>& prize) {
     if (prize) {

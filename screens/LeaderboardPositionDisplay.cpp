@@ -71,7 +71,8 @@ const LeaderboardPositionDisplay::PlayerPosition::LeadPosition* LeaderboardPosit
 std::string LeaderboardPositionDisplay::PositionText(const PlayerPosition* position) {
     const PlayerPosition::LeadPosition* lead = RankedLead(position);
     if (!lead) return kNotRanked;
-    if (!lead->prize || lead->prize->name.empty()) return std::to_string(int64_t(lead->leaderboardIndex) + 1) + " place";
+    if (!lead->prize || lead->prize->name.empty())
+        return std::to_string(int64_t(lead->leaderboardIndex) + 1) + " place";
     return lead->prize->name;
 }
 
@@ -84,7 +85,8 @@ int32_t LeaderboardPositionDisplay::PlacesGained(const PlayerPosition& now, cons
     return change > INT32_MAX ? INT32_MAX : change < 0 ? 0 : int32_t(change);
 }
 
-void LeaderboardPositionDisplay::ShowPosition(const PlayerPosition* position, const OldPositionInfo* oldPosition) {
+void LeaderboardPositionDisplay::ShowPosition(const PlayerPosition* position,
+                                              const OldPositionInfo* oldPosition) {
     StopLoadingDisplay();
     if (RankedLead(position)) {
         UITools::SetColor(bckSprite.get(), engine::Color::white());

@@ -31,7 +31,8 @@ void LeaderboardsInfoButton::UpdateView() {
     QZPrizesBackend* prizes = QZPrizesBackend::instance();
     const bool active = prizes && prizes->HasActiveCompTimestamp();
     if (active)
-        UITools::ChangeText(leaderboardButtonLabel.get(), "League: " + QZFormat::FormatTimeSpan(prizes->TimeToCompEnd()));
+        UITools::ChangeText(leaderboardButtonLabel.get(),
+                            "League: " + QZFormat::FormatTimeSpan(prizes->TimeToCompEnd()));
     else
         UITools::ChangeText(leaderboardButtonLabel.get(), "Leaderboards");
     prevIsActive = active;

@@ -132,7 +132,8 @@ void LeaderboardsLayer::ShowInfo() {
 void LeaderboardsLayer::SetLoadingText(const std::string& text, bool visible) {
     if (engine::SceneObject* object = loadingText.get()) {
         if (visible) object->SetActive(true);
-        if (auto* label = object->GetComponentInChildren<engine::Label>(true)) UITools::ChangeText(label, text);
+        if (auto* label = object->GetComponentInChildren<engine::Label>(true))
+            UITools::ChangeText(label, text);
         if (!visible) object->SetActive(false);
     }
 }
@@ -178,7 +179,8 @@ void LeaderboardsLayer::LeaderboardReceived(Backend::ServerRequest& request) {
     cachedLead.reset();
     if (request.status == Backend::ServerRequest::RequestStatus::Success) {
         if (auto* plain = dynamic_cast<Backend::LeaderboardsRequest*>(&request)) {
-            if (Lead* lead = plain->response()) cachedLead = LeaderboardsAdapter(std::make_shared<Lead>(*lead));
+            if (Lead* lead = plain->response())
+                cachedLead = LeaderboardsAdapter(std::make_shared<Lead>(*lead));
         } else if (auto* segmented = dynamic_cast<Backend::SegmentedLeaderboardsRequest*>(&request)) {
             if (CombinationLeads* leads = segmented->response())
                 cachedLead = LeaderboardsAdapter(std::make_shared<CombinationLeads>(*leads));
@@ -196,7 +198,8 @@ void LeaderboardsLayer::LeaderboardSet(const LeaderboardsAdapter& adapter) {
 // ---- building -------------------------------------------------------------------------------------------
 
 LeaderboardsAdapter::SingleLeaderboardAdapter* LeaderboardsLayer::ActiveBoard() const {
-    if (!cachedLead || activeTabId < 0 || size_t(activeTabId) >= cachedLead->leaderboards.size()) return nullptr;
+    if (!cachedLead || activeTabId < 0 || size_t(activeTabId) >= cachedLead->leaderboards.size())
+        return nullptr;
     return cachedLead->leaderboards[size_t(activeTabId)].get();
 }
 
@@ -406,7 +409,8 @@ void LeaderboardsLayer::AddEntryUnavailable(int n) {
 void LeaderboardsLayer::HideUnusedEntries(size_t rankings, size_t gaps) {
     for (size_t i = rankings; i < leadItems.size(); ++i) UITools::SetActive(leadItems[i].get(), false);
     for (size_t i = gaps; i < emptyEntries.size(); ++i) UITools::SetActive(emptyEntries[i].get(), false);
-    for (const engine::Ref<LeaderboardSegmentedPrizeEntry>& row : prizeItems) UITools::SetActive(row.get(), false);
+    for (const engine::Ref<LeaderboardSegmentedPrizeEntry>& row : prizeItems)
+        UITools::SetActive(row.get(), false);
 }
 
 void LeaderboardsLayer::HideAllRows() {
@@ -418,7 +422,8 @@ void LeaderboardsLayer::GeneratePlayerStats() {
     if (board && board->isPlayerRanked()) {
         UITools::SetActive(leadEntryUnavailableObject.get(), false);
         UITools::SetActive(leadEntryObject.get(), true);
-        if (LeaderboardEntry* entry = playerEntry.get()) entry->InitEntry(*board->player(), true, engine::Color::white());
+        if (LeaderboardEntry* entry = playerEntry.get())
+            entry->InitEntry(*board->player(), true, engine::Color::white());
     } else {
         UITools::SetActive(leadEntryObject.get(), false);
         UITools::SetActive(leadEntryUnavailableObject.get(), true);
@@ -433,8 +438,9 @@ void LeaderboardsLayer::UpdatePrizes() {
         UITools::SetActive(prizeGroup.get(), true);
         const bool coins = prizes[0].coins > 0;
         for (size_t i = 0; i < 3; ++i)
-            UITools::ChangeText(labels[i].get(),
-                                QZFormat::FormatWinnings(coins ? prizes[i].coins : prizes[i].cash, 1000000, 1000));
+            UITools::ChangeText(
+                labels[i].get(),
+                QZFormat::FormatWinnings(coins ? prizes[i].coins : prizes[i].cash, 1000000, 1000));
         UITools::ChangeSprite(WinCurrency.get(), coins ? "money 4" : "money 7");
     } else {
         UITools::SetActive(prizeGroup.get(), false);

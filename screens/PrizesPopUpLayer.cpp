@@ -80,8 +80,8 @@ void PrizesPopUpLayer::OnEnable() {
     UITools::ChangeText(subHeader.get(), preamble + " " + QZFormat::RandomFrom(kCheers).value_or(""));
     StopAllRoutines();
     if (!winningsEntries.empty() && winningsEntries.front())
-        StartRoutine(UITools::DoAlignToTopOnScroll(winningsEntries.front()->gameObject()->GetComponent<engine::Widget>(),
-                                                   prizesView.get(), -30, 4));
+        StartRoutine(UITools::DoAlignToTopOnScroll(
+            winningsEntries.front()->gameObject()->GetComponent<engine::Widget>(), prizesView.get(), -30, 4));
     for (const WinningsParticle& effect : particles) {
         Particle2D* particle = effect.particle.get();
         if (!particle || !Celebrates(effect)) continue;

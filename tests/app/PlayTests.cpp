@@ -368,9 +368,9 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
     answer.body = *proto::Encode(lead);
     server.Script("comp/lead", answer);
 
-    ProgramRun run = RunProgram("", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n",
-                                std::string(DeploymentSecrets::kPathVariable) + "='" +
-                                    secrets.File(".secrets.json").string() + "' ");
+    ProgramRun run = RunProgram(
+        "", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n",
+        std::string(DeploymentSecrets::kPathVariable) + "='" + secrets.File(".secrets.json").string() + "' ");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto startingWith = [&](const std::string& prefix, int from) {
         for (int i = std::max(from, 0); i < static_cast<int>(run.lines.size()); ++i)
@@ -387,7 +387,8 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
     const int league = Find(run.lines, "Gold League", screen);
     ASSERT_GT(league, screen);
     EXPECT_EQ(startingWith("Ends in: 2h 59m ", league), league + 1);
-    for (const char* text : {"1.  Rosa  5 000", "2.  Marco  4 000", "Not Ranked", "You: Not Ranked", "[1] Gold"})
+    for (const char* text :
+         {"1.  Rosa  5 000", "2.  Marco  4 000", "Not Ranked", "You: Not Ranked", "[1] Gold"})
         EXPECT_GT(Find(run.lines, text, league), league) << text;
     EXPECT_EQ(server.RequestsTo("comp/lead").size(), 1u);
     EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", league), league);

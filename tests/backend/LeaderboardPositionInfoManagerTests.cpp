@@ -39,9 +39,8 @@ protected:
     // Asks and steps until the callback; gives what it got.
     std::optional<std::optional<Position>> Ask(const std::string& pid) {
         std::optional<std::optional<Position>> got;
-        LeaderboardPositionInfoManager::instance()->GetPlayerPostion(pid, [&](const Position* position) {
-            got = position ? std::optional(*position) : std::nullopt;
-        });
+        LeaderboardPositionInfoManager::instance()->GetPlayerPostion(
+            pid, [&](const Position* position) { got = position ? std::optional(*position) : std::nullopt; });
         StepUntil([&] { return got.has_value(); });
         return got;
     }
@@ -71,9 +70,8 @@ TEST_F(LeaderboardPositionInfoManagerTest, AnAnswerIsCachedAndTheSecondQuestionN
 
     // At once, from the cache.
     bool called = false;
-    LeaderboardPositionInfoManager::instance()->GetPlayerPostion("p7", [&](const Position* position) {
-        called = position && position->playerId == "p7";
-    });
+    LeaderboardPositionInfoManager::instance()->GetPlayerPostion(
+        "p7", [&](const Position* position) { called = position && position->playerId == "p7"; });
     EXPECT_TRUE(called);
     EXPECT_EQ(server.RequestsTo("comp/getPositions").size(), 1u);
 }

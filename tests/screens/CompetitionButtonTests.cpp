@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         MenuScreensFixture::SetUp();
         server.WriteSecrets(dataDir);
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     std::string Caption() { return Text("MainMenu/Competition/Label"); }
     bool StepUntilServed(const std::function<bool()>& done) {

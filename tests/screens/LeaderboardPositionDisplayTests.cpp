@@ -38,8 +38,12 @@ TEST(LeaderboardPositionDisplayText, APlaceReadsAsItsNumberOrItsPrize) {
         const char* text;
     };
     const Case cases[] = {
-        {At(4), "5 place"},       {At(4, 100, ""), "5 place"}, {At(4, 100, "Top 5%"), "Top 5%"},
-        {At(0), "1 place"},       {At(-2), "Not Ranked "},     {At(-1), "Not Ranked "},
+        {At(4), "5 place"},
+        {At(4, 100, ""), "5 place"},
+        {At(4, 100, "Top 5%"), "Top 5%"},
+        {At(0), "1 place"},
+        {At(-2), "Not Ranked "},
+        {At(-1), "Not Ranked "},
         {std::nullopt, "Not Ranked "},
     };
     for (const Case& c : cases) {
@@ -79,7 +83,8 @@ protected:
         display->myLoader = engine::SceneObject::Create("Loader", object)->AddComponent<engine::Label>();
         display->leadPosChangeObject = engine::SceneObject::Create("Arrow", object);
         display->leadPosChangeLabel =
-            engine::SceneObject::Create("Change", display->leadPosChangeObject.get())->AddComponent<engine::Label>();
+            engine::SceneObject::Create("Change", display->leadPosChangeObject.get())
+                ->AddComponent<engine::Label>();
         object->SetActive(true);
     }
     void Answer(const PlayerPositions& positions, int status = 200) {
@@ -141,7 +146,8 @@ TEST_F(LeaderboardPositionDisplayTest, AnAnswerForAnEarlierPlayerDoesNotReplaceT
     display->FetchPlayerInfo("first", nullptr);
     display->FetchPlayerInfo("second", nullptr);
     EXPECT_EQ(display->myLabel->text(), "1 place");
-    ASSERT_TRUE(StepUntil([&] { return LeaderboardPositionInfoManager::instance()->playerPositions.size() == 2; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return LeaderboardPositionInfoManager::instance()->playerPositions.size() == 2; }));
     EXPECT_EQ(display->myLabel->text(), "1 place");
     EXPECT_EQ(display->pid, "second");
 }

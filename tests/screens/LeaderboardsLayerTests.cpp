@@ -4,12 +4,14 @@
 #include <cctype>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "backend/LeaderboardsAdapter.h"
+#include "backend/QZPrizesBackend.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -17,11 +19,13 @@
 #include "savedata/records/ProtoCodec.h"
 #include "screens/LeaderboardEntry.h"
 #include "screens/LeaderboardsButton.h"
+#include "screens/LeaderboardsInfoButton.h"
 #include "screens/LeaderboardsLayer.h"
 #include "screens/TopPanel.h"
 #include "tests/screens/MenuScreensFixture.h"
 #include "tests/support/LocalBackend.h"
 #include "ui/SettingsUI.h"
+#include "ui/UIPrefabs.h"
 
 namespace {
 
@@ -63,10 +67,12 @@ protected:
     void SetUp() override {
         MenuScreensFixture::SetUp();
         server.WriteSecrets(dataDir);
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     void TearDown() override {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         MenuScreensFixture::TearDown();
     }
 
@@ -103,8 +109,8 @@ protected:
         engine::SceneObject* object = Find(path);
         return object && object->activeInHierarchy();
     }
-    bool StepUntilServed(const std::function<bool()>& done) {
-        for (int i = 0; i < 2500; ++i) {
+    bool StepUntilServed(const std::function<bool()>& done, int frames = 2500) {
+        for (int i = 0; i < frames; ++i) {
             if (done()) return true;
             Step();
             std::this_thread::sleep_for(2ms);
@@ -130,7 +136,7 @@ TEST_F(LeaderboardsLayerTest, APlainBoardNumbersItsRowsWithGapAndNotRankedOrMore
         int32_t total;
         std::vector<std::string> rows;
     };
-    const std::vector<std::string> ranked = {"00000000 1.", "00000001 2.", "00000002 3.",
+    const std::vector<std::string> ranked = {"00000000 1.",  "00000001 2.", "00000002 3.",
                                              "00000003 ...", "00000004 7.", "00000005 8."};
     std::vector<std::string> notRanked = ranked, atSix = ranked;
     notRanked.push_back("00000006 Not Ranked");
@@ -165,7 +171,8 @@ TEST_F(LeaderboardsLayerTest, ASegmentedBoardHeadsEachRangeWithItsPrizeAndTintsI
         Lead_SegmentedLeaderboard_RankRange r;
         r.name = name;
         r.prizes = Prize(100, 0);
-        for (int i = 0; i < count; ++i) r.players.push_back(Ranking(first + i, "p" + std::to_string(first + i)));
+        for (int i = 0; i < count; ++i)
+            r.players.push_back(Ranking(first + i, "p" + std::to_string(first + i)));
         board.rankRange.push_back(r);
     };
     range("First Place", 0, 1);
@@ -174,18 +181,24 @@ TEST_F(LeaderboardsLayerTest, ASegmentedBoardHeadsEachRangeWithItsPrizeAndTintsI
     leads->segmentedLeaderboards.push_back(board);
     OpenMenu();
     Show(LeaderboardsAdapter(leads));
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"00000000 prize First Place", "00000001 1.",
-                                                "00000002 prize Top 10%", "00000003 2.", "00000004 3.",
-                                                "00000005 4.", "00000006 5."}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"00000000 prize First Place", "00000001 1.", "00000002 prize Top 10%",
+                                        "00000003 2.", "00000004 3.", "00000005 4.", "00000006 5."}));
     auto colourOf = [&](const std::string& row) {
-        return Find("Leaderboards/Rows/Table/" + row)->GetComponent<LeaderboardEntry>()->backgrounds[0]->color();
+        return Find("Leaderboards/Rows/Table/" + row)
+            ->GetComponent<LeaderboardEntry>()
+            ->backgrounds[0]
+            ->color();
     };
     const engine::Color dark(0, 0.35f, 0.7f, 0.5f);
     const struct {
         const char* row;
         engine::Color colour;
-    } expected[] = {{"00000001", {1, 0.8f, 0, 0.5f}}, {"00000003", {0, 0.5f, 1, 0.5f}}, {"00000004", dark},
-                    {"00000005", {0, 0.5f, 1, 0.5f}}, {"00000006", dark}};
+    } expected[] = {{"00000001", {1, 0.8f, 0, 0.5f}},
+                    {"00000003", {0, 0.5f, 1, 0.5f}},
+                    {"00000004", dark},
+                    {"00000005", {0, 0.5f, 1, 0.5f}},
+                    {"00000006", dark}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.row);
         const engine::Color got = colourOf(e.row);
@@ -216,9 +229,10 @@ TEST_F(LeaderboardsLayerTest, ThePrizeGroupShowsTheFirstThreePrizesOnlyWhenThere
         board.prizes = c.prizes;
         LeaderboardsLayer* layer = Show(Adapter({board}));
         EXPECT_EQ(Shown("Leaderboards/Prizes"), c.shown);
-        EXPECT_EQ((std::vector<std::string>{Text("Leaderboards/Prizes/First"), Text("Leaderboards/Prizes/Second"),
-                                            Text("Leaderboards/Prizes/Third")}),
-                  c.labels);
+        EXPECT_EQ(
+            (std::vector<std::string>{Text("Leaderboards/Prizes/First"), Text("Leaderboards/Prizes/Second"),
+                                      Text("Leaderboards/Prizes/Third")}),
+            c.labels);
         if (c.currency) EXPECT_EQ(layer->WinCurrency->spriteName(), c.currency);
         Nav()->Pop(false, true);
         Step();
@@ -235,7 +249,13 @@ TEST_F(LeaderboardsLayerTest, TheLeagueNameAndTimerFollowTheCompetitionsEnd) {
         int64_t secondsLeft;
         const char* timer;
     };
-    const Case cases[] = {{0, "Competition ended"}, {93784, "Ends in: 1d 2h 3m 4s"}, {7205, "Ends in: 2h 5s"}};
+    const Case cases[] = {
+        {0, "Competition ended"},
+        {93784, "Ends in: 1d 2h 3m 4s"},
+        {7205, "Ends in: 2h 5s"},
+        // Beyond any real competition: held at ten years instead of overflowing the clock.
+        {std::numeric_limits<int64_t>::max(), "Ends in: 3650d "},
+        {std::numeric_limits<int64_t>::min(), "Competition ended"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timer);
         Show(Adapter({Board("Gold", {0})}, c.secondsLeft));
@@ -300,7 +320,8 @@ TEST_F(LeaderboardsLayerTest, OpenedFromTheMenuItFetchesThePlayersBoardAndHidesT
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Query("sR"), std::to_string(QZPlayerSettings::instance().Level()));
     std::string country = GameConstants::Instance().CountryForFlag(3).countryName;
-    std::transform(country.begin(), country.end(), country.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+    std::transform(country.begin(), country.end(), country.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
     EXPECT_EQ(sent[0].Query("country"), country);
     // Switching tabs does not fetch again; reopening does.
     Tap("Leaderboards/Back");
@@ -327,14 +348,32 @@ TEST_F(LeaderboardsLayerTest, AFailedFetchBuildsAnEmptyCompetitionAndDoesNotRetr
     EXPECT_EQ(server.RequestsTo("comp/lead").size(), 1u);
 }
 
+TEST_F(LeaderboardsLayerTest, AnAnswerThatComesAfterTheScreenClosedIsDropped) {
+    Lead lead;
+    lead.leaderboards.push_back(Board("Gold", {0}));
+    Script("comp/lead", *proto::Encode(lead), 200, 150ms);
+    OpenMenu();
+    Tap("MainMenu/Competition");
+    Step();
+    Tap("Leaderboards/Back");
+    ASSERT_TRUE(StepUntilServed([&] { return server.RequestsTo("comp/lead").size() == 1; }));
+    // Long enough for the answer to be taken in.
+    StepUntilServed([] { return false; }, 250);
+    EXPECT_FALSE(Layer()->cachedLead.has_value());
+    // So the next visit fetches afresh instead of showing the late answer.
+    Tap("MainMenu/Competition");
+    ASSERT_TRUE(StepUntilServed([&] { return server.RequestsTo("comp/lead").size() == 2; }));
+}
+
 TEST_F(LeaderboardsLayerTest, WithoutANetworkItSaysSoAndOkClosesTheDialogAndTheScreen) {
     OpenMenu();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     Tap("MainMenu/Competition");
     Step();
     EXPECT_EQ(DialogHeader(), "No Internet Connection");
-    EXPECT_EQ(DialogText(),
-              "You need to be connected to Internet for leaderboards. Please connect to internet and try again");
+    EXPECT_EQ(
+        DialogText(),
+        "You need to be connected to Internet for leaderboards. Please connect to internet and try again");
     EXPECT_TRUE(Find("Leaderboards/NoInternet")->activeSelf());
     UIDialog::instance->OnOk();
     Step();
@@ -372,6 +411,28 @@ TEST_F(LeaderboardsLayerTest, ARowShowsItsRankingAndKeepsAScoreThatIsNotANumber)
     EXPECT_EQ(row->score->text(), "1 234 567");
     EXPECT_FALSE(row->highlight->gameObject()->activeSelf());
     EXPECT_EQ(row->bck->spriteName(), LeaderboardEntry::opponentSprite);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeaderboardsLayerTest, TheInfoButtonShowsTheTimeToTheEndWhileACompetitionRuns) {
+    OpenMenu();
+    engine::SceneObject* object = engine::SceneObject::Create("InfoButton", Find("MainMenu"));
+    object->SetActive(false);
+    auto* button = object->AddComponent<LeaderboardsInfoButton>();
+    button->leaderboardButtonLabel = UIPrefabs::AddLabel(object, "Label");
+    button->nameLabel = UIPrefabs::AddLabel(object, "Name");
+    QZPrizesBackend* prizes = QZPrizesBackend::instance();
+    prizes->cachedCompEnd.reset();
+    object->SetActive(true);
+    EXPECT_EQ(button->leaderboardButtonLabel->text(), "Leaderboards");
+    prizes->cachedCompEnd = engine::Clock::LocalNow() + std::chrono::seconds(59);
+    prizes->onRefreshed.Invoke();
+    EXPECT_EQ(button->leaderboardButtonLabel->text(), "League: 00:59");
+    button->Init();
+    EXPECT_EQ(button->nameLabel->text(), "lucia");
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ TEST_F(PrizesPopUpTest, ThePopUpHasOneEntryPerLeagueAndIsTallerForSeveral) {
         EXPECT_EQ(shown, c.entries);
         const std::string cheer = Text("Prizes/Cheer");
         ASSERT_EQ(cheer.rfind("Congrats! ", 0), 0u) << cheer;
-        EXPECT_NE(std::find(PrizesPopUpLayer::kCheers.begin(), PrizesPopUpLayer::kCheers.end(), cheer.substr(10)),
-                  PrizesPopUpLayer::kCheers.end())
+        EXPECT_NE(
+            std::find(PrizesPopUpLayer::kCheers.begin(), PrizesPopUpLayer::kCheers.end(), cheer.substr(10)),
+            PrizesPopUpLayer::kCheers.end())
             << cheer;
         Tap("Prizes/Close");
         Step();
