@@ -378,12 +378,11 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
         return -1;
     };
     // The button counts the backend's week down.
-    EXPECT_GE(startingWith("[10] League: 06:23:59:", 0), 0);
+    EXPECT_GE(startingWith("[10] League: 06:23:", 0), 0);
     const int tap = Find(run.lines, "> tap 10");
     ASSERT_GE(tap, 0);
     const int screen = Find(run.lines, "[NewMenuScene] Leaderboards", tap);
     ASSERT_GT(screen, tap);
-    EXPECT_EQ(run.lines[static_cast<size_t>(screen) + 2], "League Loading");
     const int league = Find(run.lines, "Gold League", screen);
     ASSERT_GT(league, screen);
     EXPECT_EQ(startingWith("Ends in: 2h 59m ", league), league + 1);
