@@ -331,6 +331,27 @@ TEST_F(LeaderboardsLayerTest, OpenedFromTheMenuItFetchesThePlayersBoardAndHidesT
     ASSERT_TRUE(StepUntilServed([&] { return server.RequestsTo("comp/lead").size() == 2; }));
 }
 
+TEST_F(LeaderboardsLayerTest, TheSegmentedAndTestProvidersFetchTheirOwnBoards) {
+    OpenMenu();
+    LeaderboardsLayer* layer = Layer();
+    layer->dataProvider = LeaderboardsLayer::DataProvider::Segmented;
+    Tap("MainMenu/Competition");
+    ASSERT_TRUE(StepUntilServed([&] { return Text("Leaderboards/League") == "Competition League"; }));
+    const std::vector<LocalBackend::Recorded> sent = server.RequestsTo("comp/segmentedLead");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Query("sR"), std::to_string(QZPlayerSettings::instance().Level()));
+    EXPECT_EQ(sent[0].Query("country"), LeaderboardsLayer::PlayerCountry());
+    Tap("Leaderboards/Back");
+    Step();
+    layer->dataProvider = LeaderboardsLayer::DataProvider::Test;
+    Tap("MainMenu/Competition");
+    Step();
+    EXPECT_EQ(Rows().at(0), "00000000 prize First Place");
+    EXPECT_FALSE(Shown("Leaderboards/Loading"));
+    EXPECT_EQ(server.RequestsTo("comp/segmentedLead").size(), 1u);
+    EXPECT_TRUE(server.RequestsTo("comp/lead").empty());
+}
+
 TEST_F(LeaderboardsLayerTest, AFailedFetchBuildsAnEmptyCompetitionAndDoesNotRetry) {
     Script("comp/lead", "no", 500);
     OpenMenu();
