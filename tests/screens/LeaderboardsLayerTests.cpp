@@ -249,13 +249,12 @@ TEST_F(LeaderboardsLayerTest, TheLeagueNameAndTimerFollowTheCompetitionsEnd) {
         int64_t secondsLeft;
         const char* timer;
     };
-    const Case cases[] = {
-        {0, "Competition ended"},
-        {93784, "Ends in: 1d 2h 3m 4s"},
-        {7205, "Ends in: 2h 5s"},
-        // Beyond any real competition: held at ten years instead of overflowing the clock.
-        {std::numeric_limits<int64_t>::max(), "Ends in: 3650d "},
-        {std::numeric_limits<int64_t>::min(), "Competition ended"}};
+    const Case cases[] = {{0, "Competition ended"},
+                          {93784, "Ends in: 1d 2h 3m 4s"},
+                          {7205, "Ends in: 2h 5s"},
+                          // Beyond any real competition: held at ten years instead of overflowing the clock.
+                          {std::numeric_limits<int64_t>::max(), "Ends in: 3650d "},
+                          {std::numeric_limits<int64_t>::min(), "Competition ended"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timer);
         Show(Adapter({Board("Gold", {0})}, c.secondsLeft));
