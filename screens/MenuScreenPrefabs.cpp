@@ -37,7 +37,10 @@
 #include "screens/DailyPrizeLoader.h"
 #include "screens/DisplayPurchaseDialog.h"
 #include "screens/LeagueListItem.h"
+#include "screens/LeaderboardsLayer.h"
+#include "screens/LeaderboardsPrefabs.h"
 #include "screens/LeagueMenu.h"
+#include "screens/PrizesPopUpLayer.h"
 #include "screens/MainMenuCoinsContainer.h"
 #include "screens/MainMenuLayer.h"
 #include "screens/MenuStartupPrefabs.h"
@@ -422,6 +425,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     DailyPrizeLayer* dailyPrizes = BuildDailyPrizeLayer(root);
     BuildMenuEntries(menu, singlePlayer->gameObject(), multiplayer, settings->gameObject(),
                      shop->gameObject(), coupon->gameObject());
+    const LeaderboardsPrefabs::Screens competition = LeaderboardsPrefabs::Build(root);
+    LeaderboardsPrefabs::AddCompetitionButton(menu->gameObject());
 
     root->AddComponent<DailyPrizeLoader>();
     root->AddComponent<NotificationsStart>();
@@ -435,6 +440,7 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         navigation.tournamentSelect = tournaments;
         navigation.tournamentLayer = bracket;
         navigation.multiplayerRoomSelect = multiplayer;
+        navigation.leaderboards = competition.leaderboards->gameObject();
         navigation.objects.push_back(ScreenObject{Ref<SceneObject>(top->gameObject()), false});
         for (SceneObject* screen :
              {singlePlayer->gameObject(), league->gameObject(), career->gameObject(), tournaments,
@@ -442,7 +448,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
               shop->gameObject(), store->gameObject(), purchase->gameObject(), settings->gameObject(),
               coupon->gameObject(), dailyPrizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
-        for (SceneObject* screen : {built.purchaseDialog->gameObject(), customisation->gameObject()})
+        for (SceneObject* screen : {built.purchaseDialog->gameObject(), customisation->gameObject(),
+                                    competition.leaderboards->gameObject(), competition.prizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
     });
 }

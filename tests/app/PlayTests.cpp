@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/LeaderboardRecords.h"
+#include "foundation/DeploymentSecrets.h"
 #include "profile/QZPlayerSettings.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
+#include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -27,12 +31,14 @@ struct ProgramRun {
     std::string profileFile;  // the stored profile's bytes at the end
 };
 
-// Runs the program with the arguments on a fresh data folder of its own, with the script given.
-ProgramRun RunProgram(const std::string& arguments, const std::string& script) {
+// Runs the program with the arguments on a fresh data folder of its own, with the script given; the
+// environment's assignments ("NAME='value' ") go before the program.
+ProgramRun RunProgram(const std::string& arguments, const std::string& script,
+                      const std::string& environment = "") {
     testsupport::TempDataDir dir;
     dir.WriteFile("script.txt", script);
     const std::string out = dir.File("out.txt").string(), err = dir.File("err.txt").string();
-    const std::string command = std::string("'") + BOCCE_PROGRAM + "' --data-dir '" +
+    const std::string command = environment + "'" + BOCCE_PROGRAM + "' --data-dir '" +
                                 (dir.Path() / "data").string() + "' --script '" +
                                 dir.File("script.txt").string() + "' " + arguments + " </dev/null >'" + out +
                                 "' 2>'" + err + "'";
@@ -336,6 +342,55 @@ TEST(PlayTest, ThePhysicsBenchShootsTheNearBallIntoThePackOnTheCourtMap) {
     ASSERT_NE(a, std::string::npos) << after;
     EXPECT_LT(std::stof(after.substr(a + 2)), 1.0f) << after;
     EXPECT_NE(after, before);
+}
+
+// Against a local backend, the main menu's competition button opens the leaderboards on the backend's
+// board: the league, its ranked rows and the player's not-ranked row.
+TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
+    testsupport::LocalBackend server;
+    testsupport::TempDataDir secrets;
+    server.WriteSecrets(secrets);
+    Lead lead;
+    lead.compEndTimestamp = 3 * 3600;
+    Lead_Leaderboard board;
+    board.name = "Gold";
+    for (const char* name : {"Rosa Bianchi", "Marco"}) {
+        Lead_Leaderboard_Ranking ranking;
+        ranking.name = name;
+        ranking.playerId = name;
+        ranking.leaderboardIndex = int32_t(board.rankings.size());
+        ranking.score = std::to_string(5000 - 1000 * int(board.rankings.size()));
+        board.rankings.push_back(ranking);
+    }
+    board.totalInLead = 2;
+    lead.leaderboards.push_back(board);
+    testsupport::LocalBackend::Answer answer;
+    answer.body = *proto::Encode(lead);
+    server.Script("comp/lead", answer);
+
+    ProgramRun run = RunProgram(
+        "", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n",
+        std::string(DeploymentSecrets::kPathVariable) + "='" + secrets.File(".secrets.json").string() + "' ");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto startingWith = [&](const std::string& prefix, int from) {
+        for (int i = std::max(from, 0); i < static_cast<int>(run.lines.size()); ++i)
+            if (run.lines[static_cast<size_t>(i)].rfind(prefix, 0) == 0) return i;
+        return -1;
+    };
+    // The button counts the backend's week down.
+    EXPECT_GE(startingWith("[10] League: 06:23:", 0), 0);
+    const int tap = Find(run.lines, "> tap 10");
+    ASSERT_GE(tap, 0);
+    const int screen = Find(run.lines, "[NewMenuScene] Leaderboards", tap);
+    ASSERT_GT(screen, tap);
+    const int league = Find(run.lines, "Gold League", screen);
+    ASSERT_GT(league, screen);
+    EXPECT_EQ(startingWith("Ends in: 2h 59m ", league), league + 1);
+    for (const char* text :
+         {"1.  Rosa  5 000", "2.  Marco  4 000", "Not Ranked", "You: Not Ranked", "[1] Gold"})
+        EXPECT_GT(Find(run.lines, text, league), league) << text;
+    EXPECT_EQ(server.RequestsTo("comp/lead").size(), 1u);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] MainMenu", league), league);
 }
 
 }  // namespace
