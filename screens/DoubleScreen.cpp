@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Widget.h"
 #include "match/BocceGameType.h"
 #include "match/GameArguments.h"
 #include "match/GameMechanicsUI.h"
@@ -37,4 +38,24 @@ void DoubleScreen::PlayLocalMatch() {
     }
     FillSinglePlayerArgs(*arguments);
     screen->Show(arguments, NavigationManager::instance.get());
+}
+
+void DoubleScreen::SetContent(engine::SceneObject* panel, engine::SceneObject* content) {
+    if (!panel || !content) return;
+    content->SetParent(panel, false);
+    content->transform().SetLocalPosition(engine::Vector3::zero());
+    auto* widget = content->GetComponent<engine::Widget>();
+    const auto* frame = panel->GetComponent<engine::Widget>();
+    if (widget && frame) {
+        widget->SetPivot(frame->pivot());
+        widget->SetDimensions(frame->width(), frame->height());
+    }
+    content->SetActive(true);
+}
+
+void DoubleScreen::Show(engine::SceneObject* content1, engine::SceneObject* content2) {
+    SetContent(screen1.get(), content1);
+    SetContent(screen2.get(), content2);
+    if (NavigationManager* navigation = NavigationManager::instance.get())
+        navigation->Push(gameObject(), true);
 }

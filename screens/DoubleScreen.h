@@ -21,4 +21,9 @@ public:
     static std::shared_ptr<GameArguments> CreateGameArguments(int index);
     // Two local players and the local game type.
     static void FillSinglePlayerArgs(GameArguments& arguments);
+    // The two contents in the two panels, then this screen on the navigation stack.
+    void Show(engine::SceneObject* content1, engine::SceneObject* content2);
+    // Moves the content under the panel, fits its widget to the panel's rectangle and shows it. The
+    // widgets have no anchors: the fit is made once, for the panel's size at the time.
+    static void SetContent(engine::SceneObject* panel, engine::SceneObject* content);
 };

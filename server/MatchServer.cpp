@@ -89,6 +89,7 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     int openCount[2] = {0, 0};
     int pongs = 0;
     std::map<std::string, std::string> users;  // access token to user id; set: matchmaking mode
+    std::unique_ptr<OpenMode> open;            // I/O thread only; set: open mode
 
     // Matchmaking mode, I/O thread only.
     struct Waiting {
@@ -346,6 +347,7 @@ void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
         --openCount[static_cast<int>(c->endpoint)];
         changed.notify_all();
     }
+    if (open) return open->OnClosed(c->id, c->endpoint);
     std::erase_if(waiting, [&](const Waiting& w) { return w.connection == c; });
     if (c->endpoint == Endpoint::Room && !c->room.empty()) {
         int count = int(RoomMembers(c->room).size());
@@ -388,6 +390,7 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
         map = roomMap;
         current = state;
     }
+    if (open) return open->OnFrame(c->id, c->endpoint, type, bytes);
     auto send = [&](auto record) { c->Send(false, proto::Encode(record).value_or("")); };
     if (pairing && c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
         RequestMatch(c, bytes, user);
@@ -519,6 +522,16 @@ void MatchServer::Impl::JoinRoom(const std::shared_ptr<Connection>& c, const std
     QZServ::MsgPlayerCountChanged change{
         .MsgType = 6, .PlayerId = join->PlayerId, .PlayerCount = count, .PrevPlayerCount = count - 1};
     SendToRoom(c->room, proto::Encode(change).value_or(""), c->id);
+}
+
+void MatchServer::SetOpenMode(OpenMode::Options options) {
+    impl_->Post([options = std::move(options)](Impl& i) {
+        i.open = std::make_unique<OpenMode>(options, i.options.host + ":" + std::to_string(i.roomPort),
+                                            [&i](int id, const std::string& bytes) {
+                                                auto it = i.connections.find(id);
+                                                if (it != i.connections.end()) it->second->Send(false, bytes);
+                                            });
+    });
 }
 
 void MatchServer::SetUsers(std::map<std::string, std::string> accessTokenToUserId) {

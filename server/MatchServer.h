@@ -11,6 +11,7 @@
 
 #include "online/records/QZServ.h"
 #include "savedata/records/ProtoCodec.h"
+#include "server/OpenMode.h"
 
 namespace matchserver {
 
@@ -104,6 +105,11 @@ public:
     // both ids and cards. A MsgJoinRoom then needs its token: Create true makes the room, Create false
     // refuses a missing one (Error set). Players of a room hear each other's joins and leaves only.
     void SetUsers(std::map<std::string, std::string> accessTokenToUserId);
+
+    // ---- Open mode ----
+    // For the match-server benches (server/OpenMode.h): no tokens, rooms by name, a short match in each
+    // room made by matchmaking. Call after Start; it replaces the scripted and matchmaking answers.
+    void SetOpenMode(OpenMode::Options options = {});
 
     // To every open connection of the endpoint.
     void SendBinary(Endpoint endpoint, std::string bytes);

@@ -1,5 +1,6 @@
 // bocce-match-server: the local match service as a program, so that two copies of the game on one machine
-// can meet. The matchmaking endpoint listens on --port, the room endpoint on the next port.
+// can meet. The matchmaking endpoint listens on --port, the room endpoint on the next port; --open serves
+// the match-server benches (no tokens, rooms by name, a short match per room).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +10,15 @@
 
 int main(int argc, char** argv) {
     int port = 0;
+    bool open = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
             port = std::atoi(argv[++i]);
+        } else if (arg == "--open") {
+            open = true;
         } else {
-            std::fprintf(stderr, "usage: bocce-match-server --port N\n");
+            std::fprintf(stderr, "usage: bocce-match-server --port N [--open]\n");
             return 2;
         }
     }
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     };
     matchserver::MatchServer server(options);
     if (!server.Start()) return 1;
+    if (open) server.SetOpenMode();
     std::printf("matchmaking %s room %s\n", server.MatchmakingUrl().c_str(), server.RoomUrl().c_str());
     std::fflush(stdout);
 
