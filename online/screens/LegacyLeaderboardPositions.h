@@ -18,7 +18,8 @@ public:
     virtual void ClearPlayerCache() {}
     virtual std::optional<OldPosition> TryGetPlayerFromCachedList(const std::string& /*pid*/) { return {}; }
     // Shows the display and fetches the player's position into it.
-    virtual void FetchPlayerInfo(int /*display*/, const std::string& /*pid*/, std::optional<OldPosition> /*old*/) {}
+    virtual void FetchPlayerInfo(int /*display*/, const std::string& /*pid*/,
+                                 std::optional<OldPosition> /*old*/) {}
     virtual void Hide(int /*display*/) {}
 
     // The shared do-nothing instance.

@@ -45,7 +45,7 @@ public:
         bool triedToJoinRoom = false;
         bool isNetworkAvailable = false;
         // The settings of the match being arranged.
-        MatchController::MatchParameters::MultiplayerParams p;
+        MatchParameters::MultiplayerParams p;
         bool introAnimFinished = false;
         bool joinedLobby = false;
         bool joinedRoomFailed = false;
