@@ -16,17 +16,11 @@
 #include "profile/Tournament.h"
 #include "savedata/records/ProtoSchemaText.h"
 #include "savedata/records/ProtoSerializer.h"
-#include "ui/UIDialog.h"
 
 namespace app {
 
 void InstallHooks() {
     QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
-    UIDialog::recordPlayerRated = [] {
-        QZPlayerSettings& profile = QZPlayerSettings::instance();
-        profile.Model().playerRatedApp = true;
-        profile.Save();
-    };
     // The next match's settings start from the player's name and flag and draw the opponent's ball look.
     MatchSettingsSources::profileName = [] {
         return std::optional<std::string>(QZPlayerSettings::instance().Name());
