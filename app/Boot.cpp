@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/ConfigBase.h"
-#include "foundation/QZFormat.h"
 #include "foundation/Services.h"
 #include "match/services/MatchSettingsSources.h"
 #include "match/services/SinglePlayerBocceConfig.h"
@@ -20,7 +19,6 @@
 namespace app {
 
 void InstallHooks() {
-    QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
     // The next match's settings start from the player's name and flag and draw the opponent's ball look.
     MatchSettingsSources::profileName = [] {
         return std::optional<std::string>(QZPlayerSettings::instance().Name());
@@ -40,7 +38,9 @@ void InstallHooks() {
     };
 }
 
-void InstallServices() {}
+void InstallServices() {
+    InstallLowServices();
+}
 
 bool Boot() {
     InstallServices();

@@ -14,6 +14,10 @@ void InstallHooks();
 // Boot calls it first and then checks that no declared service is left out; every test program calls it
 // once before its first test (tests/support/ServicesEnvironment.cpp).
 void InstallServices();
+// The part of InstallServices for the foundation and the services layer: the profile's player name, the
+// platform's files folder, the scene's cameras, and the screens' dialog, navigation, start-up panel and
+// purchase screen (app/LowServices.cpp).
+void InstallLowServices();
 
 // Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
 // logged, when the game can't start.
