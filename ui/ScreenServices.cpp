@@ -20,7 +20,8 @@ StartupPanelController* Panel() {
 }
 
 void Push(StartupPanelController& panel) {
-    if (NavigationManager* nav = NavigationManager::instance.get()) nav->Push(panel.gameObject(), false, true);
+    if (NavigationManager* nav = NavigationManager::instance.get())
+        nav->Push(panel.gameObject(), false, true);
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ bool SceneDialogService::HasDialog() {
 
 void SceneDialogService::ShowOk(const std::string& header, const std::string& text, const std::string& ok,
                                 Answer answer) {
-    if (UIDialog* dialog = UIDialog::instance.get()) dialog->ShowOk(header, text, ok, Handler(std::move(answer)));
+    if (UIDialog* dialog = UIDialog::instance.get())
+        dialog->ShowOk(header, text, ok, Handler(std::move(answer)));
 }
 
 void SceneDialogService::ShowYesNo(const std::string& header, const std::string& text, const std::string& yes,

@@ -182,7 +182,6 @@ TEST(Vector3Ex, Helpers) {
     ExpectVec({0, 0, -1}, Vector3Ex::LeftHandCross({1, 0, 0}, {0, 1, 0}));
     // t is clamped.
     ExpectVec({2, 4, 6}, Vector3Ex::CatmullRomLerp({0, 0, 0}, {1, 2, 3}, {2, 4, 6}, {3, 6, 9}, 5));
-
 }
 
 // Scales by 100 into the screen and by 1/50 out of it.

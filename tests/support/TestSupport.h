@@ -38,7 +38,8 @@ void ChangeConfig(const std::function<void(ConfigBase&)>& set);
 template <class I>
 class ServiceDouble {
 public:
-    explicit ServiceDouble(I& replacement) : previous_(Service<I>::Installed() ? &Service<I>::Get() : nullptr) {
+    explicit ServiceDouble(I& replacement)
+        : previous_(Service<I>::Installed() ? &Service<I>::Get() : nullptr) {
         Service<I>::Install(replacement);
     }
     ~ServiceDouble() {

@@ -66,9 +66,7 @@ protected:
         anim->duration = 0.5f;
         dialog->animIn = anim;
     }
-    void TearDown() override {
-        uitest::ResetWorld();
-    }
+    void TearDown() override { uitest::ResetWorld(); }
 
     static engine::Label* Label(SceneObject* parent, const char* name) {
         return SceneObject::Create(name, parent)->AddComponent<engine::Label>();
