@@ -7,32 +7,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/ConfigBase.h"
-#include "foundation/QZFormat.h"
 #include "foundation/Services.h"
-#include "profile/QZPlayerSettings.h"
 #include "savedata/records/ProtoSchemaText.h"
 #include "savedata/records/ProtoSerializer.h"
-#include "ui/UIDialog.h"
 
 namespace app {
-
-void InstallHooks() {
-    QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
-    UIDialog::recordPlayerRated = [] {
-        QZPlayerSettings& profile = QZPlayerSettings::instance();
-        profile.Model().playerRatedApp = true;
-        profile.Save();
-    };
-}
 
 void InstallServices() {
     InstallFlowServices();
     InstallMatchServices();
+    InstallLowServices();
 }
 
 bool Boot() {
     InstallServices();
-    InstallHooks();
     if (!services::CheckInstalled()) return false;
     // Everything reads the configuration; without it stop here, with one clear message.
     if (!ConfigBase::LoadForStartup()) return false;

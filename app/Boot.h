@@ -5,21 +5,23 @@
 
 namespace app {
 
-// Fills every hook through which a lower folder reaches the profile or another owner above it, so that
-// nothing depends on which owner happened to be opened first. Boot calls it before anything else; tests
-// that need the game's own wiring call it too.
-void InstallHooks();
-
 // Installs one implementation of every service a lower layer calls upward through (foundation/Services.h).
 // Boot calls it first and then checks that no declared service is left out; every test program calls it
-// once before its first test (tests/support/ServicesEnvironment.cpp).
+// once before its first test (tests/support/ServicesEnvironment.cpp); a test that replaced one calls it
+// again to get the game's own wiring back.
 void InstallServices();
+
 // The flows of the menu's start-up stack, the match settlement and the owners reloaded after a cloud
 // conflict (app/FlowServices.cpp); part of InstallServices.
 void InstallFlowServices();
 
 // The match's part of InstallServices (app/MatchServices.cpp): how a career match's result shows.
 void InstallMatchServices();
+
+// The part of InstallServices for the foundation and the services layer: the profile's player name, the
+// platform's files folder, the scene's cameras, and the screens' dialog, navigation, start-up panel and
+// purchase screen (app/LowServices.cpp).
+void InstallLowServices();
 
 // Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
 // logged, when the game can't start.

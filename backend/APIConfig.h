@@ -2,14 +2,14 @@
 #include <string>
 
 #include "backend/GameServicesRequest.h"
+#include "foundation/ServicesApiSettings.h"
 
-// Address and keys of the game-services login API. The keys are deployment secrets: they come from the
-// deployment's secrets file, never from a built-in asset.
-class APIConfig : public OrvaneGames::GameServices::IRequestSign {
+// Address and keys of the game-services login API, and the signature they give a request. Made from the
+// configuration's settings (ConfigBase::servicesApiConfig).
+class APIConfig : public ServicesApiSettings, public OrvaneGames::GameServices::IRequestSign {
 public:
-    std::string baseURL;
-    std::string publicKey;
-    std::string privateKey;
+    APIConfig() = default;
+    APIConfig(const ServicesApiSettings& settings) : ServicesApiSettings(settings) {}  // NOLINT: implicit
 
     // "Authorization: QZA <publicKey>".
     void Sign(OrvaneGames::GameServices::WebRequest* webRequest) const override;

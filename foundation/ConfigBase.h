@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "backend/APIConfig.h"
 #include "foundation/ConfigAsset.h"
-#include "profile/records/CurrencyType.h"
+#include "foundation/ServicesApiSettings.h"
+
+// The currencies are the profile's (profile/records/CurrencyType.h); the configuration only names one.
+enum class CurrencyType : int;
 
 // The application's configuration: the built-in asset "Config", or the asset its activeConfig names.
 // Keys and tokens are not part of the built-in assets; they come from DeploymentSecrets.
@@ -60,7 +62,7 @@ public:
     bool useProfilePictureInMultiplayer = false;
     bool fakePlayerId = false;
     std::string playerId;
-    APIConfig servicesApiConfig;
+    ServicesApiSettings servicesApiConfig;
     // The deployment's id belongs in the asset; none is built in.
     std::string facebookAppId;
     std::string facebookLoginPermissions = "public_profile, user_friends";
@@ -129,5 +131,5 @@ public:
     int freeCoins = 50;
     int coinsForLike = 50;
     std::string appNameForDisplay;
-    CurrencyType freeCoinsCurrencyType = CurrencyType::diamonds;
+    CurrencyType freeCoinsCurrencyType = static_cast<CurrencyType>(2);  // diamonds
 };

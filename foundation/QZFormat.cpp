@@ -8,8 +8,6 @@
 
 #include "engine/core/Random.h"
 
-std::function<std::string()> QZFormat::playerName;
-
 namespace {
 
 bool IsWhiteSpace(char c) {
@@ -90,7 +88,7 @@ std::optional<std::string> QZFormat::FormatText(const std::optional<std::string>
     std::string result = *text;
     size_t at = result.find(placeholder);
     if (at == std::string::npos) return result;
-    std::string name = FirstLetterToUpper(playerName ? playerName() : std::string("You")).value_or("");
+    std::string name = FirstLetterToUpper(Service<PlayerNameSource>::Get().PlayerName()).value_or("");
     while (at != std::string::npos) {
         result.replace(at, placeholder.size(), name);
         at = result.find(placeholder, at + name.size());

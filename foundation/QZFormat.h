@@ -1,10 +1,21 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "foundation/Services.h"
+
+// The player's name for the texts that name the player; the profile answers (installed at start-up).
+class PlayerNameSource {
+public:
+    static constexpr const char* kServiceName = "PlayerNameSource";
+
+    virtual ~PlayerNameSource() = default;
+    // The profile's name, "You" when the player has none.
+    virtual std::string PlayerName() = 0;
+};
+BOCCE_SERVICE(PlayerNameSource);
 
 // The game's fixed text formats for names, numbers, prices, scores, winnings and time spans.
 class QZFormat {
@@ -16,7 +27,8 @@ public:
     // Letters outside ASCII are left as they are.
     static std::string ToUpper(std::string s);
     static std::optional<std::string> FirstLetterToUpper(const std::optional<std::string>& str);
-    // Every "[name]" becomes the player's name with its first letter in upper case; none stays none.
+    // Every "[name]" becomes the player's name (PlayerNameSource) with its first letter in upper case; none
+    // stays none.
     static std::optional<std::string> FormatText(const std::optional<std::string>& text);
     static std::string FormatRank(int rank);
     static std::string SingularPlural(const std::string& singular, const std::string& plural, int number);
@@ -41,8 +53,4 @@ public:
     static std::string FormatTimeSpanHuman(TimeSpan span, const std::string& hours,
                                            const std::string& minutes, const std::string& seconds,
                                            bool useAnd);
-
-    // The player's name as the profile gives it ("You" when the player has none). The program's start-up
-    // (app::InstallHooks) fills it in, so that this folder does not depend on the profile's.
-    static std::function<std::string()> playerName;
 };

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "platform/QZSupportMenu.h"
+#include "foundation/InternalPathSource.h"
 
 namespace fs = std::filesystem;
 
@@ -117,7 +117,7 @@ std::string DecodeText(const std::vector<char>& data) {
 }  // namespace
 
 std::string QZLocalFileIO::GetInternalPath() {
-    return QZSupportMenu::instance().GetInternalPath();
+    return Service<InternalPathSource>::Get().GetInternalPath();
 }
 
 std::string QZLocalFileIO::CheckFileName(const std::string& name) {

@@ -9,7 +9,7 @@ class QZLocalFileIO : public QZFileIO {
 public:
     static constexpr size_t kMaxNameLength = 200;
 
-    // Asked of the support menu at every call.
+    // Asked of the platform (InternalPathSource) at every call.
     static std::string GetInternalPath();
     // GetInternalPath() + "/" + filename; throws Error for a name that is not accepted.
     static std::string FullPath(const std::string& filename);

@@ -7,9 +7,6 @@
 using engine::Mathf;
 using engine::Vector3;
 
-std::function<Vector3(Vector3)> Vector3Ex::mainCameraWorldToScreen;
-std::function<Vector3(Vector3)> Vector3Ex::uiCameraScreenToWorld;
-
 Vector3 Vector3Ex::Abs(Vector3 vec) {
     return {std::fabs(vec.x), std::fabs(vec.y), std::fabs(vec.z)};
 }
@@ -34,9 +31,9 @@ Vector3 Vector3Ex::CatmullRomLerp(Vector3 p1, Vector3 p2, Vector3 p3, Vector3 p4
 }
 
 Vector3 Vector3Ex::MainCameraWorldToUICameraWorld(Vector3 mainCameraPosition, Vector3 uiTransformPos) {
-    Vector3 screen =
-        mainCameraWorldToScreen ? mainCameraWorldToScreen(mainCameraPosition) : mainCameraPosition;
-    Vector3 ui = uiCameraScreenToWorld ? uiCameraScreenToWorld(screen) : screen;
+    CameraProjection& cameras = Service<CameraProjection>::Get();
+    Vector3 screen = cameras.MainCameraWorldToScreen(mainCameraPosition);
+    Vector3 ui = cameras.UICameraScreenToWorld(screen);
     return {ui.x, ui.y, uiTransformPos.z};
 }
 

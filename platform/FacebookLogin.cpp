@@ -9,19 +9,19 @@
 #include "profile/QZPlayerSettings.h"
 #include "savedata/QZCloudSyncFileIOSync.h"
 #include "savedata/SnapshotSyncManager.h"
-#include "savedata/screens/StartupPanelController.h"
-#include "ui/MainNavigationManager.h"
-#include "ui/UIDialog.h"
+#include "ui/services/DialogService.h"
+#include "ui/services/NavigationService.h"
+#include "ui/services/StartupPanelService.h"
 
 using RequestStatus = QZServerRequestsBackend::ServerRequest::RequestStatus;
 
 namespace {
 bool InMenu() {
-    return dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get()) != nullptr;
+    return Service<NavigationService>::Get().InMenu();
 }
 
 void PopTop() {
-    if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+    Service<NavigationService>::Get().PopTop();
 }
 
 }  // namespace
@@ -31,25 +31,25 @@ void FacebookLogin::OnClickToLogin() {
         FakeLogin();
         return;
     }
-    UIDialog* dialog = UIDialog::instance.get();
+    DialogService& dialog = Service<DialogService>::Get();
     QZFacebook* facebook = QZFacebook::instance();
-    if (!dialog || !facebook) {
+    if (!dialog.HasDialog() || !facebook) {
         engine::Log::Error("FacebookLogin: no dialog or no social bridge");
         return;
     }
     if (!facebook->IsAvailable()) {
-        dialog->ShowOk("Facebook Login Unavailable", "Facebook login is currently unavailable. Sorry :(",
-                       "Ok", UIDialog::Callback([](bool) { PopTop(); }));
+        dialog.ShowOk("Facebook Login Unavailable", "Facebook login is currently unavailable. Sorry :(", "Ok",
+                      [](bool) { PopTop(); });
         return;
     }
     if (Analytics* analytics = Analytics::instance()) analytics->FacebookDialogOpen();
-    dialog->ShowYesNo("Login to Facebook", "Would you like to log in to Facebook?", "Login", "Cancel",
-                      UIDialog::Callback([self = engine::Ref<FacebookLogin>(this)](bool success) {
-                          if (FacebookLogin* login = self.get())
-                              login->OnLoginDialogComplete(success);
-                          else
-                              PopTop();
-                      }));
+    dialog.ShowYesNo("Login to Facebook", "Would you like to log in to Facebook?", "Login", "Cancel",
+                     [self = engine::Ref<FacebookLogin>(this)](bool success) {
+                         if (FacebookLogin* login = self.get())
+                             login->OnLoginDialogComplete(success);
+                         else
+                             PopTop();
+                     });
 }
 
 void FacebookLogin::OnLoginDialogComplete(bool success) {
@@ -78,9 +78,9 @@ void FacebookLogin::OnDestroy() {
 
 void FacebookLogin::FacebookStatusChanged(bool connected) {
     if (!connected) {
-        if (UIDialog* dialog = UIDialog::instance.get())
-            dialog->ShowOk("Couldn't connect to Facebook.",
-                           "Couldn't connect to Facebook. Please check your connection and try again.", "Ok");
+        Service<DialogService>::Get().ShowOk(
+            "Couldn't connect to Facebook.",
+            "Couldn't connect to Facebook. Please check your connection and try again.", "Ok", {});
         return;
     }
     engine::Log::Info(" login test start ");
@@ -130,6 +130,5 @@ void FacebookLogin::SyncWithCloudIfAvailable() {
     manager->Init();
     manager->DoInitialSync(false);
     // Only the snapshot sync runs a first sync, whose end closes the panel that the login opened.
-    if (type != Types::QZSnapshotCloudSync)
-        if (StartupPanelController* panel = SnapshotSyncManager::startup()) panel->FinishStartup();
+    if (type != Types::QZSnapshotCloudSync) Service<StartupPanelService>::Get().FinishStartup();
 }

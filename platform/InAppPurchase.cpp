@@ -6,8 +6,7 @@
 #include "platform/Analytics.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/WalletManager.h"
-#include "screens/PurchaseLayer.h"
-#include "ui/NavigationManager.h"
+#include "ui/services/PurchaseScreenService.h"
 
 InAppPurchase* InAppPurchase::instance() {
     return CachedAsset<InAppPurchase, MissingAsset::TryAgain, &InAppPurchase::Init>::Get();
@@ -75,10 +74,8 @@ void InAppPurchase::OnProductPurchased(const QZInAppPurchase::PurchaseComplete& 
     if (QZInAppPurchase* bridge = purchase.container ? purchase.container : inApp)
         bridge->ConsumePurchase(purchase.purchaseToken);
 
-    if (purchase.productIds.empty() || !NavigationManager::instance) return;
-    PurchaseLayer* screen = NavigationManager::instance->GetObject<PurchaseLayer>();
-    if (screen && NavigationManager::instance->TopLayer() != screen->gameObject())
-        screen->ShowItemPurchased(FindInAppForId(purchase.productIds.front()));
+    if (purchase.productIds.empty()) return;
+    Service<PurchaseScreenService>::Get().ShowItemPurchased(FindInAppForId(purchase.productIds.front()));
 }
 
 void InAppPurchase::ReadJson(const AssetReader& reader) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/InternalPathSource.h"
 #include "platform/AndroidPlugin.h"
 
 // Bridge to the support-menu plugin: where the application keeps its files, network state, store, rating
@@ -89,4 +90,10 @@ protected:
 
 private:
     bool OnAndroid() const { return AndroidBridge::RunningPlatform() == engine::RuntimePlatform::Android; }
+};
+
+// The application's files folder for the local file storage: the support menu's, asked at every call.
+class SupportMenuInternalPath : public InternalPathSource {
+public:
+    std::string GetInternalPath() override { return QZSupportMenu::instance().GetInternalPath(); }
 };

@@ -5,12 +5,13 @@
 #include "platform/Analytics.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/records/PlayerModel.h"
-#include "ui/NavigationManager.h"
-#include "ui/UIDialog.h"
+#include "ui/services/DialogService.h"
+#include "ui/services/NavigationService.h"
 
 void RateCaller::OnApplicationPause(bool paused) {
-    if (paused || !NavigationManager::instance) return;
-    const engine::SceneObject* top = NavigationManager::instance->TopLayer();
+    NavigationService& navigation = Service<NavigationService>::Get();
+    if (paused || !navigation.HasStack()) return;
+    const engine::SceneObject* top = navigation.TopLayer();
     const bool blocked = std::any_of(
         noShowLayers.begin(), noShowLayers.end(),
         [top](const engine::Ref<engine::SceneObject>& layer) { return layer && layer.get() == top; });
@@ -19,8 +20,8 @@ void RateCaller::OnApplicationPause(bool paused) {
 
 void RateCaller::ShowRate() {
     QZPlayerSettings& profile = QZPlayerSettings::instance();
-    UIDialog* dialog = UIDialog::instance.get();
-    if (profile.Model().version < 2 || !dialog || !profile.CanUseRate()) return;
-    dialog->ShowRate();
+    DialogService& dialog = Service<DialogService>::Get();
+    if (profile.Model().version < 2 || !dialog.HasDialog() || !profile.CanUseRate()) return;
+    dialog.ShowRate();
     if (Analytics* analytics = Analytics::instance()) analytics->rateAppRateShow();
 }

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/screens/StartupPanelController.h"
-#include "ui/MainNavigationManager.h"
-#include "ui/UIDialog.h"
+#include "ui/services/DialogService.h"
+#include "ui/services/NavigationService.h"
+#include "ui/services/StartupPanelService.h"
 
 using RequestStatus = QZServerRequestsBackend::ServerRequest::RequestStatus;
 using Conflict = QZSnapshotCloudSync::CloudSyncConflict;
@@ -17,9 +17,8 @@ bool CanCloudSync() {
     return QZPlayerSettings::instance().canCloudSync();
 }
 
-void PushPanel(StartupPanelController& panel) {
-    if (NavigationManager* nav = NavigationManager::instance.get())
-        nav->Push(panel.gameObject(), false, true);
+StartupPanelService& Panel() {
+    return Service<StartupPanelService>::Get();
 }
 
 // What the cloud's player record allows; an answer without one is usable.
@@ -37,13 +36,8 @@ CloudPlayer CheckCloudPlayer(const CloudSyncData& answer) {
 
 }  // namespace
 
-StartupPanelController* SnapshotSyncManager::startup() {
-    auto* menu = dynamic_cast<MainNavigationManager*>(NavigationManager::instance.get());
-    return menu ? menu->startupLayer.get() : nullptr;
-}
-
 void SnapshotSyncManager::ReloadActiveLayer() {
-    if (NavigationManager* nav = NavigationManager::instance.get()) nav->ReloadActiveLayer();
+    Service<NavigationService>::Get().ReloadActiveLayer();
 }
 
 void SnapshotSyncManager::Init() {
@@ -70,10 +64,7 @@ void SnapshotSyncManager::DoInitialSync(bool reloadActiveLayerOnExit) {
         hasInitialisedSync = true;
         if (CanCloudSync()) {
             syncInProgress_ = true;
-            if (StartupPanelController* panel = startup()) {
-                panel->Init();
-                PushPanel(*panel);
-            }
+            Panel().ShowSyncing();
             sync->SynchronizeNow([self = engine::Ref<SnapshotSyncManager>(this)](ServerRequest& request) {
                 if (SnapshotSyncManager* manager = self.get()) manager->OnInitialisationConflict(request);
             });
@@ -86,12 +77,11 @@ void SnapshotSyncManager::DoInitialSync(bool reloadActiveLayerOnExit) {
 void SnapshotSyncManager::OnInitialisationConflict(ServerRequest& request) {
     engine::Log::Info("on init sync finished");
     syncInProgress_ = false;
-    StartupPanelController* panel = startup();
     auto* cloudRequest = dynamic_cast<QZSnapshotCloudSync::CloudSyncRequest*>(&request);
     // The snapshot sync fails an answer it can't use, so a successful one always holds cloud-sync data.
     const CloudSyncData* answer = cloudRequest ? cloudRequest->response() : nullptr;
     if (request.status != RequestStatus::Success || !answer) {
-        if (panel) panel->DisplayCantReachServer();
+        Panel().DisplayCantReachServer();
         return;
     }
     // Data of a newer game stays in the cloud: neither taken nor made a conflict.
@@ -100,12 +90,12 @@ void SnapshotSyncManager::OnInitialisationConflict(ServerRequest& request) {
             engine::Log::Error("Can't deserialize model");
             [[fallthrough]];
         case CloudPlayer::Newer:
-            if (panel) panel->DisplayVersionOutOfDate();
+            Panel().DisplayVersionOutOfDate();
             return;
         case CloudPlayer::Usable:
             break;
     }
-    if (panel) panel->FinishStartup();
+    Panel().FinishStartup();
     if (QZSnapshotCloudSync* sync = QZSnapshotCloudSync::Active()) sync->HandleSyncRequestResult(request);
     ReloadActiveLayer();
 }
@@ -122,17 +112,17 @@ void SnapshotSyncManager::OnConflict(Conflict& conflict) {
 
 engine::Routine SnapshotSyncManager::AskWhenInMenu(std::shared_ptr<Conflict> conflict) {
     while (!QZSnapshotCloudSync::SyncAllowedInScene()) co_yield engine::NextFrame{};
-    UIDialog* dialog = UIDialog::instance.get();
-    if (!dialog) {
+    DialogService& dialog = Service<DialogService>::Get();
+    if (!dialog.HasDialog()) {
         engine::Log::Error("SnapshotSyncManager: no dialog to ask for the cloud or the local version");
         co_return;
     }
-    dialog->ShowYesNo(
+    dialog.ShowYesNo(
         "Choose Cloud or Local Version",
         "There is previous progress stored in the cloud. Do you want to continue from your local progress or "
         "progress stored in the cloud?",
-        "Cloud", "Local", UIDialog::Callback([conflict](bool cloud) {
-            if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
+        "Cloud", "Local", [conflict](bool cloud) {
+            Service<NavigationService>::Get().PopTop();
             if (!QZSnapshotCloudSync::Active()) return;
             if (cloud) {
                 conflict->ResolveConflictUsingServerVersion();
@@ -140,7 +130,7 @@ engine::Routine SnapshotSyncManager::AskWhenInMenu(std::shared_ptr<Conflict> con
             } else {
                 conflict->ResolveConflictUsingLocalVersion();
             }
-        }));
+        });
 }
 
 void SnapshotSyncManager::OnApplicationPause(bool paused) {
@@ -171,19 +161,14 @@ void SnapshotSyncManager::OnQuitSync(OnNotifyCloudSyncFinshed onFinished) {
 
 void SnapshotSyncManager::OnFacebookLogin() {
     engine::Log::Info("SnapSyncManager - OnFacebookLogin");
-    if (StartupPanelController* panel = startup()) {
-        panel->LogIn();
-        PushPanel(*panel);
-    }
+    Panel().ShowLoggingIn();
 }
 
 void SnapshotSyncManager::OnFacebookLoginError(const std::string& message) {
     engine::Log::Info("SnapSyncManager - OnFacebookLoginError");
-    StartupPanelController* panel = startup();
-    if (!panel) return;
-    panel->FinishStartup();
-    if (UIDialog* dialog = UIDialog::instance.get())
-        dialog->ShowOk(
-            "Facebook login failed!",
-            "Facebook login failed! Please check your internet connection and try again!" + message, "Ok");
+    if (!Panel().HasPanel()) return;
+    Panel().FinishStartup();
+    Service<DialogService>::Get().ShowOk(
+        "Facebook login failed!",
+        "Facebook login failed! Please check your internet connection and try again!" + message, "Ok", {});
 }

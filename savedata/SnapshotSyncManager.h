@@ -9,8 +9,6 @@
 #include "foundation/BehaviourSingleton.h"
 #include "savedata/QZSnapshotCloudSync.h"
 
-class StartupPanelController;
-
 // The game's use of the snapshot sync. Behind the start-up panel it runs the first sync when the menu
 // starts, after a social login and whenever the application resumes in the menu; it syncs when the
 // application is paused in the menu; and it asks the player, in the menu, to choose the cloud or the local
@@ -45,9 +43,6 @@ public:
     void OnFacebookLogin();
     // The backend refused the social login: the panel closes and the player is told why.
     void OnFacebookLoginError(const std::string& message);
-
-    // The menu's start-up panel; none outside the menu scene.
-    static StartupPanelController* startup();
 
 protected:
     void OnApplicationPause(bool paused) override;

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "foundation/ConfigBase.h"
 #include "platform/QZSupportMenu.h"
+#include "profile/QZPlayerSettings.h"
 #include "screens/CurrencyPurchaseLayer.h"
 #include "ui/NavigationManager.h"
 
@@ -13,7 +14,6 @@ using engine::Ref;
 using engine::SceneObject;
 
 Ref<UIDialog> UIDialog::instance;
-std::function<void()> UIDialog::recordPlayerRated;
 
 const std::array<std::string, 4> UIDialog::rateTexts = {
     "If you like this game, please Rate It! More ratings means more New Features!",
@@ -23,6 +23,12 @@ const std::array<std::string, 4> UIDialog::rateTexts = {
 };
 
 namespace {
+// The profile remembers that the player rated the game, at once on disk.
+void RecordPlayerRated() {
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    profile.Model().playerRatedApp = true;
+    profile.Save();
+}
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -107,7 +113,7 @@ void UIDialog::ShowRate(const OnDialogComplete& onCompleteDialog) {
         handler.Add([self, onCompleteDialog](bool success) {
             if (self) self->OnRateDone(success);
             onCompleteDialog.Invoke(success);
-            if (success && recordPlayerRated) recordPlayerRated();
+            if (success) RecordPlayerRated();
         });
     }
     ShowYesNo("Your Support Counts!", text, "Rate", "Later", handler);
@@ -143,7 +149,7 @@ void UIDialog::OnRateDone(bool success) {
     if (success) {
         const ConfigBase* config = ConfigBase::TryInstance();
         QZSupportMenu::instance().showRateApp(config ? config->rateProvider : std::string());
-        if (recordPlayerRated) recordPlayerRated();
+        RecordPlayerRated();
     }
     Close();
 }

@@ -34,10 +34,6 @@ public:
 
     static const std::array<std::string, 4> rateTexts;
 
-    // Sets the profile's playerRatedApp and saves the profile. The program's start-up (app::InstallHooks)
-    // fills it in, so that this folder does not depend on the profile's.
-    static std::function<void()> recordPlayerRated;
-
     UIDialog();
 
     // A callback from a plain function.
@@ -50,7 +46,8 @@ public:
     // The sign-in button keeps its own label.
     void ShowSignIn(const std::string& header, const std::string& text, const std::string& no,
                     const OnDialogComplete& onCompleteDialog = {});
-    // "Rate" opens the store's rating page and records that the player rated; "Later" only closes.
+    // "Rate" opens the store's rating page and records in the profile that the player rated (saved at once);
+    // "Later" only closes.
     void ShowRate(const OnDialogComplete& onCompleteDialog = {});
     // Opens the currency store on its coins tab, whatever the amount.
     void ShowNotEnoughCoins(int neededCoins);

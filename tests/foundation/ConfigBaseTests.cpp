@@ -14,6 +14,7 @@
 #include "foundation/ConfigBase.h"
 #include "foundation/DeploymentSecrets.h"
 #include "foundation/QZBuildConfig.h"
+#include "profile/records/CurrencyType.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "foundation/RandomEx.h"
 #include "foundation/SplineVector3.h"
 #include "foundation/Vector3Ex.h"
+#include "tests/support/TestSupport.h"
 
 using engine::Vector3;
 using engine::Vector4;
@@ -181,13 +182,21 @@ TEST(Vector3Ex, Helpers) {
     ExpectVec({0, 0, -1}, Vector3Ex::LeftHandCross({1, 0, 0}, {0, 1, 0}));
     // t is clamped.
     ExpectVec({2, 4, 6}, Vector3Ex::CatmullRomLerp({0, 0, 0}, {1, 2, 3}, {2, 4, 6}, {3, 6, 9}, 5));
+}
 
+// Scales by 100 into the screen and by 1/50 out of it.
+class ScalingProjection : public CameraProjection {
+public:
+    Vector3 MainCameraWorldToScreen(Vector3 world) override { return world * 100.0f; }
+    Vector3 UICameraScreenToWorld(Vector3 screen) override { return screen / 50.0f; }
+};
+
+TEST(Vector3Ex, MainCameraWorldToUICameraWorldGoesThroughBothProjections) {
+    // Without cameras in the scene start-up's projection passes the point through.
     ExpectVec({1, 2, 9}, Vector3Ex::MainCameraWorldToUICameraWorld({1, 2, 3}, {0, 0, 9}));
-    Vector3Ex::mainCameraWorldToScreen = [](Vector3 v) { return v * 100.0f; };
-    Vector3Ex::uiCameraScreenToWorld = [](Vector3 v) { return v / 50.0f; };
+    ScalingProjection scaling;
+    testsupport::ServiceDouble<CameraProjection> installed(scaling);
     ExpectVec({2, 4, 9}, Vector3Ex::MainCameraWorldToUICameraWorld({1, 2, 3}, {0, 0, 9}));
-    Vector3Ex::mainCameraWorldToScreen = nullptr;
-    Vector3Ex::uiCameraScreenToWorld = nullptr;
 }
 
 TEST(Vector3Range, ClampAndLerpZeroCenter) {

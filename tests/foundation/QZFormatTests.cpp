@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/QZFormat.h"
+#include "tests/support/TestSupport.h"
 
 using namespace std::chrono;
 
@@ -83,18 +84,25 @@ TEST(QZFormat, Names) {
     EXPECT_EQ(QZFormat::FirstLetterToUpper("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9");  // left as it is
 }
 
+// Gives the name it holds.
+class FixedPlayerName : public PlayerNameSource {
+public:
+    std::string name;
+    std::string PlayerName() override { return name; }
+};
+
 TEST(QZFormat, FormatTextPutsInThePlayersName) {
-    auto saved = QZFormat::playerName;
-    QZFormat::playerName = nullptr;
+    FixedPlayerName player;
+    testsupport::ServiceDouble<PlayerNameSource> installed(player);
+    player.name = "You";
     EXPECT_EQ(QZFormat::FormatText("Well done [name]!"), "Well done You!");
-    QZFormat::playerName = [] { return std::string("lucia"); };
+    player.name = "lucia";
     EXPECT_EQ(QZFormat::FormatText("[name], [name]"), "Lucia, Lucia");
     EXPECT_EQ(QZFormat::FormatText("no name"), "no name");
     EXPECT_EQ(QZFormat::FormatText(std::nullopt), std::nullopt);
     // A name holding the placeholder is put in once, not expanded again.
-    QZFormat::playerName = [] { return std::string("[name]"); };
+    player.name = "[name]";
     EXPECT_EQ(QZFormat::FormatText("hi [name]"), "hi [name]");
-    QZFormat::playerName = saved;
 }
 
 TEST(QZFormat, SmallFormats) {

@@ -24,7 +24,7 @@ void MatchSceneTest::SetUp() {
     engine::Engine::Reset();
     testsupport::UseConfig(
         [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
-    app::InstallHooks();
+    app::InstallServices();
     app::RegisterScenes();
     engine::Random::Seed(7);
 }

@@ -39,7 +39,7 @@ protected:
         engine::Engine::Reset();
         testsupport::UseConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
-        app::InstallHooks();
+        app::InstallServices();
         app::RegisterScenes();
         engine::Random::Seed(7);
         auto rooms = std::make_unique<MultiplayerRooms>();

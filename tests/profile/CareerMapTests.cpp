@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "foundation/QZFormat.h"
 #include "profile/screens/CareerLine.h"
 #include "profile/screens/CoachMessageBoard.h"
 #include "profile/screens/StageGroupLine.h"
@@ -102,7 +101,6 @@ TEST_F(CareerMapTest, RegionFramesSpanTheMap) {
 // started.
 TEST_F(CareerMapTest, CentresOnTheFurthestPlayableStageWhereTheCoachSpeaks) {
     QZPlayerSettings::instance().SetName("ann");
-    QZFormat::playerName = [] { return QZPlayerSettings::instance().GetName(); };
     StageDefinition b = At("b", {0, 900, 0});
     b.coachSays = "Go [name]!";
     PlayerCareerStages& asset = UseStages({At("a", {0, 0, 0}), b, At("c", {0, 1800, 0})});
@@ -123,7 +121,6 @@ TEST_F(CareerMapTest, CentresOnTheFurthestPlayableStageWhereTheCoachSpeaks) {
     asset.stages[1].StartMatch(match);
     map->Init(true);
     EXPECT_FALSE(coach.gameObject()->activeSelf());
-    QZFormat::playerName = nullptr;
 }
 
 TEST_F(CareerMapTest, ScalesToThePanelsWidthAndReusesItsPools) {

@@ -100,7 +100,7 @@ TEST_F(PromotedPlayerTest, PromotionCoinsAreGivenAboveTheCapOnAFreshProfile) {
 }
 
 TEST_F(PlayerSettingsTest, TextsNameThePlayer) {
-    app::InstallHooks();
+    app::InstallServices();
     QZPlayerSettings& profile = QZPlayerSettings::instance();
     EXPECT_EQ(QZFormat::FormatText(std::string("Well played, [name]!")), "Well played, You!");
     profile.SetName("lucia");

@@ -14,6 +14,7 @@
 #include "savedata/SnapshotSyncManager.h"
 #include "tests/savedata/CloudSyncFixture.h"
 #include "tests/ui/MenuTestSupport.h"
+#include "ui/services/StartupPanelService.h"
 
 namespace cloudsynctest {
 namespace {
@@ -356,7 +357,7 @@ TEST_F(SnapshotSyncManagerTest, WithoutAPanelTheLoginAndTheFirstSyncLeaveTheStac
     Manager().OnFacebookLogin();
     Manager().OnFacebookLoginError("Down");
     EXPECT_TRUE(OnTheStartScreen());
-    EXPECT_EQ(SnapshotSyncManager::startup(), nullptr);
+    EXPECT_FALSE(Service<StartupPanelService>::Get().HasPanel());
 }
 
 TEST_F(SnapshotSyncManagerTest, ThePanelsUpdateButtonOnlyLogsAndItsQuitButtonQuits) {

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         uitest::ResetWorld();
         // The game's own hooks: texts name the player from the profile.
-        app::InstallHooks();
+        app::InstallServices();
         engine::Clock::SetUtcNow(engine::Clock::FromCalendar(2026, 6, 1, 12));
         testsupport::ChangeConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });

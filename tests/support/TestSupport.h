@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Services.h"
+
 class ConfigBase;
 
 namespace testsupport {
@@ -30,6 +32,28 @@ private:
 void UseConfig(const std::function<void(ConfigBase&)>& set);
 // A copy of the game's configuration with what `set` changes, as the game's configuration.
 void ChangeConfig(const std::function<void(ConfigBase&)>& set);
+
+// Installs `replacement` as the service I while it lives, then puts back the implementation it replaced
+// (start-up's, as a rule).
+template <class I>
+class ServiceDouble {
+public:
+    explicit ServiceDouble(I& replacement)
+        : previous_(Service<I>::Installed() ? &Service<I>::Get() : nullptr) {
+        Service<I>::Install(replacement);
+    }
+    ~ServiceDouble() {
+        if (previous_)
+            Service<I>::Install(*previous_);
+        else
+            Service<I>::Uninstall();
+    }
+    ServiceDouble(const ServiceDouble&) = delete;
+    ServiceDouble& operator=(const ServiceDouble&) = delete;
+
+private:
+    I* previous_;
+};
 
 // Bytes from a hexadecimal text such as "08 FF 01" (spaces ignored), and back.
 std::string FromHex(const std::string& hex);

@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
 #include "platform/QZSupportMenu.h"
+#include "profile/QZPlayerSettings.h"
+#include "savedata/SaveFile.h"
 #include "screens/CurrencyPurchaseLayer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
@@ -34,7 +36,6 @@ protected:
         uitest::ResetWorld();
         testsupport::UseConfig([](ConfigBase& c) { c.rateProvider = "google"; });
         QZSupportMenu::SetInstanceForTests(std::make_unique<RatingSupportMenu>(ratePages));
-        UIDialog::recordPlayerRated = [this] { ++ratedSaves; };
 
         screen = scene.Layer("Screen");
         store = scene.Layer("Store")->gameObject()->AddComponent<CurrencyPurchaseLayer>();
@@ -65,13 +66,16 @@ protected:
         anim->duration = 0.5f;
         dialog->animIn = anim;
     }
-    void TearDown() override {
-        UIDialog::recordPlayerRated = nullptr;
-        uitest::ResetWorld();
-    }
+    void TearDown() override { uitest::ResetWorld(); }
 
     static engine::Label* Label(SceneObject* parent, const char* name) {
         return SceneObject::Create(name, parent)->AddComponent<engine::Label>();
+    }
+    // Whether the profile, and its saved record, hold that the player rated the game.
+    static bool Rated() { return QZPlayerSettings::instance().Model().playerRatedApp; }
+    static bool StoredRated() {
+        std::optional<PlayerModel> stored = SaveFile(QZPlayerSettings::PlayerFilename).Load<PlayerModel>();
+        return stored && stored->playerRatedApp;
     }
     bool DialogOnTop() const { return nav->TopLayer() == dialog->dialogObject.get(); }
     std::vector<bool> Buttons() const {
@@ -79,6 +83,7 @@ protected:
                 dialog->okObject->activeSelf(), dialog->signInObject->activeSelf()};
     }
 
+    testsupport::TempDataDir dataDir;  // the profile's record
     uitest::NavigationScene scene;
     NavigationManager* nav = nullptr;
     uitest::CountingLayer* screen = nullptr;
@@ -86,7 +91,6 @@ protected:
     UIDialog* dialog = nullptr;
     engine::Label* signInLabel = nullptr;
     UIScaleFromToAnimation* anim = nullptr;
-    int ratedSaves = 0;
     std::vector<std::string> ratePages;
 };
 
@@ -193,7 +197,8 @@ TEST_F(UIDialogTest, RatePromptPicksEveryTextAndLaterOnlyCloses) {
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, true, false, false}));
 
     dialog->OnCancel();
-    EXPECT_EQ(ratedSaves, 0);
+    EXPECT_FALSE(Rated());
+    EXPECT_FALSE(StoredRated());
     EXPECT_TRUE(ratePages.empty());
     EXPECT_EQ(nav->TopLayer(), screen->gameObject());
 }
@@ -202,21 +207,26 @@ TEST_F(UIDialogTest, RateOpensTheRatingPageRecordsAndCloses) {
     dialog->ShowRate();
     dialog->OnOk();
     EXPECT_EQ(ratePages, std::vector<std::string>{"google"});
-    EXPECT_EQ(ratedSaves, 1);
+    EXPECT_TRUE(Rated());
+    EXPECT_TRUE(StoredRated());
     EXPECT_EQ(nav->TopLayer(), screen->gameObject());
 }
 
-TEST_F(UIDialogTest, RateWithACallbackClosesFirstAndSavesTwice) {
+TEST_F(UIDialogTest, RateWithACallbackClosesFirstAndRecords) {
     std::vector<std::pair<bool, bool>> seen;  // answer, dialog still on top
     dialog->ShowRate(UIDialog::Callback([&](bool s) { seen.push_back({s, DialogOnTop()}); }));
     dialog->OnOk();
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_EQ(ratedSaves, 2);
+    EXPECT_TRUE(Rated());
+    EXPECT_TRUE(StoredRated());
 
+    QZPlayerSettings::instance().Model().playerRatedApp = false;
+    QZPlayerSettings::instance().Save();
     dialog->ShowRate(UIDialog::Callback([&](bool s) { seen.push_back({s, DialogOnTop()}); }));
     dialog->OnCancel();
     EXPECT_EQ(seen.back(), std::make_pair(false, false));
-    EXPECT_EQ(ratedSaves, 2);
+    EXPECT_FALSE(Rated());
+    EXPECT_FALSE(StoredRated());
 }
 
 TEST_F(UIDialogTest, NotEnoughCoinsOpensTheCoinStore) {

@@ -246,7 +246,10 @@ TEST_F(UIStyleTest, SettingsTextsAndPrizeColours) {
         "settings": [{"key": "hello", "value": "Hi [name]"}, {"key": "hello", "value": "second"}],
         "colorsForPrizes": [{"colorBck": {"r": 1, "g": 0, "b": 0}, "spriteName": "gold"},
                             {"colorFront": {"r": 0, "g": 1, "b": 0}}, {"spriteName": "bronze"}]})");
-    QZFormat::playerName = [] { return std::string("ann"); };
+    struct Ann : PlayerNameSource {
+        std::string PlayerName() override { return "ann"; }
+    } ann;
+    testsupport::ServiceDouble<PlayerNameSource> installed(ann);
     SettingsUI& settings = *SettingsUI::instance();
     EXPECT_EQ(settings.GetString("hello"), "Hi Ann");
     EXPECT_TRUE(settings.IsCached("hello"));
@@ -264,7 +267,6 @@ TEST_F(UIStyleTest, SettingsTextsAndPrizeColours) {
     EXPECT_EQ(none.colorBck, Color::white());
     EXPECT_EQ(none.colorFront, Color::white());
     EXPECT_EQ(none.spriteName, std::nullopt);
-    QZFormat::playerName = nullptr;
 }
 
 }  // namespace
