@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "online/records/QZServ.h"
+#include "server/MatchReferee.h"
 #include "savedata/records/ProtoCodec.h"
 
 namespace matchserver {
@@ -49,6 +50,8 @@ public:
         std::string privateKeyPem;
         // One line per connection opened and closed (never a frame's content); empty: silent.
         std::function<void(const std::string&)> log;
+        // Set: each room made in the matchmaking mode runs the match with these rules (see MatchReferee).
+        std::optional<MatchReferee::Rules> referee;
     };
 
     struct Knobs {
