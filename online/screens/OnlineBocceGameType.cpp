@@ -77,7 +77,8 @@ std::shared_ptr<GameArguments> OnlineBocceGameType::CreateGameArguments(const Ma
 OnlineBocceGameType::OnlineBocceGameType(std::string id) : playerId(std::move(id)) {}
 
 OnlineBocceGameType::~OnlineBocceGameType() {
-    if (RoomServer* room = Room()) room->onClientMessage().RemoveAll(this);
+    // The arguments that own this game type are going: the room client is reached through its own handle.
+    if (RoomServer* room = listenedRoom.get()) room->onClientMessage().RemoveAll(this);
 }
 
 void OnlineBocceGameType::Init(const std::shared_ptr<GameArguments>& arguments) {
@@ -103,6 +104,7 @@ void OnlineBocceGameType::StartGame() {
     if (RoomServer* room = Room()) {
         room->onClientMessage().Remove(this, &OnlineBocceGameType::OnClientMessage);
         room->onClientMessage().Add(this, &OnlineBocceGameType::OnClientMessage);
+        listenedRoom = room;
     }
     connectAction = WatchConnection();
     ReactToCurrentState();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "match/BoccePlayer.h"
 #include "match/GameContainer.h"
@@ -128,6 +129,9 @@ public:
                               int ballsEachPlayer, std::string& why);
 
 private:
+    // The room client whose relayed messages this game type hears.
+    engine::Ref<RoomServer> listenedRoom;
+
     RoomServer* Room() const;
     std::shared_ptr<OrvaneGames::Bocce::V2::GameContainer> Container() const;
     bool isGameDone() const;

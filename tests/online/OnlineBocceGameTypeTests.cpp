@@ -8,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +23,7 @@
 #include "server/MatchServer.h"
 #include "tests/online/OnlineCourt.h"
 #include "tests/support/TestSupport.h"
+#include "ui/InputControl.h"
 #include "ui/UIDialog.h"
 
 namespace {
@@ -188,6 +191,42 @@ TEST_F(OnlineBocceGameTypeTest, TheOwnThrowIsSimulatedAtOnceAndASimulationStateW
     EXPECT_EQ(answer->World->Balls.size(), 1u);
 }
 
+TEST_F(OnlineBocceGameTypeTest, AHeldAimIsRelayedAboutEveryHalfSecondAndBatchesShareTheirBoundarySample) {
+    JoinAndStart();
+    Push(Turn(1, "me", "t1"));
+    ASSERT_TRUE(StepUntil([&] { return court.IsAiming(); }));
+    // A finger held still on the court for well over a second.
+    const engine::Vector3 at = court.camera->WorldToScreenPoint({0, 0.5f, -2});
+    engine::Input::SetMousePosition({at.x, at.y});
+    court.input->mouseButton = true;
+    Step(80);
+    auto batches = [&] {
+        std::vector<QZBocce::PlayerControlSet> sets;
+        for (const auto& frame : server->Received()) {
+            if (frame.msgType != 7) continue;
+            auto message = frame.As<QZServ::MsgClientMessage>();
+            if (!message || !message->Data) continue;
+            if (auto set = proto::Decode<QZBocce::PlayerControlSet>(*message->Data)) sets.push_back(*set);
+        }
+        return sets;
+    };
+    ASSERT_TRUE(StepUntil([&] { return batches().size() >= 2; }));
+    const auto sets = batches();
+    for (size_t i = 0; i < sets.size(); ++i) {
+        ASSERT_GE(sets[i].Set.size(), 2u) << i;
+        EXPECT_EQ(sets[i].MessageType, QZBocce::MsgType::MtPlayerControlSet);
+        EXPECT_GT(sets[i].Set.back().TurnTime - sets[i].Set.front().TurnTime, OnlineBocceGameType::kControlBatchSeconds);
+        EXPECT_LT(sets[i].Set.back().TurnTime - sets[i].Set.front().TurnTime, 0.6f);
+        for (const auto& sample : sets[i].Set) EXPECT_EQ(sample.TurnId, "t1");
+        if (i > 0) {
+            EXPECT_EQ(sets[i].Set.front(), sets[i - 1].Set.back()) << i;
+        }
+    }
+    // Held still: the batch holds its first sample, the press and the forced one, no more.
+    EXPECT_LE(sets[1].Set.size(), 3u);
+    court.input->mouseButton = false;
+}
+
 TEST_F(OnlineBocceGameTypeTest, SilenceAfterTheThrowReconnectsAndResendsTheSameResponseWithoutASecondThrow) {
     matchserver::MatchServer::Knobs quiet;
     quiet.pings = false;
@@ -347,6 +386,21 @@ TEST_F(OnlineBocceGameTypeTest, ALargeOrLongRelayedAimIsCutAndCannotHoldTheThrow
     }));
     EXPECT_LE(static_cast<float>(frames) * onlinetest::kFrame, OnlineBocceGameType::kMaxReplayBeforeThrowSeconds + 0.2f);
     EXPECT_GE(static_cast<float>(frames) * onlinetest::kFrame, OnlineBocceGameType::kMaxReplayBeforeThrowSeconds - 0.2f);
+}
+
+TEST_F(OnlineBocceGameTypeTest, AGameTypeThatIsGoneNoLongerHearsTheRoom) {
+    JoinAndStart();
+    std::weak_ptr<IGameType> type = court.ga->gameType;
+    court.screen->ga.reset();
+    court.screen->gameContainer.reset();
+    court.ga.reset();
+    ASSERT_TRUE(type.expired());
+    // The room client lives on; what it relays next reaches nobody.
+    QZServ::MsgClientMessage relayed;
+    relayed.MsgType = 7;
+    relayed.Data = proto::Encode(QZBocce::PlayerControlSet{.MessageType = QZBocce::MsgType::MtPlayerControlSet}).value();
+    court.room->onClientMessage().Invoke(relayed);
+    EXPECT_TRUE(court.room->onClientMessage().Empty());
 }
 
 }  // namespace
