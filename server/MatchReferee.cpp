@@ -76,7 +76,8 @@ void MatchReferee::PublishState() {
         started->Score = scores_[i];
         started->DisconnectCount = disconnects_[i];
         started->IsDisconnected = away_.count(i) > 0;
-        const bool ballTurn = state_.State == CommandState::PlayerTurn || state_.State == CommandState::SymulationStart;
+        const bool ballTurn =
+            state_.State == CommandState::PlayerTurn || state_.State == CommandState::SymulationStart;
         started->TurnsStarted = Thrown(i) + (ballTurn && i == inTurn_ && !IsTargetTurn() ? 1 : 0);
     }
     if (publish_) publish_(state_);
@@ -280,7 +281,8 @@ void MatchReferee::Tick(TimePoint now) {
     if (state_.State == CommandState::PlayerTurn && now - turnStarted_ > rules_.turnDuration) {
         TimeOut(now);
     } else if (state_.State == CommandState::SymulationStart) {
-        if ((firstWorld_ && now - *firstWorld_ > rules_.symWaitAfterOne) || now - symStarted_ > rules_.symWait)
+        if ((firstWorld_ && now - *firstWorld_ > rules_.symWaitAfterOne) ||
+            now - symStarted_ > rules_.symWait)
             ResolveSymulation(now);
     }
 }

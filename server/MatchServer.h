@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "online/records/QZServ.h"
-#include "server/MatchReferee.h"
 #include "savedata/records/ProtoCodec.h"
+#include "server/MatchReferee.h"
 
 namespace matchserver {
 

@@ -23,8 +23,9 @@ void BoccePlayerControlCollector::Add(const QZBocce::PlayerControl& control, boo
 bool BoccePlayerControlCollector::IsEqual(const QZBocce::PlayerControl& a, const QZBocce::PlayerControl& b) {
     if (a.TurnId != b.TurnId || a.State != b.State) return false;
     if (a.State == QZBocce::PlayerControlState::SelectingBall) return true;
-    return a.Angle == b.Angle && a.PowerPercent == b.PowerPercent && a.IsHorizontalMove == b.IsHorizontalMove &&
-           a.IsFingerDown == b.IsFingerDown && SquaredDistance(a.Position, b.Position) < kSameSquaredDistance &&
+    return a.Angle == b.Angle && a.PowerPercent == b.PowerPercent &&
+           a.IsHorizontalMove == b.IsHorizontalMove && a.IsFingerDown == b.IsFingerDown &&
+           SquaredDistance(a.Position, b.Position) < kSameSquaredDistance &&
            SquaredDistance(a.FingerPosViewport, b.FingerPosViewport) < kSameSquaredDistance;
 }
 

@@ -83,8 +83,8 @@ bool BocceRemotePlayer::IsUsable(const QZBocce::PlayerControl& c) {
            std::isfinite(c.VerticalDistance) && Finite(c.Position) && Finite(c.FingerPosViewport);
 }
 
-engine::Routine BocceRemotePlayer::MoveThroughControlSet(std::shared_ptr<CurrentState> s,
-                                                         std::shared_ptr<const QZBocce::PlayerControlSet> set) {
+engine::Routine BocceRemotePlayer::MoveThroughControlSet(
+    std::shared_ptr<CurrentState> s, std::shared_ptr<const QZBocce::PlayerControlSet> set) {
     if (!set || !s) co_return;
     const std::string turnId = s->turn.startTurn ? s->turn.startTurn->turnId : std::string();
     const auto& samples = set->Set;
@@ -106,7 +106,8 @@ float BocceRemotePlayer::ShortestTurn(float from, float to) {
 }
 
 engine::Routine BocceRemotePlayer::MoveFromToState(std::optional<QZBocce::PlayerControl> from,
-                                                   QZBocce::PlayerControl to, std::shared_ptr<CurrentState> s) {
+                                                   QZBocce::PlayerControl to,
+                                                   std::shared_ptr<CurrentState> s) {
     const bool selecting = to.State == QZBocce::PlayerControlState::SelectingBall;
     if (!from) {
         s->mainAngle = to.Angle;

@@ -43,8 +43,8 @@ public:
     // replay clock are skipped (the last one excepted).
     static engine::Routine MoveThroughControlSet(std::shared_ptr<CurrentState> state,
                                                  std::shared_ptr<const QZBocce::PlayerControlSet> set);
-    static engine::Routine MoveFromToState(std::optional<QZBocce::PlayerControl> from, QZBocce::PlayerControl to,
-                                           std::shared_ptr<CurrentState> state);
+    static engine::Routine MoveFromToState(std::optional<QZBocce::PlayerControl> from,
+                                           QZBocce::PlayerControl to, std::shared_ptr<CurrentState> state);
     // The arrow as the replay stands: idle without power or with the finger up.
     static void ShowState(const CurrentState& state);
     // The turn of `from` to `to` in degrees, taken the shorter way round (-180 to 180].

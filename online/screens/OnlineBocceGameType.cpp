@@ -200,8 +200,9 @@ void OnlineBocceGameType::ReactToState(const QZBocce::BocceState* state) {
     using QZBocce::CommandState;
     switch (state->State) {
         case CommandState::WaitingToStart: {
-            const bool listed = std::any_of(state->StartedPlayers.begin(), state->StartedPlayers.end(),
-                                            [&](const QZBocce::PlayerState& p) { return p.PlayerId == playerId; });
+            const bool listed =
+                std::any_of(state->StartedPlayers.begin(), state->StartedPlayers.end(),
+                            [&](const QZBocce::PlayerState& p) { return p.PlayerId == playerId; });
             if (listed) return;
             RoomServer* room = Room();
             std::shared_ptr<GameArguments> arguments = ga.lock();
@@ -249,7 +250,9 @@ void OnlineBocceGameType::StartTurn(const QZBocce::BocceState& state) {
     std::shared_ptr<StartTurnParams> turn = CreateStartTurnParams(state);
     controlCollector.Clear();
     auto from = std::make_shared<const QZBocce::BocceState>(state);
-    turn->onComplete = [this, from](const BoccePlayer::TurnCompleteArguments& result) { OnTurnComplete(result, from); };
+    turn->onComplete = [this, from](const BoccePlayer::TurnCompleteArguments& result) {
+        OnTurnComplete(result, from);
+    };
     turn->onPlayerUpdate = [this](BoccePlayer& player) { OnAfterPlayerUpdate(player); };
     const bool local = state.Turn->Player == playerId;
     switch (state.Turn->StartReason) {
@@ -276,7 +279,8 @@ std::shared_ptr<OnlineBocceGameType::StartTurnParams> OnlineBocceGameType::Creat
     turn->player = arguments->Player(inTurn);
     turn->isTargetBall = !state.World || state.World->Balls.empty();
     turn->turnId = params.TurnId;
-    turn->ballLookRotationDirection = BPUtil::ToV3(params.BallLookRotVect ? &*params.BallLookRotVect : nullptr);
+    turn->ballLookRotationDirection =
+        BPUtil::ToV3(params.BallLookRotVect ? &*params.BallLookRotVect : nullptr);
     turn->ballCount = params.MaxTurns;
     for (int index = 0; index < 2; ++index) {
         const QZBocce::PlayerState* started = arguments->GetPlayerFromState(&state, index);
@@ -294,7 +298,8 @@ std::shared_ptr<OnlineBocceGameType::StartTurnParams> OnlineBocceGameType::Creat
 
 void OnlineBocceGameType::OnTurnComplete(const BoccePlayer::TurnCompleteArguments& result,
                                          const std::shared_ptr<const QZBocce::BocceState>& state) {
-    if (!state || !state->Turn || !result.startTurn || state->Turn->TurnId != result.startTurn->turnId) return;
+    if (!state || !state->Turn || !result.startTurn || state->Turn->TurnId != result.startTurn->turnId)
+        return;
     std::shared_ptr<GameArguments> arguments = ga.lock();
     if (!arguments) return;
     QZBocce::PlayerTurnResponse response;
@@ -367,7 +372,8 @@ void OnlineBocceGameType::StartSymulationState(const QZBocce::BocceState& state)
 }
 
 bool OnlineBocceGameType::IsSimulatable(const QZBocce::PlayerTurnResponse& response,
-                                        const QZBocce::WorldState* world, int ballsEachPlayer, std::string& why) {
+                                        const QZBocce::WorldState* world, int ballsEachPlayer,
+                                        std::string& why) {
     if (!Finite(response.BallPosition) || !Finite(response.Velocity) || !Finite(response.Torque) ||
         !std::isfinite(response.Angle) || !std::isfinite(response.Intensity)) {
         why = "a throw with numbers that are not finite";
@@ -400,7 +406,8 @@ void OnlineBocceGameType::StartSymLocal(const QZBocce::PlayerTurnResponse& respo
                                         std::shared_ptr<const QZBocce::BocceState> state) {
     std::shared_ptr<GameContainer> container = Container();
     if (!state || !container) return;
-    const int balls = state->Turn && state->Turn->MaxTurns > 0 ? state->Turn->MaxTurns : container->ballsEachPlayer;
+    const int balls =
+        state->Turn && state->Turn->MaxTurns > 0 ? state->Turn->MaxTurns : container->ballsEachPlayer;
     std::string why;
     if (!IsSimulatable(response, state->World ? &*state->World : nullptr, balls, why)) {
         engine::Log::Error("Not simulating turn " + response.TurnId + ": " + why);
@@ -423,7 +430,8 @@ engine::Routine OnlineBocceGameType::DoStartSymLocal(QZBocce::PlayerTurnResponse
         if (remote && remote->currentState && lastControlSet) {
             // The opponent's arrow finishes its aim before the ball leaves, within a limit: a relayed set
             // cannot hold the throw back.
-            engine::Routine replay = BocceRemotePlayer::MoveThroughControlSet(remote->currentState, lastControlSet);
+            engine::Routine replay =
+                BocceRemotePlayer::MoveThroughControlSet(remote->currentState, lastControlSet);
             arguments.reset();
             float replayed = 0;
             while (replayed <= kMaxReplayBeforeThrowSeconds && QZ::UpdateEnumerator(replay)) {
@@ -450,8 +458,8 @@ engine::Routine OnlineBocceGameType::DoStartSymLocal(QZBocce::PlayerTurnResponse
         ball->gameObject()->SetActive(true);
         thrown.ball = ball;
     }
-    thrown.launch.position = BPUtil::ToV3(response.BallPosition ? &*response.BallPosition : nullptr) +
-                             arguments->worldOffset;
+    thrown.launch.position =
+        BPUtil::ToV3(response.BallPosition ? &*response.BallPosition : nullptr) + arguments->worldOffset;
     thrown.launch.velocity = BPUtil::ToV3(response.Velocity ? &*response.Velocity : nullptr);
     thrown.launch.torque = BPUtil::ToV3(response.Torque ? &*response.Torque : nullptr);
     thrown.launch.directionOnFloor = engine::Vector3::zero();
@@ -498,7 +506,8 @@ engine::Routine OnlineBocceGameType::WatchConnection() {
             if (ConnectingContainer* c = overlay()) c->ShowReconneciting();
             room->StopConnection();
             room->Reconnect();
-            while ((room = Room()) && room->connectionState() == Joined::Connecting) co_yield engine::NextFrame{};
+            while ((room = Room()) && room->connectionState() == Joined::Connecting)
+                co_yield engine::NextFrame{};
             if (!room) co_return;
             if (room->connectionState() == Joined::JoinedRoom) {
                 ReactToCurrentState();

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "foundation/QZ.h"
 #include "match/GameContainer.h"
-#include "online/screens/BocceRemotePlayer.h"
 #include "online/screens/BoccePlayerControlCollector.h"
+#include "online/screens/BocceRemotePlayer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -43,7 +43,8 @@ TEST(BoccePlayerControlCollectorTest, SamplesAreEqualWhenTheyShowTheSameAim) {
              Case{"a position just within the threshold", [&](Control& b) { b.Position->x += below; }, true},
              Case{"a position beyond it", [&](Control& b) { b.Position->x += above; }, false},
              Case{"a finger beyond it", [&](Control& b) { b.FingerPosViewport->y += above; }, false},
-             Case{"a missing position is zero, not the last one", [](Control& b) { b.Position.reset(); }, false},
+             Case{"a missing position is zero, not the last one", [](Control& b) { b.Position.reset(); },
+                  false},
          }) {
         SCOPED_TRACE(c.name);
         Control a = Sample(1);
@@ -99,7 +100,8 @@ protected:
         return state;
     }
     // Steps the replay one frame at a time; the values of every step.
-    std::vector<float> Run(engine::Routine& routine, V2::BocceRemotePlayer::CurrentState& state, int most = 600) {
+    std::vector<float> Run(engine::Routine& routine, V2::BocceRemotePlayer::CurrentState& state,
+                           int most = 600) {
         std::vector<float> angles;
         while (most-- > 0 && QZ::UpdateEnumerator(routine)) {
             angles.push_back(state.mainAngle);

@@ -9,10 +9,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "foundation/ConfigBase.h"
 #include "match/BocceSymulationAction.h"
@@ -39,7 +39,8 @@ QZBocce::BocceState Waiting(int index, std::vector<std::string> started = {}) {
     state.Index = index;
     state.State = QZBocce::CommandState::WaitingToStart;
     state.PointsToWin = 3;
-    for (auto& id : started) state.StartedPlayers.push_back(QZBocce::PlayerState{.PlayerId = id, .IsStarted = true});
+    for (auto& id : started)
+        state.StartedPlayers.push_back(QZBocce::PlayerState{.PlayerId = id, .IsStarted = true});
     return state;
 }
 
@@ -48,8 +49,11 @@ QZBocce::BocceState Turn(int index, const std::string& player, const std::string
     QZBocce::BocceState state = Waiting(index, {"me", "them"});
     state.State = QZBocce::CommandState::PlayerTurn;
     state.World = QZBocce::WorldState{};
-    state.Turn = QZBocce::TurnParams{
-        .Player = player, .TurnId = turnId, .TurnDurationMillisec = 60000, .StartReason = reason, .MaxTurns = 4};
+    state.Turn = QZBocce::TurnParams{.Player = player,
+                                     .TurnId = turnId,
+                                     .TurnDurationMillisec = 60000,
+                                     .StartReason = reason,
+                                     .MaxTurns = 4};
     return state;
 }
 
@@ -173,7 +177,8 @@ TEST_F(OnlineBocceGameTypeTest, TheOwnThrowIsSimulatedAtOnceAndASimulationStateW
     EXPECT_EQ(court.Banner(0), OnlineBocceGameType::kThrowPalina);
     // Simulated without waiting for the server.
     EXPECT_TRUE(IsSimulating());
-    auto response = proto::Decode<QZBocce::PlayerTurnResponse>(Sent(QZBocce::MsgType::MtPlayerTurnResponse)[0]);
+    auto response =
+        proto::Decode<QZBocce::PlayerTurnResponse>(Sent(QZBocce::MsgType::MtPlayerTurnResponse)[0]);
     ASSERT_TRUE(response);
     EXPECT_EQ(response->TurnId, "t1");
 
@@ -215,7 +220,8 @@ TEST_F(OnlineBocceGameTypeTest, AHeldAimIsRelayedAboutEveryHalfSecondAndBatchesS
     for (size_t i = 0; i < sets.size(); ++i) {
         ASSERT_GE(sets[i].Set.size(), 2u) << i;
         EXPECT_EQ(sets[i].MessageType, QZBocce::MsgType::MtPlayerControlSet);
-        EXPECT_GT(sets[i].Set.back().TurnTime - sets[i].Set.front().TurnTime, OnlineBocceGameType::kControlBatchSeconds);
+        EXPECT_GT(sets[i].Set.back().TurnTime - sets[i].Set.front().TurnTime,
+                  OnlineBocceGameType::kControlBatchSeconds);
         EXPECT_LT(sets[i].Set.back().TurnTime - sets[i].Set.front().TurnTime, 0.6f);
         for (const auto& sample : sets[i].Set) EXPECT_EQ(sample.TurnId, "t1");
         if (i > 0) {
@@ -333,9 +339,10 @@ TEST_F(OnlineBocceGameTypeTest, AThrowOrWorldThatCannotBeOnTheCourtIsNotSimulate
     };
     JoinAndStart();
     int index = 1;
-    for (const Case& c : {Case{"a velocity that is not a number", {0, 0.5f, 8}, {0, nan, -4}, std::nullopt},
-                          Case{"a throw from far off the court", {500, 0.5f, 8}, {0, 0, -4}, std::nullopt},
-                          Case{"a world ball off the court", {0, 0.5f, 8}, {0, 0, -4}, QZBocce::Vector3{0, 0.5f, 1e9f}}}) {
+    for (const Case& c :
+         {Case{"a velocity that is not a number", {0, 0.5f, 8}, {0, nan, -4}, std::nullopt},
+          Case{"a throw from far off the court", {500, 0.5f, 8}, {0, 0, -4}, std::nullopt},
+          Case{"a world ball off the court", {0, 0.5f, 8}, {0, 0, -4}, QZBocce::Vector3{0, 0.5f, 1e9f}}}) {
         SCOPED_TRACE(c.name);
         log.Clear();
         const std::string turnId = "t" + std::to_string(index);
@@ -384,8 +391,10 @@ TEST_F(OnlineBocceGameTypeTest, ALargeOrLongRelayedAimIsCutAndCannotHoldTheThrow
         ++frames;
         return IsSimulating();
     }));
-    EXPECT_LE(static_cast<float>(frames) * onlinetest::kFrame, OnlineBocceGameType::kMaxReplayBeforeThrowSeconds + 0.2f);
-    EXPECT_GE(static_cast<float>(frames) * onlinetest::kFrame, OnlineBocceGameType::kMaxReplayBeforeThrowSeconds - 0.2f);
+    EXPECT_LE(static_cast<float>(frames) * onlinetest::kFrame,
+              OnlineBocceGameType::kMaxReplayBeforeThrowSeconds + 0.2f);
+    EXPECT_GE(static_cast<float>(frames) * onlinetest::kFrame,
+              OnlineBocceGameType::kMaxReplayBeforeThrowSeconds - 0.2f);
 }
 
 TEST_F(OnlineBocceGameTypeTest, AGameTypeThatIsGoneNoLongerHearsTheRoom) {
@@ -398,7 +407,8 @@ TEST_F(OnlineBocceGameTypeTest, AGameTypeThatIsGoneNoLongerHearsTheRoom) {
     // The room client lives on; what it relays next reaches nobody.
     QZServ::MsgClientMessage relayed;
     relayed.MsgType = 7;
-    relayed.Data = proto::Encode(QZBocce::PlayerControlSet{.MessageType = QZBocce::MsgType::MtPlayerControlSet}).value();
+    relayed.Data =
+        proto::Encode(QZBocce::PlayerControlSet{.MessageType = QZBocce::MsgType::MtPlayerControlSet}).value();
     court.room->onClientMessage().Invoke(relayed);
     EXPECT_TRUE(court.room->onClientMessage().Empty());
 }

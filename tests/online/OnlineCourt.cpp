@@ -135,7 +135,8 @@ OnlineBocceGameType& OnlineCourt::type() const {
 }
 
 bool OnlineCourt::IsAiming() const {
-    auto* human = ga ? dynamic_cast<OrvaneGames::Bocce::V2::HumanBoccePlayer*>(ga->players[0].get()) : nullptr;
+    auto* human =
+        ga ? dynamic_cast<OrvaneGames::Bocce::V2::HumanBoccePlayer*>(ga->players[0].get()) : nullptr;
     return human && human->isInTurn();
 }
 

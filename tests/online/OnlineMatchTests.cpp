@@ -61,17 +61,20 @@ TEST_F(OnlineMatchTest, TwoClientsPlayAWholeMatchAndEndWithTheSameScores) {
     b.Build("B", {100, 0, 0});
     FindMatch* findA = FindMatch::Create();
     FindMatch* findB = FindMatch::Create();
-    findA->Find(QZServ::MsgRequestMatch{.MsgType = 3, .RoomName = "bocce", .Players = 2, .PlayerId = "userA",
-                                        .UserAccessToken = "tokA"},
-                server->MatchmakingUrl());
-    findB->Find(QZServ::MsgRequestMatch{.MsgType = 3, .RoomName = "bocce", .Players = 2, .PlayerId = "userB",
-                                        .UserAccessToken = "tokB"},
-                server->MatchmakingUrl());
+    findA->Find(
+        QZServ::MsgRequestMatch{
+            .MsgType = 3, .RoomName = "bocce", .Players = 2, .PlayerId = "userA", .UserAccessToken = "tokA"},
+        server->MatchmakingUrl());
+    findB->Find(
+        QZServ::MsgRequestMatch{
+            .MsgType = 3, .RoomName = "bocce", .Players = 2, .PlayerId = "userB", .UserAccessToken = "tokB"},
+        server->MatchmakingUrl());
     ASSERT_TRUE(StepUntil([&] { return findA->isRoomFound() && findB->isRoomFound(); }));
     Find(a, findA, "userA");
     Find(b, findB, "userB");
     ASSERT_TRUE(StepUntil([&] {
-        return a.room->connectionState() == Joined::JoinedRoom && b.room->connectionState() == Joined::JoinedRoom;
+        return a.room->connectionState() == Joined::JoinedRoom &&
+               b.room->connectionState() == Joined::JoinedRoom;
     }));
     a.StartMatch("userA", "userB");
     b.StartMatch("userB", "userA");

@@ -12,7 +12,8 @@ using matchserver::MatchReferee;
 using QZBocce::CommandState;
 
 QZBocce::Ball BallAt(const std::string& player, float x, float z, bool destroyed = false) {
-    return QZBocce::Ball{.Position = QZBocce::Vector3{x, 0.5f, z}, .Player = player, .IsDestroyed = destroyed};
+    return QZBocce::Ball{
+        .Position = QZBocce::Vector3{x, 0.5f, z}, .Player = player, .IsDestroyed = destroyed};
 }
 
 class MatchRefereeTest : public ::testing::Test {
@@ -20,21 +21,21 @@ protected:
     void SetUp() override { Make(MatchReferee::Rules{}); }
     void TearDown() override {
         // Every published state has a greater Index than the one before.
-        for (size_t i = 1; i < published.size(); ++i) EXPECT_GT(published[i].Index, published[i - 1].Index) << i;
+        for (size_t i = 1; i < published.size(); ++i)
+            EXPECT_GT(published[i].Index, published[i - 1].Index) << i;
     }
     void Make(MatchReferee::Rules rules) {
         published.clear();
-        referee = std::make_unique<MatchReferee>(std::vector<std::string>{"a", "b"}, rules,
-                                                 [this](const QZBocce::BocceState& s) { published.push_back(s); });
+        referee =
+            std::make_unique<MatchReferee>(std::vector<std::string>{"a", "b"}, rules,
+                                           [this](const QZBocce::BocceState& s) { published.push_back(s); });
         referee->Start(now);
     }
     template <class R>
     void Send(const std::string& player, R record) {
         referee->OnMatchMessage(player, proto::Encode(record).value(), now);
     }
-    void Started(const std::string& player) {
-        Send(player, QZBocce::PlayerStarted{});
-    }
+    void Started(const std::string& player) { Send(player, QZBocce::PlayerStarted{}); }
     void StartBoth() {
         Started("a");
         Started("b");
@@ -118,7 +119,8 @@ TEST_F(MatchRefereeTest, OnlyThePlayerInTurnThrowsAndOnlyOncePerTurn) {
     // Each answer is listed; a second answer of the same player, another sym id or a world that is not
     // the one before plus the thrown ball count for nothing.
     const std::string symId = Last().Symulation->SymId;
-    QZBocce::SymulationResponse answer{.MessageType = QZBocce::MsgType::MtSymulationResponse, .SymId = symId,
+    QZBocce::SymulationResponse answer{.MessageType = QZBocce::MsgType::MtSymulationResponse,
+                                       .SymId = symId,
                                        .World = QZBocce::WorldState{.Balls = {BallAt("a", 0, -2)}}};
     Send("a", answer);
     Send("a", answer);
@@ -219,7 +221,12 @@ TEST_F(MatchRefereeTest, TheMatchEndsOnExitCancelAbsenceOrOneLateWorld) {
     };
     using Reason = QZBocce::WinReasonEnum;
     for (const Case& c : {
-             Case{"an exit", [&] { StartBoth(); Send("a", QZBocce::PlayerExitedGame{.MessageType = QZBocce::MsgType::MtPlayerExitedGame}); },
+             Case{"an exit",
+                  [&] {
+                      StartBoth();
+                      Send("a",
+                           QZBocce::PlayerExitedGame{.MessageType = QZBocce::MsgType::MtPlayerExitedGame});
+                  },
                   CommandState::MatchComplete, "b", Reason::OtherPlayerDisconnect},
              Case{"a player who never starts",
                   [&] {
