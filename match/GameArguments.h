@@ -39,8 +39,8 @@ public:
     // Index 0 is the local (or first) player, index 1 the opponent.
     std::vector<std::shared_ptr<BoccePlayer>> players;
     std::shared_ptr<IGameType> gameType;
-    // The room connection of an online match; none for a local game.
-    std::shared_ptr<RoomServer> roomServer;
+    // The room client of an online match, a scene object of its own; none for a local game.
+    engine::Ref<RoomServer> roomServer;
     int arenaType = 0;
     std::weak_ptr<OrvaneGames::Bocce::V2::GameContainer> gameContainer;
     engine::Ref<GameMechanicsUI> ui;

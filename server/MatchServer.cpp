@@ -103,10 +103,14 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     };
     struct Room {
         std::optional<std::string> state;
+        std::shared_ptr<MatchReferee> referee;
     };
     std::vector<Waiting> waiting;
     std::map<std::string, Grant> grants;  // by RoomAuthToken
     std::map<std::string, Room> rooms;
+    // The players of each room, in the order of the matchmaking reply.
+    std::map<std::string, std::vector<std::string>> roomPlayers;
+    asio::steady_timer refereeTimer{io};
     int nextRoom = 1;
     std::mt19937_64 random{std::random_device{}()};
 
@@ -142,6 +146,11 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
 
     void Accept(tcp::acceptor& acceptor, Endpoint endpoint);
     void SchedulePing();
+    // Referee mode: the rooms' match logic is a MatchReferee each, fed and ticked here.
+    void StartReferee(const std::string& room);
+    void OnMatchMessage(const std::shared_ptr<Connection>& c, const std::string& bytes);
+    void RefereeConnection(const std::shared_ptr<Connection>& c);
+    void ScheduleReferees();
     void Opened(const std::shared_ptr<Connection>& c, const std::string& from);
     void Closed(const std::shared_ptr<Connection>& c);
     void OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes);
@@ -354,6 +363,7 @@ void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
         QZServ::MsgPlayerCountChanged change{
             .MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count, .PrevPlayerCount = count + 1};
         SendToRoom(c->room, proto::Encode(change).value_or(""), c->id);
+        RefereeConnection(c);
     } else if (c->endpoint == Endpoint::Room && !c->playerId.empty()) {
         int count = CountOpen(Endpoint::Room);
         QZServ::MsgPlayerCountChanged change{
@@ -396,6 +406,8 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
         RequestMatch(c, bytes, user);
     } else if (pairing && c->endpoint == Endpoint::Room && type == 1 && k.answerJoin) {
         JoinRoom(c, bytes, map, current);
+    } else if (pairing && c->endpoint == Endpoint::Room && type == 13) {
+        OnMatchMessage(c, bytes);
     } else if (pairing && c->endpoint == Endpoint::Room && type == 7) {
         auto message = proto::Decode<QZServ::MsgClientMessage>(bytes);
         if (!message || c->room.empty()) return;
@@ -470,6 +482,7 @@ void MatchServer::Impl::RequestMatch(const std::shared_ptr<Connection>& c, const
     const Waiting second{c, *request, user};
     const std::string room = request->RoomName + "-" + std::to_string(nextRoom++);
     const std::vector<std::string> players = {first.userId, second.userId};
+    roomPlayers[room] = players;
     const std::vector<std::string> cards = {first.request.PlayerDataString, second.request.PlayerDataString};
     int index = 0;
     for (const Waiting* w : {&first, &second}) {
@@ -507,9 +520,11 @@ void MatchServer::Impl::JoinRoom(const std::shared_ptr<Connection>& c, const std
     if (room == rooms.end()) {
         if (!join->Create) return refuse("Room does not exist");
         room = rooms.emplace(join->RoomName, Room{}).first;
+        StartReferee(join->RoomName);
     }
     c->room = join->RoomName;
     c->playerId = join->PlayerId;
+    RefereeConnection(c);
     auto members = RoomMembers(c->room);
     const int count = int(members.size());
     QZServ::MsgJoinRoomResponse reply{.MsgType = 5,
@@ -531,6 +546,52 @@ void MatchServer::SetOpenMode(OpenMode::Options options) {
                                                 auto it = i.connections.find(id);
                                                 if (it != i.connections.end()) it->second->Send(false, bytes);
                                             });
+    });
+}
+
+void MatchServer::Impl::StartReferee(const std::string& name) {
+    if (!options.referee) return;
+    auto players = roomPlayers.find(name);
+    if (players == roomPlayers.end()) return;
+    std::weak_ptr<Impl> weak = shared_from_this();
+    auto publish = [weak, name](const QZBocce::BocceState& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::string bytes = proto::Encode(state).value_or("");
+        self->rooms[name].state = bytes;
+        QZServ::MsgMatchStateChange change{.MsgType = 12, .Data = std::move(bytes)};
+        self->SendToRoom(name, proto::Encode(change).value_or(""), 0);
+    };
+    auto referee = std::make_shared<MatchReferee>(players->second, *options.referee, publish);
+    rooms[name].referee = referee;
+    referee->Start(MatchReferee::Clock::now());
+}
+
+void MatchServer::Impl::OnMatchMessage(const std::shared_ptr<Connection>& c, const std::string& bytes) {
+    auto room = rooms.find(c->room);
+    if (room == rooms.end() || !room->second.referee) return;
+    auto message = proto::Decode<QZServ::MsgMatchMessage>(bytes);
+    if (!message || !message->Data) return;
+    room->second.referee->OnMatchMessage(c->playerId, *message->Data, MatchReferee::Clock::now());
+}
+
+void MatchServer::Impl::RefereeConnection(const std::shared_ptr<Connection>& c) {
+    auto room = rooms.find(c->room);
+    if (room == rooms.end() || !room->second.referee || c->playerId.empty()) return;
+    auto members = RoomMembers(c->room);
+    const bool connected = std::find(members.begin(), members.end(), c->playerId) != members.end();
+    room->second.referee->SetConnected(c->playerId, connected, MatchReferee::Clock::now());
+}
+
+void MatchServer::Impl::ScheduleReferees() {
+    refereeTimer.expires_after(std::chrono::milliseconds(50));
+    auto self = shared_from_this();
+    refereeTimer.async_wait([self](beast::error_code ec) {
+        if (ec) return;
+        const auto now = MatchReferee::Clock::now();
+        for (auto& [name, room] : self->rooms)
+            if (room.referee) room.referee->Tick(now);
+        self->ScheduleReferees();
     });
 }
 
@@ -577,6 +638,7 @@ bool MatchServer::Start() {
     s.Accept(s.matchmaking, Endpoint::Matchmaking);
     s.Accept(s.room, Endpoint::Room);
     s.SchedulePing();
+    if (s.options.referee) s.ScheduleReferees();
     std::promise<void> ended;
     s.ended = ended.get_future();
     s.thread = std::thread([&s, ended = std::move(ended)]() mutable {
@@ -596,6 +658,7 @@ void MatchServer::Stop() {
         i.matchmaking.close(ignored);
         i.room.close(ignored);
         i.pingTimer.cancel();
+        i.refereeTimer.cancel();
         auto all = i.connections;
         for (auto& [id, c] : all) c->Close();
     });

@@ -11,6 +11,7 @@
 
 #include "online/records/QZServ.h"
 #include "savedata/records/ProtoCodec.h"
+#include "server/MatchReferee.h"
 #include "server/OpenMode.h"
 
 namespace matchserver {
@@ -50,6 +51,8 @@ public:
         std::string privateKeyPem;
         // One line per connection opened and closed (never a frame's content); empty: silent.
         std::function<void(const std::string&)> log;
+        // Set: each room made in the matchmaking mode runs the match with these rules (see MatchReferee).
+        std::optional<MatchReferee::Rules> referee;
     };
 
     struct Knobs {

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     };
+    // Rooms made by matchmaking play their match by the referee's rules.
+    options.referee = matchserver::MatchReferee::Rules{};
     matchserver::MatchServer server(options);
     if (!server.Start()) return 1;
     if (open) server.SetOpenMode();
