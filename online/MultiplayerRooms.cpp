@@ -34,16 +34,26 @@ std::shared_ptr<MultiplayerRooms> MultiplayerRooms::ConvertFromBase64Json(const 
 
 const char* MultiplayerRooms::RoomTypeName(MultiplayerRoomType type) {
     switch (type) {
-        case MultiplayerRoomType::Open: return "Open";
-        case MultiplayerRoomType::PeeWee: return "PeeWee";
-        case MultiplayerRoomType::Rookie: return "Rookie";
-        case MultiplayerRoomType::Pro: return "Pro";
-        case MultiplayerRoomType::AllStar: return "AllStar";
-        case MultiplayerRoomType::Legend: return "Legend";
-        case MultiplayerRoomType::King: return "King";
-        case MultiplayerRoomType::Wizard: return "Wizard";
-        case MultiplayerRoomType::Warrior: return "Warrior";
-        case MultiplayerRoomType::Ninja: return "Ninja";
+        case MultiplayerRoomType::Open:
+            return "Open";
+        case MultiplayerRoomType::PeeWee:
+            return "PeeWee";
+        case MultiplayerRoomType::Rookie:
+            return "Rookie";
+        case MultiplayerRoomType::Pro:
+            return "Pro";
+        case MultiplayerRoomType::AllStar:
+            return "AllStar";
+        case MultiplayerRoomType::Legend:
+            return "Legend";
+        case MultiplayerRoomType::King:
+            return "King";
+        case MultiplayerRoomType::Wizard:
+            return "Wizard";
+        case MultiplayerRoomType::Warrior:
+            return "Warrior";
+        case MultiplayerRoomType::Ninja:
+            return "Ninja";
     }
     return "";
 }
@@ -51,9 +61,12 @@ const char* MultiplayerRooms::RoomTypeName(MultiplayerRoomType type) {
 namespace {
 const char* ArenaName(ArenaType type) {
     switch (type) {
-        case ArenaType::OldArena: return "OldArena";
-        case ArenaType::DockArena: return "DockArena";
-        case ArenaType::ParkArena: return "ParkArena";
+        case ArenaType::OldArena:
+            return "OldArena";
+        case ArenaType::DockArena:
+            return "DockArena";
+        case ArenaType::ParkArena:
+            return "ParkArena";
     }
     return "";
 }

@@ -53,14 +53,16 @@ std::optional<std::string> FindMatchScreen::remotePlayerId() const {
     return std::nullopt;
 }
 
-QZBoccePlayer::PlayerData FindMatchScreen::RemoteProfile(const QZServ::MsgRequestMatchComplete* matchComplete) {
+QZBoccePlayer::PlayerData FindMatchScreen::RemoteProfile(
+    const QZServ::MsgRequestMatchComplete* matchComplete) {
     if (!matchComplete) return {};
     const int count = static_cast<int>(matchComplete->Players.size());
-    const int index = count > 0 ? QZ::WrappedIndex(matchComplete->PlayerIndex + 1, count)
-                                : matchComplete->PlayerIndex + 1;
+    const int index =
+        count > 0 ? QZ::WrappedIndex(matchComplete->PlayerIndex + 1, count) : matchComplete->PlayerIndex + 1;
     if (index < 0 || index >= static_cast<int>(matchComplete->PlayerData.size())) return {};
     std::optional<QZBoccePlayer::PlayerData> card;
-    if (!ProtoIO::LoadFromBase64String(std::optional<std::string>(matchComplete->PlayerData[size_t(index)]), card))
+    if (!ProtoIO::LoadFromBase64String(std::optional<std::string>(matchComplete->PlayerData[size_t(index)]),
+                                       card))
         return {};
     return *card;
 }
@@ -166,11 +168,12 @@ engine::Routine FindMatchScreen::DoFind() {
 
         if (playerId.empty()) {
             auto arrival = std::make_shared<Arrival>();
-            QZServerRequestsBackend::instance()->ExecuteGetPlayerId([arrival](QZServerRequestsBackend::ServerRequest& r) {
-                if (auto* id = dynamic_cast<QZServerRequestsBackend::IdRequest*>(&r))
-                    arrival->pid = id->GetPid().value_or("");
-                arrival->done = true;
-            });
+            QZServerRequestsBackend::instance()->ExecuteGetPlayerId(
+                [arrival](QZServerRequestsBackend::ServerRequest& r) {
+                    if (auto* id = dynamic_cast<QZServerRequestsBackend::IdRequest*>(&r))
+                        arrival->pid = id->GetPid().value_or("");
+                    arrival->done = true;
+                });
             while (!arrival->done) co_yield nullptr;
             if (arrival->pid.empty()) continue;
             playerId = arrival->pid;
@@ -255,5 +258,6 @@ engine::Routine FindMatchScreen::DoShowPotAnim() {
         for (engine::Routine in = theirs->DoAnimateIn(); in.MoveNext();) co_yield nullptr;
     for (engine::Routine wait = WaitScaled(kPotDelaySeconds); wait.MoveNext();) co_yield nullptr;
     if (PotDisplay* pot = potDisplay.get())
-        for (engine::Routine fill = pot->ShowPrizeAnimation(initArgs_.room.prize); fill.MoveNext();) co_yield nullptr;
+        for (engine::Routine fill = pot->ShowPrizeAnimation(initArgs_.room.prize); fill.MoveNext();)
+            co_yield nullptr;
 }

@@ -35,7 +35,8 @@ void PotDisplay::SetCount(int count) {
     if (hasShownCount_ && shownCount_ == count) return;
     hasShownCount_ = true;
     shownCount_ = count;
-    if (engine::Label* label = coinsCountLabel.get()) label->SetText(QZFormat::FormatScore(count) + " (coins)");
+    if (engine::Label* label = coinsCountLabel.get())
+        label->SetText(QZFormat::FormatScore(count) + " (coins)");
 }
 
 engine::Routine PotDisplay::Count(int from, int to, float duration) {
@@ -43,7 +44,8 @@ engine::Routine PotDisplay::Count(int from, int to, float duration) {
     float elapsed = 0;
     while (elapsed <= duration) {
         elapsed += engine::Time::DeltaTime();
-        const float value = static_cast<float>(from) + Progress(elapsed, duration) * static_cast<float>(to - from);
+        const float value =
+            static_cast<float>(from) + Progress(elapsed, duration) * static_cast<float>(to - from);
         SetCount(static_cast<int>(to >= from ? std::ceil(value) : std::floor(value)));
         if (elapsed > duration) break;
         co_yield nullptr;

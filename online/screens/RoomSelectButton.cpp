@@ -22,7 +22,8 @@
 #include "ui/UIDialog.h"
 #include "ui/UIRemoteImage.h"
 
-void RoomSelectButton::Init(const MultiplayerRooms::RoomInfo& info, std::shared_ptr<const MultiplayerRooms> rooms) {
+void RoomSelectButton::Init(const MultiplayerRooms::RoomInfo& info,
+                            std::shared_ptr<const MultiplayerRooms> rooms) {
     room = info;
     table = std::move(rooms);
     room.Init(table.get());
@@ -63,16 +64,15 @@ void RoomSelectButton::OnClick() {
     const AppVersioning* versioning = AppVersioning::instance();
     if ((versioning ? versioning->MultiplayerRoomVersion : 0) < minVersion) {
         if (UIDialog* dialog = UIDialog::instance.get())
-            dialog->ShowYesNo("This room contains new features!",
-                              "You need to download a new version to play in this room!", "Download", "Later",
-                              UIDialog::Callback([](bool download) {
-                                  if (NavigationManager* nav = NavigationManager::instance.get())
-                                      nav->Pop(true, true);
-                                  if (!download) return;
-                                  const ConfigBase* config = ConfigBase::TryInstance();
-                                  QZSupportMenu::instance().showRateApp(config ? config->rateProvider
-                                                                               : std::string());
-                              }));
+            dialog->ShowYesNo(
+                "This room contains new features!",
+                "You need to download a new version to play in this room!", "Download", "Later",
+                UIDialog::Callback([](bool download) {
+                    if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(true, true);
+                    if (!download) return;
+                    const ConfigBase* config = ConfigBase::TryInstance();
+                    QZSupportMenu::instance().showRateApp(config ? config->rateProvider : std::string());
+                }));
         return;
     }
     if (room.isLink()) {
@@ -80,7 +80,8 @@ void RoomSelectButton::OnClick() {
         return;
     }
     if (!IsPlayerHavingEnoughMoneyForFee()) {
-        if (CurrencyPurchaseLayer* store = navigation ? navigation->GetObject<CurrencyPurchaseLayer>() : nullptr)
+        if (CurrencyPurchaseLayer* store =
+                navigation ? navigation->GetObject<CurrencyPurchaseLayer>() : nullptr)
             store->Show(CurrencyType::coins, nullptr);
         return;
     }

@@ -23,6 +23,7 @@
 #include "online/screens/PotDisplay.h"
 #include "savedata/ProtoIO.h"
 #include "server/MatchServer.h"
+#include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 
@@ -198,9 +199,31 @@ TEST_F(FindMatchScreenTest, AFailedJoinStartsANewPassWithTheSameRequest) {
         EXPECT_EQ(request.PlayerDataString, ProtoIO::SerializeToByte64(&mine));
     }
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(screen->roomServer() == nullptr || screen->roomServer()->connectionState() !=
-                                                     RoomServer::ConnectionState::JoinedRoom,
+    EXPECT_EQ(screen->roomServer() == nullptr ||
+                  screen->roomServer()->connectionState() != RoomServer::ConnectionState::JoinedRoom,
               true);
+}
+
+TEST_F(FindMatchScreenTest, ARefusedTokenLogsInAgainAndTheNextPassSendsTheNewToken) {
+    testsupport::LocalBackend backend;
+    backend.WriteSecrets(dir);
+    testsupport::ChangeConfig([&](ConfigBase& c) {
+        c.servicesApiConfig.baseURL = backend.BaseUrl();
+        c.servicesApiConfig.publicKey = testsupport::LocalBackend::kPublicKey;
+    });
+    matchserver::MatchServer::Knobs knobs;
+    knobs.refuseToken = true;
+    server->SetKnobs(knobs);
+    server->SetMatchResult(Match({"u1", "u2"}));
+    Start(server->MatchmakingUrl());
+    ASSERT_TRUE(StepUntil([&] { return Requests().size() >= 2; }, 20s));
+    const auto sent = Requests();
+    EXPECT_EQ(sent[0].UserAccessToken, "access-u1");
+    EXPECT_FALSE(sent[1].UserAccessToken.empty());
+    EXPECT_NE(sent[1].UserAccessToken, "access-u1");
+    EXPECT_EQ(sent[1].UserAccessToken, user->userAccessToken());
+    EXPECT_EQ(sent[0].Guid, sent[1].Guid);
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(FindMatchScreenTest, AJoinedRoomShowsBothCardsAndThePotAndIgnoresTheBackKey) {

@@ -42,9 +42,10 @@ TEST_F(MultiplayerRoomsTest, TheMatchingIdJoinsTypeVersionArenaAndToken) {
         std::string token;
         std::string id;
     };
-    for (const Case& c : {Case{MultiplayerRoomType::Pro, 3, ArenaType::DockArena, "T", "Pro3DockArenaT"},
-                          Case{MultiplayerRoomType::Rookie, 1, ArenaType::ParkArena, "", "Rookie1ParkArena"},
-                          Case{MultiplayerRoomType::Ninja, 0, ArenaType::OldArena, "x7", "Ninja0OldArenax7"}}) {
+    for (const Case& c :
+         {Case{MultiplayerRoomType::Pro, 3, ArenaType::DockArena, "T", "Pro3DockArenaT"},
+          Case{MultiplayerRoomType::Rookie, 1, ArenaType::ParkArena, "", "Rookie1ParkArena"},
+          Case{MultiplayerRoomType::Ninja, 0, ArenaType::OldArena, "x7", "Ninja0OldArenax7"}}) {
         Room room;
         room.room = c.type;
         room.roomVersion = c.version;
@@ -146,9 +147,9 @@ TEST_F(RoomMatchBookingTest, EachEndSettlesTheBookedLossOnce) {
         int coins, wins, loses;
         float gamesWon;
     };
-    for (const Case& c : {Case{RoomMatchBooking::End::Won, 1080, 5, 3, 2.5f},
-                          Case{RoomMatchBooking::End::Lost, 900, 4, 4, 2},
-                          Case{RoomMatchBooking::End::Cancel, 1000, 4, 3, 2}}) {
+    for (const Case& c :
+         {Case{RoomMatchBooking::End::Won, 1080, 5, 3, 2.5f}, Case{RoomMatchBooking::End::Lost, 900, 4, 4, 2},
+          Case{RoomMatchBooking::End::Cancel, 1000, 4, 3, 2}}) {
         SetUp();
         RoomMatchBooking booking(room);
         booking.Start();

@@ -64,9 +64,10 @@ TEST_F(PotDisplayTest, TheCountRoundsTowardsItsEndAndEndsExactlyThere) {
         float first;  // the first frame's time
         std::string shown, last;
     };
-    for (const Case& c : {Case{0, 7, 0.05f, "1 (coins)", "7 (coins)"}, Case{7, 0, 0.125f, "5 (coins)", "0 (coins)"},
-                          Case{0, 0, 0.01f, "0 (coins)", "0 (coins)"},
-                          Case{0, 12500, 1.0f, "12,500 (coins)", "12,500 (coins)"}}) {
+    for (const Case& c :
+         {Case{0, 7, 0.05f, "1 (coins)", "7 (coins)"}, Case{7, 0, 0.125f, "5 (coins)", "0 (coins)"},
+          Case{0, 0, 0.01f, "0 (coins)", "0 (coins)"},
+          Case{0, 12500, 1.0f, "12,500 (coins)", "12,500 (coins)"}}) {
         Run(pot->Count(c.from, c.to, PotDisplay::kCountTime));
         engine::Engine::Step(c.first);
         EXPECT_EQ(Text(), c.shown) << c.from << " to " << c.to;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/ServerAppSettings.h"
 #include "backend/LeaderboardRequests.h"
+#include "backend/ServerAppSettings.h"
 #include "backend/records/PositionRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -172,8 +172,8 @@ TEST_F(RoomListTest, AButtonShowsItsRoom) {
     EXPECT_FALSE(l.roomContainer->activeSelf());
     EXPECT_TRUE(l.linkContainer->activeSelf());
     EXPECT_EQ(l.linkBottomLabel->text(), "Visit us");
-    for (const auto& [prize, text] : std::vector<std::pair<int, std::string>>{
-             {2000000, "Win 2M"}, {999, "Win 999"}, {2500, "Win 2k"}}) {
+    for (const auto& [prize, text] :
+         std::vector<std::pair<int, std::string>>{{2000000, "Win 2M"}, {999, "Win 999"}, {2500, "Win 2k"}}) {
         list->Init(Table({MakeRoom("r", 0, prize)}));
         EXPECT_EQ(Button(0).winLabel->text(), text);
     }
@@ -192,7 +192,9 @@ TEST_F(RoomListTest, TheListScrollsToTheForcingRoomElseTheDearestAffordable) {
         std::string target;
     };
     for (const Case& c : std::vector<Case>{
-             {600, {MakeRoom("r0", 0), MakeRoom("r100", 100), MakeRoom("r500", 500), MakeRoom("r2500", 2500)}, "r500"},
+             {600,
+              {MakeRoom("r0", 0), MakeRoom("r100", 100), MakeRoom("r500", 500), MakeRoom("r2500", 2500)},
+              "r500"},
              {50, {MakeRoom("r100", 100), MakeRoom("r500", 500)}, "r100"},
              {600, {link, MakeRoom("r0", 0)}, "r0"},
              {600, {MakeRoom("r0", 0), hidden}, "r0"},
