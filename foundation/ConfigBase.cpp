@@ -216,4 +216,5 @@ void ConfigBase::ReadSecrets(const AssetReader& r) {
     r.Read("facebookTestAccessToken", facebookTestAccessToken);
     r.Read("socialLoginStandIn", socialLoginStandIn);
     r.Read("amazonAppKey", amazonAppKey);
+    r.Read("matchServerUrl", matchServerUrl);
 }

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "foundation/AssetReader.h"
 #include "foundation/CachedAsset.h"
+#include "foundation/ConfigBase.h"
+#include "profile/QZPlayerSettings.h"
 #include "savedata/records/Base64.h"
 
 namespace {
@@ -27,6 +30,82 @@ std::shared_ptr<MultiplayerRooms> MultiplayerRooms::ConvertFromBase64Json(const 
     auto table = std::make_shared<MultiplayerRooms>();
     table->ReadJson(AssetReader(json, kResourceName));
     return table;
+}
+
+const char* MultiplayerRooms::RoomTypeName(MultiplayerRoomType type) {
+    switch (type) {
+        case MultiplayerRoomType::Open:
+            return "Open";
+        case MultiplayerRoomType::PeeWee:
+            return "PeeWee";
+        case MultiplayerRoomType::Rookie:
+            return "Rookie";
+        case MultiplayerRoomType::Pro:
+            return "Pro";
+        case MultiplayerRoomType::AllStar:
+            return "AllStar";
+        case MultiplayerRoomType::Legend:
+            return "Legend";
+        case MultiplayerRoomType::King:
+            return "King";
+        case MultiplayerRoomType::Wizard:
+            return "Wizard";
+        case MultiplayerRoomType::Warrior:
+            return "Warrior";
+        case MultiplayerRoomType::Ninja:
+            return "Ninja";
+    }
+    return "";
+}
+
+namespace {
+const char* ArenaName(ArenaType type) {
+    switch (type) {
+        case ArenaType::OldArena:
+            return "OldArena";
+        case ArenaType::DockArena:
+            return "DockArena";
+        case ArenaType::ParkArena:
+            return "ParkArena";
+    }
+    return "";
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+}  // namespace
+
+MultiplayerRoomsData::MultiplayerRoomData& MultiplayerRooms::RoomInfo::data() const {
+    return QZPlayerSettings::instance().DataForRoom(id());
+}
+
+void MultiplayerRooms::RoomInfo::Save() const {
+    QZPlayerSettings::instance().Save();
+}
+
+bool MultiplayerRooms::RoomInfo::isLink() const {
+    return !IsBlank(openLink);
+}
+
+bool MultiplayerRooms::RoomInfo::isForcingScroll() const {
+    return forceScrollToUntilClick && data().timesPlayed == 0;
+}
+
+std::string MultiplayerRooms::RoomInfo::matchingId() const {
+    return std::string(RoomTypeName(room)) + std::to_string(roomVersion) + ArenaName(arenaType) +
+           gameConfigToken;
+}
+
+const std::vector<MultiplayerRooms::RoomInfo>& MultiplayerRooms::roomList() const {
+    for (RoomInfo& info : rooms) info.Init(this);
+    return rooms;
+}
+
+std::string MultiplayerRooms::MatchmakingAddress() {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    if (config && !config->matchServerUrl.empty()) return config->matchServerUrl;
+    return kDefaultMatchmakingAddress;
 }
 
 const MultiplayerRooms::RoomInfo* MultiplayerRooms::FindRoomByType(MultiplayerRoomType type) const {
@@ -59,7 +138,14 @@ void MultiplayerRooms::ReadJson(const AssetReader& reader) {
         r.Read("hideOnAndroid", info.hideOnAndroid);
         r.Read("hideOnIOS", info.hideOnIOS);
         r.Read("forceScrollToUntilClick", info.forceScrollToUntilClick);
+        if (info.fee < 0 || info.prize < 0 || !(info.score >= 0)) {
+            // Such a room would pay the player for entering or take coins from the winner.
+            engine::Log::Error(r.Context() + ": room \"" + info.roomSprite +
+                               "\" left out: its fee, prize and score must not be negative");
+            return;
+        }
         read.push_back(std::move(info));
     });
     rooms = std::move(read);
+    for (RoomInfo& info : rooms) info.Init(this);
 }

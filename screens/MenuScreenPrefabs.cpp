@@ -15,6 +15,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "online/screens/FindMatchScreen.h"
+#include "online/screens/MultiplayerSelectLayer.h"
+#include "online/screens/OnlineScreenPrefabs.h"
 #include "platform/screens/AdItemButton.h"
 #include "platform/FacebookLogin.h"
 #include "platform/Notifications.h"
@@ -93,12 +96,6 @@ T* TitledScreen(SceneObject* root, const char* name, const std::string& title) {
 std::function<void()> Opens(SceneObject* screen) {
     return [target = Ref<SceneObject>(screen)] {
         if (NavigationManager* nav = NavigationManager::instance.get()) nav->Push(target.get(), true);
-    };
-}
-
-std::function<void()> GoesBack() {
-    return [] {
-        if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(false, true);
     };
 }
 
@@ -384,13 +381,6 @@ PurchaseLayer* BuildPurchaseScreen(SceneObject* root) {
     return purchase;
 }
 
-// A screen whose own content comes later: its title, a line and the way back.
-SceneObject* Placeholder(SceneObject* object, const std::string& text) {
-    AddLabel(object, "Text", text);
-    AddButton(object, "Back", "Back", GoesBack());
-    return object;
-}
-
 }  // namespace
 
 MainNavigationManager* BuildMenuScreens(SceneObject* root) {
@@ -407,8 +397,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
     SinglePlayerLayer* singlePlayer =
         BuildSinglePlayer(root, league, {career->gameObject(), tournaments, missions->gameObject()});
 
-    SceneObject* multiplayer = TitledScreen<UILayer>(root, "Multiplayer", "Multiplayer")->gameObject();
-    Placeholder(multiplayer, "Online matches are not open yet.");
+    const OnlineScreenPrefabs::Screens online = OnlineScreenPrefabs::Build(root);
+    SceneObject* multiplayer = online.menu->gameObject();
     BocceCustomisationLayer* customisation = CustomisationPrefabs::BuildCustomisation(root);
     ShopPrefabs::Shop built = ShopPrefabs::BuildShop(root, customisation->gameObject());
     ShopLayer* shop = built.shop;
@@ -439,14 +429,14 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
         navigation.storyLayer = story;
         navigation.tournamentSelect = tournaments;
         navigation.tournamentLayer = bracket;
-        navigation.multiplayerRoomSelect = multiplayer;
+        navigation.multiplayerRoomSelect = online.roomSelect;
         navigation.leaderboards = competition.leaderboards->gameObject();
         navigation.objects.push_back(ScreenObject{Ref<SceneObject>(top->gameObject()), false});
         for (SceneObject* screen :
              {singlePlayer->gameObject(), league->gameObject(), career->gameObject(), tournaments,
               bracket->gameObject(), missions->gameObject(), story->gameObject(), multiplayer,
-              shop->gameObject(), store->gameObject(), purchase->gameObject(), settings->gameObject(),
-              coupon->gameObject(), dailyPrizes->gameObject()})
+              online.roomSelect, online.findMatch->gameObject(), shop->gameObject(), store->gameObject(),
+              purchase->gameObject(), settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
         for (SceneObject* screen : {built.purchaseDialog->gameObject(), customisation->gameObject(),
                                     competition.leaderboards->gameObject(), competition.prizes->gameObject()})

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "online/screens/PotDisplay.h"
+#include "online/screens/RewardCoinsAnimation.h"
 #include "screens/WinScreen.h"
 #include "screens/WinScreenPlayerDisplay.h"
 #include "ui/UIPrefabs.h"
@@ -35,9 +36,13 @@ WinScreen* Build(SceneObject* root) {
     }
     SceneObject* potObject = SceneObject::Create("Pot", object);
     screen->prizePot = potObject->AddComponent<PotDisplay>();
-    screen->prizePot->label = AddLabel(potObject, "Prize");
-    screen->prizePot->coin = SceneObject::Create("Coin", potObject);
-    screen->prizePot->coin->AddComponent<engine::Sprite>()->SetSpriteName("coin");
+    screen->prizePot->coinsCountLabel = AddLabel(potObject, "Prize");
+    SceneObject* coins = SceneObject::Create("Coins", potObject);
+    coins->AddComponent<engine::Sprite>()->SetSpriteName("coin");
+    auto* effect = coins->AddComponent<RewardCoinsAnimation>();
+    effect->target = SceneObject::Create("Target", coins);
+    coins->SetActive(false);
+    screen->prizePot->coinsAnimations.push_back(effect);
 
     screen->buttonsTransform.push_back(
         AddButton(object, "NextMatch", "Next Match", Tap(screen, &WinScreen::ButtonCallback_OnNextMatch))

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
 #include "tests/support/LocalBackend.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -31,12 +33,18 @@ struct ProgramRun {
     std::string profileFile;  // the stored profile's bytes at the end
 };
 
-// Runs the program with the arguments on a fresh data folder of its own, with the script given; the
-// environment's assignments ("NAME='value' ") go before the program.
+// Runs the program with the arguments on a fresh data folder of its own (holding the profile, when one is
+// given), with the script given; the environment's assignments ("NAME='value' ") go before the program.
 ProgramRun RunProgram(const std::string& arguments, const std::string& script,
+                      const std::optional<PlayerModel>& profile = std::nullopt,
                       const std::string& environment = "") {
     testsupport::TempDataDir dir;
     dir.WriteFile("script.txt", script);
+    if (profile) {
+        std::filesystem::create_directories(dir.Path() / "data");
+        dir.WriteFile(std::string("data/") + QZPlayerSettings::PlayerFilename,
+                      ProtoSerializer().Encode(*profile).value_or(""));
+    }
     const std::string out = dir.File("out.txt").string(), err = dir.File("err.txt").string();
     const std::string command = environment + "'" + BOCCE_PROGRAM + "' --data-dir '" +
                                 (dir.Path() / "data").string() + "' --script '" +
@@ -62,6 +70,13 @@ std::string Throws(int count, const std::string& at) {
     std::string lines;
     for (int i = 0; i < count; ++i) lines += "throw " + at + "\n";
     return lines;
+}
+
+// The index of the first line from `from` on that contains `part`, or -1.
+int FindContaining(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
+    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
+    return -1;
 }
 
 // The index of the first line from `from` on that is `wanted`, or -1.
@@ -369,7 +384,7 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
     server.Script("comp/lead", answer);
 
     ProgramRun run = RunProgram(
-        "", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n",
+        "", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n", std::nullopt,
         std::string(DeploymentSecrets::kPathVariable) + "='" + secrets.File(".secrets.json").string() + "' ");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto startingWith = [&](const std::string& prefix, int from) {
@@ -394,3 +409,39 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
 }
 
 }  // namespace
+
+// The multiplayer tab leads to the online rooms, the built-in table without a backend. A room above the
+// player's coins opens the coin store; one the player can afford opens the find-match screen, which
+// searches with the player's card until back.
+TEST(PlayTest, TheOnlineRoomsAreReachedFromTheMainMenuAndARoomOpensTheSearch) {
+    const std::string toRooms = "tap multiplayer\ntap online rooms\nwait 1\n";
+    ProgramRun poor = RunProgram("", kPastTheStartUp + toRooms + "tap 1\n");
+    ASSERT_EQ(poor.status, 0) << poor.errors;
+    const int listed = Find(poor.lines, "[NewMenuScene] RoomSelect");
+    ASSERT_GE(listed, 0);
+    EXPECT_EQ(poor.lines[static_cast<size_t>(listed) + 1], "Online Rooms");
+    EXPECT_EQ(poor.lines[static_cast<size_t>(listed) + 2], "[1] Entry fee: 50 Win 100");
+    EXPECT_EQ(poor.lines[static_cast<size_t>(listed) + 4], "[3] Entry fee: 1 000 Win 2k");
+    EXPECT_GT(Find(poor.lines, "[NewMenuScene] RoomSelect > Store (dialog)", listed), listed);
+
+    PlayerModel rich;
+    rich.name = kPlayerName;
+    rich.coins = 500;
+    ProgramRun run = RunProgram("", "tap collect\n" + toRooms + "tap 2\nwait 1\nback\nwait 0.5\n", rich);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const int search = Find(run.lines, "[NewMenuScene] FindMatch");
+    ASSERT_GE(search, 0) << run.errors;
+    EXPECT_EQ(run.lines[static_cast<size_t>(search) + 1], "Find Match");
+    EXPECT_GT(Find(run.lines, kPlayerName, search), search);
+    EXPECT_GT(Find(run.lines, "Searching...", search), search);
+    EXPECT_GT(Find(run.lines, "Looking for an opponent...", search), search);
+    // Back leaves the search for the room list; no fee was taken.
+    const int back = Find(run.lines, "> back", search);
+    ASSERT_GT(back, search);
+    EXPECT_GT(Find(run.lines, "[NewMenuScene] RoomSelect", back), back);
+    testsupport::TempDataDir stored;
+    stored.WriteFile(QZPlayerSettings::PlayerFilename, run.profileFile);
+    std::optional<PlayerModel> profile;
+    ASSERT_TRUE(ProtoIO::LoadFromFile(QZPlayerSettings::PlayerFilename, profile));
+    EXPECT_GE(profile->coins, 500);
+}

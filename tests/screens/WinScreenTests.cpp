@@ -109,7 +109,7 @@ TEST_F(WinScreenTest, TheWinnersBarSwellsTheLosersShrinksAndThePotPaysBeforeTheB
     const float swelled = SecondsUntil(
         [&] {
             highest = std::max(highest, Scale(1));
-            const std::string& prize = screen->prizePot->label->text();
+            const std::string& prize = screen->prizePot->coinsCountLabel->text();
             if (!prize.empty()) {
                 countedDown = countedDown && std::stoi(prize) <= shownPrize;
                 shownPrize = std::stoi(prize);
@@ -122,11 +122,11 @@ TEST_F(WinScreenTest, TheWinnersBarSwellsTheLosersShrinksAndThePotPaysBeforeTheB
     EXPECT_FALSE(ButtonsShow());
     EXPECT_TRUE(screen->prizePot->gameObject()->activeSelf());
 
-    // The pot: 0.5 s in, 0.75 s of flight and count, 1 s held, 0.25 s out.
+    // The pot: 0.5 s in, 0.25 s before and 0.5 s of the count, 1 s held, 0.25 s out.
     const float paid = SecondsUntil([&] { return ButtonsShow(); }, 3);
     EXPECT_NEAR(swelled + paid, 2.5f, 3 * kFrame);
     EXPECT_TRUE(countedDown);
-    EXPECT_EQ(screen->prizePot->label->text(), "0");
+    EXPECT_EQ(screen->prizePot->coinsCountLabel->text(), "0 (coins)");
     EXPECT_FALSE(screen->prizePot->gameObject()->activeSelf());
     EXPECT_FALSE(TapAreaShows());
     shown = app::TakeSnapshot();
