@@ -14,7 +14,7 @@
 #include "match/IGameType.h"
 #include "match/PlayerSet.h"
 #include "online/RoomServer.h"
-#include "online/screens/MultiplayerRoomSelect.h"
+#include "online/screens/MultiplayerSelectLayer.h"
 #include "profile/BocceShopConfig.h"
 #include "profile/screens/PlayerCareerLayer.h"
 #include "screens/TopPanel.h"

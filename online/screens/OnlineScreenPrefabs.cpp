@@ -160,10 +160,6 @@ Screens Build(SceneObject* root) {
     AddButton(object, "PassAndPlay", "Pass and Play", Tap(menu, &MultiplayerSelectLayer::StartPassAndPlay));
     AddButton(object, "Back", "Back", GoesBack());
     built.menu = menu;
-    // A finished room match goes back to the room list.
-    GameScreen::popToRoomSelect = [](NavigationManager& navigation, bool activate) {
-        return navigation.PopToScreen<MultiplayerRoomSelect>(activate);
-    };
     return built;
 }
 

@@ -28,13 +28,8 @@ std::shared_ptr<GameArguments> RoomMatch::CreateGameArguments(const RoomInfo& ro
     using OrvaneGames::Bocce::V2::HumanBoccePlayer;
     auto ga = std::make_shared<GameArguments>();
     ga->arenaType = static_cast<int>(room.arenaType);
-    if (server) {
-        // The arguments own the room client from here; its object goes when they do.
-        engine::Ref<engine::SceneObject> object(server->gameObject());
-        ga->roomServer = std::shared_ptr<RoomServer>(server, [object](RoomServer*) {
-            if (engine::SceneObject* o = object.get()) engine::Object::Destroy(o);
-        });
-    }
+    // The room client stays its own scene object's; the arguments only point at it.
+    ga->roomServer = engine::Ref<RoomServer>(server);
     auto local = std::make_shared<HumanBoccePlayer>();
     local->data.playerId = screen.localPlayerId();
     local->data.profile = QZPlayerSettings::instance().boccePlayerProfile();

@@ -20,7 +20,7 @@
 #include "match/HumanBoccePlayer.h"
 #include "match/UIScoredBall.h"
 #include "online/RoomServer.h"
-#include "online/screens/MultiplayerRoomSelect.h"
+#include "online/screens/MultiplayerSelectLayer.h"
 #include "tests/match/ActionQueueTestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 
@@ -217,9 +217,9 @@ TEST_F(LocalMatchTest, AnOnlineMatchEndsOnTheRoomSelectLayerWithItsRoomClientSto
         screen->Show(ga, scene.nav);
         ASSERT_EQ(scene.nav->TopLayer(), screen->gameObject());
 
-        // The room client outlives the match's scene; the arguments only share it.
+        // The room client outlives the match's scene; the arguments only point at it.
         RoomServer* room = RoomServer::Create();
-        ga->roomServer = std::shared_ptr<RoomServer>(room, [](RoomServer*) {});
+        ga->roomServer = engine::Ref<RoomServer>(room);
         room->ConnectToRoom({"ws://127.0.0.1:9", "room", false, "p0", "token"});
         engine::Routine stopping;
         if (c.stopUnderWay) {
@@ -235,7 +235,7 @@ TEST_F(LocalMatchTest, AnOnlineMatchEndsOnTheRoomSelectLayerWithItsRoomClientSto
         EXPECT_TRUE(rooms->activeSelf());
         EXPECT_EQ(room->connectionState(), c.after);
 
-        ga->roomServer.reset();
+        ga->roomServer = nullptr;
         engine::Object::DestroyImmediate(room->gameObject());
         engine::Object::DestroyImmediate(scene.root);
     }
