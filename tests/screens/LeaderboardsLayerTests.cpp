@@ -233,7 +233,9 @@ TEST_F(LeaderboardsLayerTest, ThePrizeGroupShowsTheFirstThreePrizesOnlyWhenThere
             (std::vector<std::string>{Text("Leaderboards/Prizes/First"), Text("Leaderboards/Prizes/Second"),
                                       Text("Leaderboards/Prizes/Third")}),
             c.labels);
-        if (c.currency) EXPECT_EQ(layer->WinCurrency->spriteName(), c.currency);
+        if (c.currency) {
+            EXPECT_EQ(layer->WinCurrency->spriteName(), c.currency);
+        }
         Nav()->Pop(false, true);
         Step();
     }

@@ -21,7 +21,7 @@ struct League {
     int32_t place = 0;  // -1: not ranked
     int32_t coins = 0;
     int32_t cash = 0;
-    std::string rewards;
+    std::string rewards = "";
 };
 
 Lead FinishedCompetition(const std::vector<League>& leagues) {
