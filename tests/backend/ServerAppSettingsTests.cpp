@@ -147,6 +147,8 @@ class ServerAppSettingsRequestTest : public BackendFixture {};
 
 TEST_F(ServerAppSettingsRequestTest, OneRequestAtATimeAndTheEventOnce) {
     RequestClock::SetForTests([] { return 0.0f; });
+    // The answer must not be there before the second call, or that call would rightly ask again.
+    server.Delay("getposition", std::chrono::milliseconds(100));
     Settings& settings = *Settings::instance();
     int completed = 0;
     settings.onRequestComplete.Add([&](Settings&, Backend::ServerRequest& request) {

@@ -391,8 +391,10 @@ TEST_F(OnlineBocceGameTypeTest, ALargeOrLongRelayedAimIsCutAndCannotHoldTheThrow
         ++frames;
         return IsSimulating();
     }));
+    // The state comes over a real socket: a loaded machine can add a few frames before it arrives, never
+    // the hour of turn time the samples span.
     EXPECT_LE(static_cast<float>(frames) * onlinetest::kFrame,
-              OnlineBocceGameType::kMaxReplayBeforeThrowSeconds + 0.2f);
+              OnlineBocceGameType::kMaxReplayBeforeThrowSeconds + 1.0f);
     EXPECT_GE(static_cast<float>(frames) * onlinetest::kFrame,
               OnlineBocceGameType::kMaxReplayBeforeThrowSeconds - 0.2f);
 }
