@@ -23,6 +23,7 @@
 #include "online/screens/PotDisplay.h"
 #include "savedata/ProtoIO.h"
 #include "server/MatchServer.h"
+#include "tests/online/SilentListener.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
@@ -30,6 +31,7 @@
 namespace {
 
 using matchserver::Endpoint;
+using onlinetest::SilentListener;
 using namespace std::chrono_literals;
 
 template <class F>
@@ -42,36 +44,6 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 10s, float frame = 1.0f
     }
     return true;
 }
-
-// Accepts TCP connections, counts them and never answers the websocket handshake.
-struct SilentListener {
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor acceptor{io, {boost::asio::ip::make_address("127.0.0.1"), 0}};
-    std::vector<std::shared_ptr<boost::asio::ip::tcp::socket>> sockets;
-    std::atomic<int> accepted{0};
-    std::thread thread;
-
-    SilentListener() {
-        Accept();
-        thread = std::thread([this] { io.run(); });
-    }
-    ~SilentListener() {
-        io.stop();
-        thread.join();
-    }
-    void Accept() {
-        auto socket = std::make_shared<boost::asio::ip::tcp::socket>(io);
-        acceptor.async_accept(*socket, [this, socket](boost::system::error_code ec) {
-            if (ec) return;
-            sockets.push_back(socket);
-            ++accepted;
-            Accept();
-        });
-    }
-    std::string Url() const {
-        return "ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/";
-    }
-};
 
 QZBoccePlayer::PlayerData Card(const std::string& name, int stars) {
     QZBoccePlayer::PlayerData card;

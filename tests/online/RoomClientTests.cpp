@@ -16,11 +16,13 @@
 #include "online/FindMatch.h"
 #include "online/RoomServer.h"
 #include "server/MatchServer.h"
+#include "tests/online/SilentListener.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 using matchserver::Endpoint;
+using onlinetest::SilentListener;
 using namespace std::chrono_literals;
 using Joined = RoomServer::ConnectionState;
 
@@ -34,36 +36,6 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 5s, float frame = 1.0f 
     }
     return true;
 }
-
-// Accepts TCP connections, counts them and never answers the websocket handshake.
-struct SilentListener {
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor acceptor{io, {boost::asio::ip::make_address("127.0.0.1"), 0}};
-    std::vector<std::shared_ptr<boost::asio::ip::tcp::socket>> sockets;
-    std::atomic<int> accepted{0};
-    std::thread thread;
-
-    SilentListener() {
-        Accept();
-        thread = std::thread([this] { io.run(); });
-    }
-    ~SilentListener() {
-        io.stop();
-        thread.join();
-    }
-    void Accept() {
-        auto socket = std::make_shared<boost::asio::ip::tcp::socket>(io);
-        acceptor.async_accept(*socket, [this, socket](boost::system::error_code ec) {
-            if (ec) return;
-            sockets.push_back(socket);
-            ++accepted;
-            Accept();
-        });
-    }
-    std::string Url() const {
-        return "ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/";
-    }
-};
 
 std::vector<matchserver::ReceivedFrame> OfType(const matchserver::MatchServer& server, int type) {
     std::vector<matchserver::ReceivedFrame> frames;
