@@ -141,6 +141,8 @@ TEST_F(FindMatchScreenTest, AnUnreachableServiceIsAskedAgainThreeSecondsAfterEac
     EXPECT_EQ(screen->passes(), 2);
     EXPECT_GE(seconds, 3 + 3 * 7);
     EXPECT_LE(seconds, 3 + 3 * 9);
+    // The listener counts on its own thread: give it a moment to see the last attempt.
+    for (int i = 0; i < 200 && silent.accepted.load() < 3; ++i) std::this_thread::sleep_for(10ms);
     EXPECT_GE(silent.accepted.load(), 3);
     EXPECT_LE(silent.accepted.load(), 4);
     EXPECT_TRUE(screen->canGoBack);
