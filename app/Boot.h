@@ -23,8 +23,8 @@ void InstallMatchServices();
 // purchase screen (app/LowServices.cpp).
 void InstallLowServices();
 
-// Installs the hooks, registers the game's scenes and loads the first one. Gives false, with the reason
-// logged, when the game can't start.
+// Installs the services and checks that none is missing, loads the configuration, registers the game's
+// scenes and loads the first one. Gives false, with the reason logged, when the game can't start.
 bool Boot();
 
 constexpr int kUnknownCommand = -1;

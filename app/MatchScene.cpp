@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/LocalMatchScene.h"
 #include "app/MatchCommands.h"
@@ -39,7 +40,10 @@
 #include "match/RematchMessageMenu.h"
 #include "match/UIPlayerScoreBoard.h"
 #include "match/WinDialogUI.h"
+#include "online/screens/LegacyLeaderboardDisplays.h"
 #include "online/screens/MultiplayerMatchController.h"
+#include "screens/LeaderboardPositionDisplay.h"
+#include "screens/LeaderboardsPrefabs.h"
 #include "screens/UIBocceBall.h"
 #include "ui/InputControl.h"
 #include "ui/LoadingLayer.h"
@@ -240,6 +244,13 @@ void BuildResultScreen(SceneObject* parent, MatchUI* hud) {
     AddLabel(warning, "Label", "Not counting in the leaderboards");
     warning->SetActive(false);
     screen->notCountingInLeaderboardsWarning = warning;
+    // The players' leaderboard positions: hidden until the online match fetches them.
+    auto* positions = root->AddComponent<LegacyLeaderboardDisplays>();
+    for (auto [display, parentObject] : {std::pair(&positions->display1, screen->player1Pos.get()),
+                                         std::pair(&positions->display2, screen->player2Pos.get())}) {
+        *display = LeaderboardsPrefabs::AddPositionDisplay(parentObject, "LeaderboardPosition");
+        (*display)->gameObject()->SetActive(false);
+    }
 
     UIPrefabs::CaptionedButton rematch = AddScreenButton(root, "RematchButton", "Rematch", [owner] {
         if (owner && owner->match) owner->match->onRematch(true);
@@ -461,6 +472,8 @@ void BuildController(MatchUI* hud) {
     controller->ballTemplate = &BallPrefabs::Ball();
     controller->defaultArena = ArenaPrefabs::Find("OldArena");
     controller->ui = hud;
+    if (hud && hud->gameDone)
+        controller->SetLeaderboardPositions(hud->gameDone->gameObject()->GetComponent<LegacyLeaderboardDisplays>());
     controller->myAudio = audio;
     controller->clapping = engine::AudioClip::Create("Clapping", 2);
     controller->cheerHard = engine::AudioClip::Create("CheerHard", 3);

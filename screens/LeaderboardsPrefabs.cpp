@@ -15,6 +15,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "screens/CompetitionButton.h"
 #include "screens/LeaderboardEntry.h"
+#include "screens/LeaderboardPositionDisplay.h"
 #include "screens/LeaderboardsButton.h"
 #include "screens/LeaderboardsLayer.h"
 #include "screens/PrizesPopUpLayer.h"
@@ -250,6 +251,20 @@ CompetitionButton* AddCompetitionButton(SceneObject* parent) {
     button->label = made.caption;
     made.object->GetComponent<engine::Button>()->onClick.Add(Tap(button, &CompetitionButton::OnClick));
     return button;
+}
+
+LeaderboardPositionDisplay* AddPositionDisplay(SceneObject* parent, const char* name) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->SetActive(false);
+    auto* display = object->AddComponent<LeaderboardPositionDisplay>();
+    display->myLabel = AddLabel(object, "Position");
+    display->myLoader = AddLabel(object, "Loading");
+    SceneObject* arrow = SceneObject::Create("PositionChange", object);
+    AddSprite(arrow, "Arrow", 20, 20);
+    display->leadPosChangeObject = arrow;
+    display->leadPosChangeLabel = AddLabel(arrow, "Places");
+    object->SetActive(true);
+    return display;
 }
 
 }  // namespace LeaderboardsPrefabs

@@ -4,6 +4,7 @@ namespace engine {
 class SceneObject;
 }
 class CompetitionButton;
+class LeaderboardPositionDisplay;
 class LeaderboardsLayer;
 class PrizesPopUpLayer;
 class WinningsCaller;
@@ -23,5 +24,8 @@ struct Screens {
 Screens Build(engine::SceneObject* root);
 // The button under `parent` that shows the competition's time left and opens the leaderboards.
 CompetitionButton* AddCompetitionButton(engine::SceneObject* parent);
+// A player's position display under `parent`: the place text, the loading dots and the arrow with the
+// places gained.
+LeaderboardPositionDisplay* AddPositionDisplay(engine::SceneObject* parent, const char* name);
 
 }  // namespace LeaderboardsPrefabs

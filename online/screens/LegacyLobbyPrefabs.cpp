@@ -4,7 +4,10 @@
 #include "engine/render/Timeline.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "online/screens/LegacyLeaderboardDisplays.h"
 #include "online/screens/MultiplayerLobbyLayer.h"
+#include "screens/LeaderboardPositionDisplay.h"
+#include "screens/LeaderboardsPrefabs.h"
 #include "ui/UIPrefabs.h"
 
 using engine::SceneObject;
@@ -51,6 +54,11 @@ MultiplayerLobbyLayer* BuildLobby(SceneObject* root) {
     lobby->potLabel = AddLabel(pot, "PotLabel", "Pot")->gameObject();
     lobby->introAnim = AddSequence(object, "IntroSequence");
     lobby->potAnim = AddSequence(object, "PotSequence");
+    // The players' leaderboard positions: loading until the lobby knows their ids.
+    auto* positions = object->AddComponent<LegacyLeaderboardDisplays>();
+    positions->display1 = LeaderboardsPrefabs::AddPositionDisplay(object, "MyPosition");
+    positions->display2 = LeaderboardsPrefabs::AddPositionDisplay(object, "OpponentPosition");
+    lobby->SetLeaderboardPositions(positions);
     lobby->backButton =
         UIPrefabs::AddButton(object, "Back", "Back", UIPrefabs::Tap(lobby, &MultiplayerLobbyLayer::OnBackButton)).object;
     return lobby;

@@ -15,6 +15,10 @@
 #include "online/MPresetMessage.h"
 #include "online/MThrowBall.h"
 #include "online/StandardDeserializer.h"
+#include "online/screens/LegacyLeaderboardDisplays.h"
+#include "match/MatchUI.h"
+#include "match/MultiplayerGameDone.h"
+#include "screens/LeaderboardPositionDisplay.h"
 #include "tests/online/LegacyMatchFixture.h"
 #include "ui/MessageDisplay.h"
 #include "ui/UIDialog.h"
@@ -97,6 +101,22 @@ TEST_F(LegacyMatchTest, ATiedScoreIsAWinSettledOnce) {
     EXPECT_EQ(model.multiplayerWins, 1);
     EXPECT_EQ(model.multiplayerLoses, 0);
     EXPECT_EQ(model.coins, 1000 - legacytest::kFee + legacytest::kPrize);
+}
+
+// An opponent older than version 7 sends no player id: only the player's own position shows.
+TEST_F(LegacyMatchTest, TheResultScreenShowsTheOwnPositionAndNoneForAnOldPeer) {
+    MultiplayerMatchController& match = Load(4);
+    Step();
+    ASSERT_TRUE(match.ui && match.ui->gameDone);
+    auto* positions = match.ui->gameDone->gameObject()->GetComponent<LegacyLeaderboardDisplays>();
+    ASSERT_TRUE(positions && positions->display1 && positions->display2);
+    EXPECT_FALSE(positions->display1->gameObject()->activeSelf());
+    match.playerScores = {3, 1};
+    match.OnGameWon();
+    // The positions follow the competition report, which has no backend to reach here.
+    for (int i = 0; i < 100 && !positions->display1->gameObject()->activeSelf(); ++i) Step();
+    EXPECT_TRUE(positions->display1->gameObject()->activeSelf());
+    EXPECT_FALSE(positions->display2->gameObject()->activeSelf());
 }
 
 TEST_F(LegacyMatchTest, QuickChatGoesOnlyToPeersOfVersionThreeOrMore) {
