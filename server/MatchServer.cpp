@@ -73,6 +73,9 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     uint16_t matchmakingPort = 0;
     uint16_t roomPort = 0;
     bool running = false;
+    // I/O thread only: set by Stop, so that a timer that had already expired does not schedule itself
+    // again (its handler would keep the server alive inside its own I/O queue).
+    bool stopping = false;
 
     // Touched by the I/O thread only.
     std::map<int, std::shared_ptr<Connection>> connections;
@@ -329,7 +332,7 @@ void MatchServer::Impl::SchedulePing() {
     pingTimer.expires_after(options.pingInterval);
     auto self = shared_from_this();
     pingTimer.async_wait([self](beast::error_code ec) {
-        if (ec) return;
+        if (ec || self->stopping) return;
         bool pings;
         {
             std::lock_guard lock(self->mutex);
@@ -587,7 +590,7 @@ void MatchServer::Impl::ScheduleReferees() {
     refereeTimer.expires_after(std::chrono::milliseconds(50));
     auto self = shared_from_this();
     refereeTimer.async_wait([self](beast::error_code ec) {
-        if (ec) return;
+        if (ec || self->stopping) return;
         const auto now = MatchReferee::Clock::now();
         for (auto& [name, room] : self->rooms)
             if (room.referee) room.referee->Tick(now);
@@ -654,6 +657,7 @@ void MatchServer::Stop() {
     if (!s.running) return;
     s.running = false;
     s.Post([](Impl& i) {
+        i.stopping = true;
         beast::error_code ignored;
         i.matchmaking.close(ignored);
         i.room.close(ignored);

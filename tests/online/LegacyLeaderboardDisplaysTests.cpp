@@ -144,7 +144,9 @@ TEST_F(LegacyLeaderboardDisplaysTest, ThePositionCachedBeforeAMatchGivesThePlace
         ASSERT_TRUE(StepUntil([&] { return positions->display1->myPosition().has_value(); }));
         EXPECT_EQ(Text(positions->display1->myLabel), "5 place");
         EXPECT_EQ(positions->display1->leadPosChangeObject->activeSelf(), c.gained != nullptr);
-        if (c.gained) EXPECT_EQ(Text(positions->display1->leadPosChangeLabel), c.gained);
+        if (c.gained) {
+            EXPECT_EQ(Text(positions->display1->leadPosChangeLabel), c.gained);
+        }
     }
 }
 
