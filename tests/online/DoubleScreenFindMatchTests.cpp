@@ -14,6 +14,7 @@
 #include "match/GameArguments.h"
 #include "match/GameMechanicsUI.h"
 #include "match/GameScreen.h"
+#include "online/MultiplayerRooms.h"
 #include "online/RoomServer.h"
 #include "online/screens/BocceRemotePlayer.h"
 #include "online/screens/FindMatchScreen.h"
@@ -148,6 +149,17 @@ TEST_F(DoubleScreenFindMatchTest, TheTwoSearchesMeetAndEachMatchPlaysInItsPanelW
     EXPECT_EQ(room, Playing(lower)->ga->roomServer->connectArguments().roomName);
     engine::Engine::Step(1.0f / 20);
     EXPECT_EQ(coins, 5000);
+}
+
+TEST_F(DoubleScreenFindMatchTest, ATableWithoutTheTestRoomStartsNoSearch) {
+    auto rooms = std::make_unique<MultiplayerRooms>();
+    rooms->rooms.resize(DoubleScreen::kTestRoomIndex);
+    MultiplayerRooms::SetInstanceForTests(std::move(rooms));
+    bench->FindMatch();
+    EXPECT_EQ(bench->screen1->ChildCount(), 0u);
+    EXPECT_EQ(bench->screen2->ChildCount(), 0u);
+    EXPECT_FALSE(bench->gameObject()->activeSelf());
+    EXPECT_EQ(server->OpenConnections(matchserver::Endpoint::Matchmaking), 0);
 }
 
 }  // namespace
