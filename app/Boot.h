@@ -15,7 +15,8 @@ void InstallServices();
 // conflict (app/FlowServices.cpp); part of InstallServices.
 void InstallFlowServices();
 
-// The match's part of InstallServices (app/MatchServices.cpp): how a career match's result shows.
+// The match's part of InstallServices (app/MatchServices.cpp): how a career match's result shows, and
+// the split-screen bench's game screen and court copies.
 void InstallMatchServices();
 
 // The part of InstallServices for the foundation and the services layer: the profile's player name, the

@@ -4,8 +4,10 @@
 
 #include "app/LocalMatchCommands.h"
 #include "app/LocalMatchDirector.h"
+#include "app/MatchScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -115,19 +117,43 @@ GameScreen* BuildGameScreen(SceneObject* root) {
     return screen;
 }
 
-GameMechanicsUI* BuildCourtObjects() {
-    SceneObject* holder = SceneObject::Create("GameMechanicsUI");
+GameMechanicsUI* NewCourtHolder(const std::string& name) {
+    SceneObject* holder = SceneObject::Create(name);
+    holder->SetActive(false);
     auto* ui = holder->AddComponent<GameMechanicsUI>();
     ui->palinaTemplate = &BocceBallPrefabs::Palina();
     ui->ballTemplate = &BocceBallPrefabs::Ball();
+    return ui;
+}
+
+GameMechanicsUI* BuildCourtObjects() {
+    GameMechanicsUI* ui = NewCourtHolder("GameMechanicsUI");
     ui->areaMarker = SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
     ui->arrow = SceneObject::FindComponent<ArrowController>("Arrow");
     ui->mainCamera = SceneObject::FindComponent<CameraBehaviour>("Main Camera");
-    holder->SetActive(false);
     return ui;
 }
 
 }  // namespace
+
+GameScreenCopies::Copy BenchMatchCopies::Make(int index, engine::Vector3 offset, engine::Rect viewport) {
+    const std::string suffix = std::to_string(index);
+    NavigationManager* navigation = NavigationManager::instance.get();
+    const GameScreen* registered = navigation ? navigation->GetObject<GameScreen>() : nullptr;
+    GameScreen* screen = BuildGameScreen(registered ? registered->gameObject()->parent() : nullptr);
+    screen->gameObject()->SetName("gs" + suffix);
+
+    // The copy's camera, arrow and marker live under its holder, which is then moved as a whole; they
+    // wake when the court is first shown, where they then stand.
+    GameMechanicsUI* ui = NewCourtHolder("ui" + suffix);
+    SceneObject* holder = ui->gameObject();
+    ui->mainCamera = BuildCamera(holder, false);
+    ui->arrow = BuildArrow(holder);
+    ui->areaMarker = BuildAreaMarker(holder);
+    if (engine::Camera* camera = ui->mainCamera->MyCamera.get()) camera->SetRect(viewport);
+    holder->transform().Translate(offset);
+    return {screen, ui};
+}
 
 void BuildLocalMatchObjects() {
     GameMechanicsUI* ui = BuildCourtObjects();

@@ -1,6 +1,13 @@
 #pragma once
+#include "screens/GameScreenCopies.h"
 
 namespace app {
+
+// The split-screen bench's game screens and courts, built as the scene's own are.
+class BenchMatchCopies : public GameScreenCopies {
+public:
+    Copy Make(int index, engine::Vector3 offset, engine::Rect viewport) override;
+};
 
 // The action-queue match's own objects in the scene "LocalMatchScene", built after its camera, arrow,
 // marker and screen stack: the court objects' holder, the game screen with two player displays, two side

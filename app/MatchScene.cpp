@@ -68,20 +68,24 @@ constexpr Vector3 kCameraPosition{0, 2.5f, Court::backZ};
 constexpr float kCameraPitchDegrees = 15;
 constexpr float kCameraFieldOfView = 60;
 
-void BuildCamera() {
-    SceneObject* object = SceneObject::Create("Main Camera");
-    object->SetTag("MainCamera");
+}  // namespace
+
+CameraBehaviour* BuildCamera(SceneObject* parent, bool tagMain) {
+    SceneObject* object = SceneObject::Create("Main Camera", parent);
+    if (tagMain) object->SetTag("MainCamera");
     object->transform().SetPosition(kCameraPosition);
     const float drop = std::tan(kCameraPitchDegrees * engine::Mathf::Deg2Rad);
     object->transform().LookAt(kCameraPosition + Vector3(0, -drop, -1));
     auto* camera = object->AddComponent<engine::Camera>();
     camera->SetFieldOfView(kCameraFieldOfView);
-    object->AddComponent<CameraBehaviour>()->MyCamera = camera;
+    auto* behaviour = object->AddComponent<CameraBehaviour>();
+    behaviour->MyCamera = camera;
+    return behaviour;
 }
 
-void BuildArrow() {
+ArrowController* BuildArrow(SceneObject* parent) {
     // Filled in before it wakes: waking hides the arrow, its extension line included.
-    SceneObject* object = SceneObject::Create("Arrow");
+    SceneObject* object = SceneObject::Create("Arrow", parent);
     object->SetActive(false);
     // Waking moves it forward by half its body: its origin is then where a ball waits in hand.
     constexpr float kBodyLength = 1;
@@ -99,16 +103,19 @@ void BuildArrow() {
     line->SetDimensions(8, 0);
     arrow->extensionSprite = line;
     object->SetActive(true);
+    return arrow;
 }
 
-void BuildAreaMarker() {
-    SceneObject* object = SceneObject::Create("AreaMarker");
+AreaMarkerController* BuildAreaMarker(SceneObject* parent) {
+    SceneObject* object = SceneObject::Create("AreaMarker", parent);
     object->transform().SetPosition({0, Court::floorTop + 0.01f, 0});
     auto material = std::make_shared<engine::Material>("AreaMarker");
     material->SetColor("_TintColor", {1, 1, 1, 0.5f});
     object->AddComponent<engine::Renderer>()->SetSharedMaterial(material);
-    object->AddComponent<AreaMarkerController>();
+    return object->AddComponent<AreaMarkerController>();
 }
+
+namespace {
 
 // ---- the HUD ------------------------------------------------------------------------------------------
 

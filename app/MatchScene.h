@@ -1,6 +1,20 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+class AreaMarkerController;
+class ArrowController;
+class CameraBehaviour;
+
 namespace app {
+
+// The court's camera ("Main Camera", behind the throw line), aiming arrow ("Arrow") and scoring-area
+// marker ("AreaMarker"), under `parent` (at the root when null). Only the scene's own camera is tagged as
+// the main one.
+CameraBehaviour* BuildCamera(engine::SceneObject* parent = nullptr, bool tagMain = true);
+ArrowController* BuildArrow(engine::SceneObject* parent = nullptr);
+AreaMarkerController* BuildAreaMarker(engine::SceneObject* parent = nullptr);
 
 // The match scene "MatchScene": the main camera, the aiming arrow, the area marker, the HUD (two score
 // boards, the centre text, the pause button, the online-only widgets), the scene switcher, the screen stack

@@ -1,5 +1,6 @@
-// The services the match's settings and results are reached through.
+// The services the match's settings and results are reached through, and the bench's match copies.
 #include "app/Boot.h"
+#include "app/LocalMatchScene.h"
 #include "foundation/Services.h"
 #include "match/CareerWinDialog.h"
 
@@ -8,6 +9,8 @@ namespace app {
 void InstallMatchServices() {
     static CareerWinDialogDisplay careerResults;
     Service<CareerResultDisplay>::Install(careerResults);
+    static BenchMatchCopies benchCopies;
+    Service<GameScreenCopies>::Install(benchCopies);
 }
 
 }  // namespace app

@@ -119,6 +119,8 @@ FindMatchScreenPlayerDisplay* BuildCard(SceneObject* parent, int index) {
     return card;
 }
 
+}  // namespace
+
 FindMatchScreen* BuildFindMatch(SceneObject* root) {
     SceneObject* object = SceneObject::Create("FindMatch", root);
     object->SetActive(false);
@@ -144,8 +146,6 @@ FindMatchScreen* BuildFindMatch(SceneObject* root) {
         AddButton(object, "Back", "Back", Tap(screen, &FindMatchScreen::ButtonCallback_OnBack)).object;
     return screen;
 }
-
-}  // namespace
 
 Screens Build(SceneObject* root) {
     Screens built;

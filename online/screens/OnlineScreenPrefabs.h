@@ -17,5 +17,7 @@ struct Screens {
 };
 
 Screens Build(engine::SceneObject* root);
+// One find-match screen, built inactive under `root`, named "FindMatch".
+FindMatchScreen* BuildFindMatch(engine::SceneObject* root);
 
 }  // namespace OnlineScreenPrefabs

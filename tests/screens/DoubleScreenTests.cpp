@@ -1,11 +1,19 @@
 // The split-screen bench's panels: each content goes under its panel, fitted and shown, and the bench
-// goes on the screen stack.
+// goes on the screen stack; each of its matches gets a game screen and a court of its own.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
+#include "match/AreaMarkerController.h"
+#include "match/ArrowController.h"
+#include "match/CameraBehaviour.h"
+#include "match/GameArguments.h"
+#include "match/GameMechanicsUI.h"
+#include "match/GameScreen.h"
 #include "screens/DoubleScreen.h"
 #include "tests/ui/NavigationTestSupport.h"
+#include "ui/InputControl.h"
 
 namespace {
 
@@ -56,6 +64,64 @@ TEST(DoubleScreenTest, ShowPutsEachContentInItsPanelAndPushesTheBench) {
     DoubleScreen::SetContent(upper, nullptr);
     EXPECT_EQ(loose->parent(), scene.root);
     engine::Engine::Reset();
+}
+
+TEST(DoubleScreenTest, EachMatchPlaysOnAGameScreenAndCourtOfItsOwn) {
+    uitest::ResetWorld();
+    uitest::NavigationScene scene;
+    scene.Build();
+    SceneObject* screens = SceneObject::Create("Screens", scene.root);
+    SceneObject* registered = SceneObject::Create("GameScreen", screens);
+    registered->SetActive(false);
+    registered->AddComponent<GameScreen>();
+    scene.nav->objects.push_back(ScreenObject{engine::Ref<SceneObject>(registered), false});
+
+    struct Case {
+        int index;
+        const char* screen;
+        const char* court;
+        float x;
+        engine::Rect viewport;
+    };
+    std::vector<std::shared_ptr<GameArguments>> made;
+    for (const Case& c :
+         {Case{0, "gs0", "ui0", 0, {0, 0.5f, 1, 0.5f}}, Case{1, "gs1", "ui1", 100, {0, 0, 1, 0.5f}}}) {
+        SCOPED_TRACE(c.index);
+        std::shared_ptr<GameArguments> ga = DoubleScreen::CreateGameArguments(c.index);
+        made.push_back(ga);
+        GameScreen* screen = ga->gameScreen.get();
+        GameMechanicsUI* ui = ga->ui.get();
+        ASSERT_TRUE(screen && ui);
+        EXPECT_EQ(screen->gameObject()->name(), c.screen);
+        EXPECT_EQ(screen->gameObject()->parent(), screens);
+        EXPECT_FALSE(screen->gameObject()->activeSelf());
+        // The screen's parts are its own, not the registered screen's.
+        ASSERT_TRUE(screen->inputControl);
+        EXPECT_EQ(screen->inputControl->gameObject()->parent(), screen->gameObject());
+        EXPECT_EQ(screen->playerDisplays.size(), 2u);
+        EXPECT_EQ(ui->gameObject()->name(), c.court);
+        EXPECT_EQ(ga->worldOffset.x, c.x);
+        EXPECT_EQ(ga->worldOffset.y, 0);
+        EXPECT_EQ(ga->worldOffset.z, 0);
+        // A camera, an arrow and a marker of its own, standing on its court once it wakes.
+        CameraBehaviour* camera = ui->mainCamera.get();
+        ASSERT_TRUE(camera && camera->MyCamera && ui->arrow && ui->areaMarker);
+        EXPECT_EQ(camera->gameObject()->parent(), ui->gameObject());
+        EXPECT_EQ(ui->arrow->gameObject()->parent(), ui->gameObject());
+        EXPECT_EQ(ui->areaMarker->gameObject()->parent(), ui->gameObject());
+        EXPECT_EQ(camera->MyCamera->rect(), c.viewport);
+        ui->Show();
+        EXPECT_FLOAT_EQ(camera->transform().position().x, c.x);
+        EXPECT_FLOAT_EQ(ui->arrow->transform().position().x, c.x);
+        EXPECT_FLOAT_EQ(ui->areaMarker->transform().position().x, c.x);
+        // The ball in hand waits on this court.
+        EXPECT_NEAR(ui->initialBallPosition().x, c.x, 1e-3);
+    }
+    EXPECT_NE(made[0]->ui->mainCamera.get(), made[1]->ui->mainCamera.get());
+    EXPECT_NE(made[0]->ui->arrow.get(), made[1]->ui->arrow.get());
+    // The scene's own camera stays the main one.
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    uitest::ResetWorld();
 }
 
 }  // namespace
