@@ -129,24 +129,29 @@ GameMechanicsUI* BuildCourtObjects() {
 
 }  // namespace
 
-void BuildLocalMatchObjects() {
-    GameMechanicsUI* ui = BuildCourtObjects();
-    SceneObject* root = SceneObject::Create("Screens");
-    GameScreen* screen = BuildGameScreen(root);
-    WinScreen* win = WinScreenPrefabs::Build(root);
-    SceneObject* benchObject = SceneObject::Create("DoubleScreen", root);
-    auto* bench = benchObject->AddComponent<DoubleScreen>();
+GameScreenObjects BuildGameScreenObjects(SceneObject* root) {
+    GameScreenObjects built;
+    built.ui = BuildCourtObjects();
+    built.screen = BuildGameScreen(root);
+    built.win = WinScreenPrefabs::Build(root);
     if (NavigationManager* navigation = NavigationManager::instance.get()) {
-        navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(ui->gameObject()), false});
-        navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(screen->gameObject()), false});
-        navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(win->gameObject()), false});
+        for (SceneObject* object : {built.ui->gameObject(), built.screen->gameObject(), built.win->gameObject()})
+            navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(object), false});
     }
     // Typed throws become the player in turn's touches.
     SceneObject::Create("LocalMatchCommands")->AddComponent<LocalMatchCommands>();
+    return built;
+}
+
+void BuildLocalMatchObjects() {
+    SceneObject* root = SceneObject::Create("Screens");
+    const GameScreenObjects built = BuildGameScreenObjects(root);
+    SceneObject* benchObject = SceneObject::Create("DoubleScreen", root);
+    auto* bench = benchObject->AddComponent<DoubleScreen>();
     auto* director = SceneObject::Create("LocalMatchDirector")->AddComponent<LocalMatchDirector>();
     director->bench = bench;
-    director->gameScreen = screen;
-    director->winScreen = win;
+    director->gameScreen = built.screen;
+    director->winScreen = built.win;
 }
 
 }  // namespace app

@@ -1,6 +1,24 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+class GameMechanicsUI;
+class GameScreen;
+class WinScreen;
+
 namespace app {
+
+// The action-queue match's game screen (two player displays, two side messages, the central message,
+// the ball about to be thrown, the connecting overlay and the pause button) under `root`, the court
+// objects' holder over the scene's camera, arrow and marker, and the win screen, all inactive and
+// registered with the scene's screen stack; and the typed throws' commands.
+struct GameScreenObjects {
+    GameMechanicsUI* ui = nullptr;
+    GameScreen* screen = nullptr;
+    WinScreen* win = nullptr;
+};
+GameScreenObjects BuildGameScreenObjects(engine::SceneObject* root);
 
 // The action-queue match's own objects in the scene "LocalMatchScene", built after its camera, arrow,
 // marker and screen stack: the court objects' holder, the game screen with two player displays, two side

@@ -470,10 +470,14 @@ void BuildController(MatchUI* hud) {
 
 }  // namespace
 
-void BuildMatchScene() {
+void BuildCourtView() {
     BuildCamera();
     BuildArrow();
     BuildAreaMarker();
+}
+
+void BuildMatchScene() {
+    BuildCourtView();
     MatchUI* hud = BuildHUD();
     SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
     BuildNavigation();
@@ -481,9 +485,7 @@ void BuildMatchScene() {
 }
 
 void BuildLocalMatchScene() {
-    BuildCamera();
-    BuildArrow();
-    BuildAreaMarker();
+    BuildCourtView();
     SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
     BuildNavigation();
     BuildLocalMatchObjects();

@@ -12,6 +12,9 @@ void BuildMatchScene();
 // switcher and screen stack, and the match's own objects (app/LocalMatchScene).
 void BuildLocalMatchScene();
 
+// The main camera, the aiming arrow and the area marker of a scene that shows the court.
+void BuildCourtView();
+
 // Registers the game's scenes by name.
 void RegisterScenes();
 
