@@ -4,6 +4,7 @@
 
 #include "app/LocalMatchCommands.h"
 #include "app/LocalMatchDirector.h"
+#include "app/MatchScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/HitArea.h"
@@ -115,23 +116,31 @@ GameScreen* BuildGameScreen(SceneObject* root) {
     return screen;
 }
 
-GameMechanicsUI* BuildCourtObjects() {
+GameMechanicsUI* BuildCourtObjects(bool ownCourtView) {
     SceneObject* holder = SceneObject::Create("GameMechanicsUI");
     auto* ui = holder->AddComponent<GameMechanicsUI>();
     ui->palinaTemplate = &BocceBallPrefabs::Palina();
     ui->ballTemplate = &BocceBallPrefabs::Ball();
-    ui->areaMarker = SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
-    ui->arrow = SceneObject::FindComponent<ArrowController>("Arrow");
-    ui->mainCamera = SceneObject::FindComponent<CameraBehaviour>("Main Camera");
     holder->SetActive(false);
+    if (ownCourtView) {
+        // Under the hidden holder they wake with the court, not with the scene.
+        BuildCourtView(holder);
+        ui->areaMarker = holder->FindChild("AreaMarker")->GetComponent<AreaMarkerController>();
+        ui->arrow = holder->FindChild("Arrow")->GetComponent<ArrowController>();
+        ui->mainCamera = holder->FindChild("Main Camera")->GetComponent<CameraBehaviour>();
+    } else {
+        ui->areaMarker = SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
+        ui->arrow = SceneObject::FindComponent<ArrowController>("Arrow");
+        ui->mainCamera = SceneObject::FindComponent<CameraBehaviour>("Main Camera");
+    }
     return ui;
 }
 
 }  // namespace
 
-GameScreenObjects BuildGameScreenObjects(SceneObject* root) {
+GameScreenObjects BuildGameScreenObjects(SceneObject* root, bool ownCourtView) {
     GameScreenObjects built;
-    built.ui = BuildCourtObjects();
+    built.ui = BuildCourtObjects(ownCourtView);
     built.screen = BuildGameScreen(root);
     built.win = WinScreenPrefabs::Build(root);
     if (NavigationManager* navigation = NavigationManager::instance.get()) {

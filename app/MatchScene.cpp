@@ -64,8 +64,8 @@ constexpr Vector3 kCameraPosition{0, 2.5f, Court::backZ};
 constexpr float kCameraPitchDegrees = 15;
 constexpr float kCameraFieldOfView = 60;
 
-void BuildCamera() {
-    SceneObject* object = SceneObject::Create("Main Camera");
+void BuildCamera(SceneObject* parent) {
+    SceneObject* object = SceneObject::Create("Main Camera", parent);
     object->SetTag("MainCamera");
     object->transform().SetPosition(kCameraPosition);
     const float drop = std::tan(kCameraPitchDegrees * engine::Mathf::Deg2Rad);
@@ -75,9 +75,9 @@ void BuildCamera() {
     object->AddComponent<CameraBehaviour>()->MyCamera = camera;
 }
 
-void BuildArrow() {
+void BuildArrow(SceneObject* parent) {
     // Filled in before it wakes: waking hides the arrow, its extension line included.
-    SceneObject* object = SceneObject::Create("Arrow");
+    SceneObject* object = SceneObject::Create("Arrow", parent);
     object->SetActive(false);
     // Waking moves it forward by half its body: its origin is then where a ball waits in hand.
     constexpr float kBodyLength = 1;
@@ -97,8 +97,8 @@ void BuildArrow() {
     object->SetActive(true);
 }
 
-void BuildAreaMarker() {
-    SceneObject* object = SceneObject::Create("AreaMarker");
+void BuildAreaMarker(SceneObject* parent) {
+    SceneObject* object = SceneObject::Create("AreaMarker", parent);
     object->transform().SetPosition({0, Court::floorTop + 0.01f, 0});
     auto material = std::make_shared<engine::Material>("AreaMarker");
     material->SetColor("_TintColor", {1, 1, 1, 0.5f});
@@ -470,10 +470,10 @@ void BuildController(MatchUI* hud) {
 
 }  // namespace
 
-void BuildCourtView() {
-    BuildCamera();
-    BuildArrow();
-    BuildAreaMarker();
+void BuildCourtView(SceneObject* parent) {
+    BuildCamera(parent);
+    BuildArrow(parent);
+    BuildAreaMarker(parent);
 }
 
 void BuildMatchScene() {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+
 namespace app {
 
 // The match scene "MatchScene": the main camera, the aiming arrow, the area marker, the HUD (two score
@@ -12,8 +16,9 @@ void BuildMatchScene();
 // switcher and screen stack, and the match's own objects (app/LocalMatchScene).
 void BuildLocalMatchScene();
 
-// The main camera, the aiming arrow and the area marker of a scene that shows the court.
-void BuildCourtView();
+// The main camera, the aiming arrow and the area marker of a scene that shows the court, under `parent`
+// (none: at the scene's top).
+void BuildCourtView(engine::SceneObject* parent = nullptr);
 
 // Registers the game's scenes by name.
 void RegisterScenes();
