@@ -144,7 +144,8 @@ GameScreenObjects BuildGameScreenObjects(SceneObject* root, bool ownCourtView) {
     built.screen = BuildGameScreen(root);
     built.win = WinScreenPrefabs::Build(root);
     if (NavigationManager* navigation = NavigationManager::instance.get()) {
-        for (SceneObject* object : {built.ui->gameObject(), built.screen->gameObject(), built.win->gameObject()})
+        for (SceneObject* object :
+             {built.ui->gameObject(), built.screen->gameObject(), built.win->gameObject()})
             navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(object), false});
     }
     // Typed throws become the player in turn's touches.

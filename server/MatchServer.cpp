@@ -89,7 +89,7 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     int openCount[2] = {0, 0};
     int pongs = 0;
     std::map<std::string, std::string> users;  // access token to user id; set: matchmaking mode
-    UserLookup userLookup;                       // set: matchmaking mode, for tokens not in `users`
+    UserLookup userLookup;                     // set: matchmaking mode, for tokens not in `users`
     std::unique_ptr<OpenMode> open;            // I/O thread only; set: open mode
 
     // Matchmaking mode, I/O thread only.

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Clock.h"

@@ -1,15 +1,15 @@
 // A room match between two copies of the bocce program on one machine: the match server program pairs
 // and referees them, the local backend logs them in and hands the match server the tokens it gave out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -55,8 +55,12 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         std::string portText = std::to_string(port), usersText = users.string();
-        char* argv[] = {const_cast<char*>(BOCCE_MATCH_SERVER_PROGRAM), const_cast<char*>("--port"),
-                        portText.data(), const_cast<char*>("--users"), usersText.data(), nullptr};
+        char* argv[] = {const_cast<char*>(BOCCE_MATCH_SERVER_PROGRAM),
+                        const_cast<char*>("--port"),
+                        portText.data(),
+                        const_cast<char*>("--users"),
+                        usersText.data(),
+                        nullptr};
         if (posix_spawn(&pid_, BOCCE_MATCH_SERVER_PROGRAM, &actions, nullptr, argv, environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
