@@ -18,6 +18,7 @@
 #include "match/HumanBoccePlayer.h"
 #include "match/LaunchBallParams.h"
 #include "match/TouchAim.h"
+#include "online/screens/FindMatchScreen.h"
 #include "screens/WinScreen.h"
 #include "ui/InputControl.h"
 #include "ui/NavigationManager.h"
@@ -37,6 +38,13 @@ constexpr float kAimPlaneHeight = 0.5f;
 engine::Ref<LocalMatchCommands>& Loaded() {
     static engine::Ref<LocalMatchCommands> loaded;
     return loaded;
+}
+
+// The find-match screen is up: a room match is on its way.
+bool Searching() {
+    const NavigationManager* navigation = NavigationManager::instance.get();
+    const FindMatchScreen* search = navigation ? navigation->GetObject<FindMatchScreen>() : nullptr;
+    return search && search->gameObject()->activeInHierarchy();
 }
 
 std::shared_ptr<GameContainer> ContainerOf(const GameScreen* screen) {
@@ -100,8 +108,8 @@ HumanBoccePlayer* LocalMatchCommands::Thrower() const {
 std::string LocalMatchCommands::ThrowAt(engine::CourtPoint target) {
     if (Busy()) return "the last throw is still being played";
     std::shared_ptr<GameContainer> container = ContainerOf(Screen());
-    if (!container) return "there is nothing to throw here";
-    if (container->isGameDone) return "the match is over: there is nothing more to throw";
+    if (!container && !Searching()) return "there is nothing to throw here";
+    if (container && container->isGameDone) return "the match is over: there is nothing more to throw";
     if (!std::isfinite(target.x) || !std::isfinite(target.z)) return "there is no court point to throw at";
     target_ = target;
     phase_ = Phase::Waiting;
@@ -166,6 +174,8 @@ void LocalMatchCommands::Update() {
             return;
         case Phase::Waiting: {
             std::shared_ptr<GameContainer> container = ContainerOf(Screen());
+            // A throw typed while the room's match is being found waits for the match.
+            if (!container && Searching()) return;
             if (!container || container->isGameDone) {
                 Finish("the match is over: the throw was not made");
                 return;

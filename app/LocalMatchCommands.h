@@ -16,8 +16,9 @@ namespace app {
 
 // The typed "throw X Z" of the action-queue match: the finger that makes the player in turn's arrow
 // point at the court point is pressed on the game screen, held and lifted, so the player's own drag
-// aiming throws. A throw typed while no one holds a ball waits for the next turn; commands wait behind
-// it, and while the match's end plays up to the result screen's prompt.
+// aiming throws. A throw typed while no one holds a ball waits for the next turn (one typed while the
+// find-match screen looks for a room match waits for that match); commands wait behind it, and while
+// the match's end plays up to the result screen's prompt.
 class LocalMatchCommands : public engine::Component {
 public:
     static LocalMatchCommands* Current();

@@ -126,11 +126,21 @@ GameMechanicsUI* NewCourtHolder(const std::string& name) {
     return ui;
 }
 
-GameMechanicsUI* BuildCourtObjects() {
+GameMechanicsUI* BuildCourtObjects(bool ownCourtView) {
     GameMechanicsUI* ui = NewCourtHolder("GameMechanicsUI");
-    ui->areaMarker = SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
-    ui->arrow = SceneObject::FindComponent<ArrowController>("Arrow");
-    ui->mainCamera = SceneObject::FindComponent<CameraBehaviour>("Main Camera");
+    if (ownCourtView) {
+        // Under the hidden holder they wake with the court, not with the scene.
+        SceneObject* holder = ui->gameObject();
+        ui->mainCamera = BuildCamera(holder);
+        ui->arrow = BuildArrow(holder);
+        ui->areaMarker = BuildAreaMarker(holder);
+    } else {
+        ui->areaMarker = SceneObject::FindComponent<AreaMarkerController>("AreaMarker");
+        ui->arrow = SceneObject::FindComponent<ArrowController>("Arrow");
+        ui->mainCamera = SceneObject::FindComponent<CameraBehaviour>("Main Camera");
+    }
+    return ui;
+}
     return ui;
 }
 
@@ -155,24 +165,30 @@ GameScreenCopies::Copy BenchMatchCopies::Make(int index, engine::Vector3 offset,
     return {screen, ui};
 }
 
-void BuildLocalMatchObjects() {
-    GameMechanicsUI* ui = BuildCourtObjects();
-    SceneObject* root = SceneObject::Create("Screens");
-    GameScreen* screen = BuildGameScreen(root);
-    WinScreen* win = WinScreenPrefabs::Build(root);
-    SceneObject* benchObject = SceneObject::Create("DoubleScreen", root);
-    auto* bench = benchObject->AddComponent<DoubleScreen>();
+GameScreenObjects BuildGameScreenObjects(SceneObject* root, bool ownCourtView) {
+    GameScreenObjects built;
+    built.ui = BuildCourtObjects(ownCourtView);
+    built.screen = BuildGameScreen(root);
+    built.win = WinScreenPrefabs::Build(root);
     if (NavigationManager* navigation = NavigationManager::instance.get()) {
-        navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(ui->gameObject()), false});
-        navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(screen->gameObject()), false});
-        navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(win->gameObject()), false});
+        for (SceneObject* object :
+             {built.ui->gameObject(), built.screen->gameObject(), built.win->gameObject()})
+            navigation->objects.push_back(ScreenObject{engine::Ref<SceneObject>(object), false});
     }
     // Typed throws become the player in turn's touches.
     SceneObject::Create("LocalMatchCommands")->AddComponent<LocalMatchCommands>();
+    return built;
+}
+
+void BuildLocalMatchObjects() {
+    SceneObject* root = SceneObject::Create("Screens");
+    const GameScreenObjects built = BuildGameScreenObjects(root);
+    SceneObject* benchObject = SceneObject::Create("DoubleScreen", root);
+    auto* bench = benchObject->AddComponent<DoubleScreen>();
     auto* director = SceneObject::Create("LocalMatchDirector")->AddComponent<LocalMatchDirector>();
     director->bench = bench;
-    director->gameScreen = screen;
-    director->winScreen = win;
+    director->gameScreen = built.screen;
+    director->winScreen = built.win;
 }
 
 }  // namespace app

@@ -490,10 +490,14 @@ void BuildController(MatchUI* hud) {
 
 }  // namespace
 
+void BuildCourtView(SceneObject* parent) {
+    BuildCamera(parent);
+    BuildArrow(parent);
+    BuildAreaMarker(parent);
+}
+
 void BuildMatchScene() {
-    BuildCamera();
-    BuildArrow();
-    BuildAreaMarker();
+    BuildCourtView();
     MatchUI* hud = BuildHUD();
     SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
     BuildNavigation();
@@ -501,9 +505,7 @@ void BuildMatchScene() {
 }
 
 void BuildLocalMatchScene() {
-    BuildCamera();
-    BuildArrow();
-    BuildAreaMarker();
+    BuildCourtView();
     SceneObject::Create("ScreenNavigation")->AddComponent<ScreenNavigation>();
     BuildNavigation();
     BuildLocalMatchObjects();

@@ -26,6 +26,10 @@ void BuildMatchScene();
 // switcher and screen stack, and the match's own objects (app/LocalMatchScene).
 void BuildLocalMatchScene();
 
+// The main camera, the aiming arrow and the area marker of a scene that shows the court, under `parent`
+// (none: at the scene's top).
+void BuildCourtView(engine::SceneObject* parent = nullptr);
+
 // Registers the game's scenes by name.
 void RegisterScenes();
 

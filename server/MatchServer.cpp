@@ -92,6 +92,7 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     int openCount[2] = {0, 0};
     int pongs = 0;
     std::map<std::string, std::string> users;  // access token to user id; set: matchmaking mode
+    UserLookup userLookup;                     // set: matchmaking mode, for tokens not in `users`
     std::unique_ptr<OpenMode> open;            // I/O thread only; set: open mode
 
     // Matchmaking mode, I/O thread only.
@@ -389,11 +390,17 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
     std::string user;
     {
         std::lock_guard lock(mutex);
-        pairing = !users.empty();
+        pairing = !users.empty() || userLookup;
         if (pairing && c->endpoint == Endpoint::Matchmaking && type == 3) {
             if (auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes)) {
                 auto it = users.find(request->UserAccessToken);
-                if (it != users.end()) user = it->second;
+                if (it != users.end()) {
+                    user = it->second;
+                } else if (userLookup && !request->UserAccessToken.empty()) {
+                    user = userLookup(request->UserAccessToken).value_or("");
+                }
+                // A token speaks for its own user only.
+                if (!request->PlayerId.empty() && request->PlayerId != user) user.clear();
             }
         }
         received.push_back(std::move(frame));
@@ -601,6 +608,11 @@ void MatchServer::Impl::ScheduleReferees() {
 void MatchServer::SetUsers(std::map<std::string, std::string> accessTokenToUserId) {
     std::lock_guard lock(impl_->mutex);
     impl_->users = std::move(accessTokenToUserId);
+}
+
+void MatchServer::SetUserLookup(UserLookup lookup) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->userLookup = std::move(lookup);
 }
 
 MatchServer::MatchServer() : MatchServer(Options{}) {}

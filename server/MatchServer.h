@@ -108,6 +108,11 @@ public:
     // both ids and cards. A MsgJoinRoom then needs its token: Create true makes the room, Create false
     // refuses a missing one (Error set). Players of a room hear each other's joins and leaves only.
     void SetUsers(std::map<std::string, std::string> accessTokenToUserId);
+    // The same mode with the users kept elsewhere (the login service that hands out the tokens): asked
+    // for the user id of an access token the table does not hold; none: the token is unknown. Called on
+    // the server's thread.
+    using UserLookup = std::function<std::optional<std::string>(const std::string& accessToken)>;
+    void SetUserLookup(UserLookup lookup);
 
     // ---- Open mode ----
     // For the match-server benches (server/OpenMode.h): no tokens, rooms by name, a short match in each

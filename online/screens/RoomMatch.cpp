@@ -2,9 +2,9 @@
 
 #include "backend/QZUser.h"
 #include "engine/core/SceneObject.h"
-#include "match/HumanBoccePlayer.h"
 #include "online/RoomMatchBooking.h"
 #include "online/RoomServer.h"
+#include "online/screens/OnlineBocceGameType.h"
 #include "profile/QZPlayerSettings.h"
 #include "ui/QZUrlLink.h"
 
@@ -24,22 +24,17 @@ FindMatchScreen::InitArgs RoomMatch::NewFindMatchArguments(const RoomInfo& room)
 
 std::shared_ptr<GameArguments> RoomMatch::CreateGameArguments(const RoomInfo& room, RoomServer* server,
                                                               const FindMatchScreen& screen) {
-    using OrvaneGames::Bocce::V2::BoccePlayer;
-    using OrvaneGames::Bocce::V2::HumanBoccePlayer;
-    auto ga = std::make_shared<GameArguments>();
-    ga->arenaType = static_cast<int>(room.arenaType);
+    OnlineBocceGameType::MatchArguments match;
     // The room client stays its own scene object's; the arguments only point at it.
-    ga->roomServer = engine::Ref<RoomServer>(server);
-    auto local = std::make_shared<HumanBoccePlayer>();
-    local->data.playerId = screen.localPlayerId();
-    local->data.profile = QZPlayerSettings::instance().boccePlayerProfile();
-    auto remote = std::make_shared<BoccePlayer>();
-    remote->data.playerId = screen.remotePlayerId().value_or("");
-    remote->data.profile =
+    match.roomServer = server;
+    match.localUserId = screen.localPlayerId();
+    match.opponentUserId = screen.remotePlayerId().value_or("");
+    match.backendPlayerId = screen.lastKnowPlayerId();
+    match.localProfile = QZPlayerSettings::instance().boccePlayerProfile();
+    match.opponentProfile =
         FindMatchScreen::RemoteProfile(screen.roomCreated() ? &*screen.roomCreated() : nullptr);
-    ga->players = {local, remote};
-    ga->playerId = screen.lastKnowPlayerId();
-    return ga;
+    match.arenaType = static_cast<int>(room.arenaType);
+    return OnlineBocceGameType::CreateGameArguments(match);
 }
 
 void RoomMatch::ConnectHandlersToGameArguments(const RoomInfo& room, GameArguments& ga) {

@@ -3,9 +3,11 @@
 // scaled frame time and the settable steady clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Clock.h"
@@ -288,6 +290,55 @@ TEST_F(RoomClientTest, AnUnknownAccessTokenIsRefusedWithErrorType1) {
     EXPECT_TRUE(find->isRoomFound());  // the caller judges the error
     EXPECT_EQ(find->roomCreated().ErrorType, 1);
     EXPECT_FALSE(find->roomCreated().Error.empty());
+}
+
+// The users kept by the login service: a token it knows speaks for its own user (the one the request
+// names, or none named); an unknown token, or one that names another user, is refused.
+TEST_F(RoomClientTest, TheLookedUpUserOfATokenIsTheOnlyOneItLetsIn) {
+    server->SetUserLookup([](const std::string& token) -> std::optional<std::string> {
+        if (token == "tokA") return "userA";
+        if (token == "tokB") return "userB";
+        if (token == "tokC") return "userC";
+        return std::nullopt;
+    });
+    struct Case {
+        std::string token, playerId;
+        int32_t errorType;
+    };
+    for (const Case& c : {Case{"tokA", "userA", 0}, Case{"tokB", "", 0}, Case{"nope", "userA", 1},
+                          Case{"tokA", "userB", 1}}) {
+        SCOPED_TRACE(c.token + " for " + c.playerId);
+        FindMatch* find = FindMatch::Create();
+        FindMatch* other = FindMatch::Create();
+        find->Find(QZServ::MsgRequestMatch{.MsgType = 3,
+                                           .RoomName = "bocce-" + c.token + c.playerId,
+                                           .Players = 2,
+                                           .PlayerId = c.playerId,
+                                           .UserAccessToken = c.token},
+                   server->MatchmakingUrl());
+        // The other player of the room.
+        other->Find(QZServ::MsgRequestMatch{.MsgType = 3,
+                                            .RoomName = "bocce-" + c.token + c.playerId,
+                                            .Players = 2,
+                                            .PlayerId = "userC",
+                                            .UserAccessToken = "tokC"},
+                    server->MatchmakingUrl());
+        if (c.errorType == 0) {
+            ASSERT_TRUE(StepUntil([&] { return find->isComplete() && other->isComplete(); }));
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return find->isComplete(); }));
+        }
+        ASSERT_TRUE(find->isRoomFound());
+        EXPECT_EQ(find->roomCreated().ErrorType, c.errorType);
+        if (c.errorType == 0) {
+            EXPECT_TRUE(find->roomCreated().Error.empty());
+            const std::vector<std::string>& players = find->roomCreated().Players;
+            const std::string expected = c.token == "tokA" ? "userA" : "userB";
+            EXPECT_NE(std::find(players.begin(), players.end(), expected), players.end());
+        }
+        engine::Object::Destroy(find->gameObject());
+        engine::Object::Destroy(other->gameObject());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -185,6 +187,26 @@ struct LocalBackend::State {
     std::map<std::string, bool> authNonces;  // the login's, apart from the backend's
     std::map<std::string, DeviceUser> usersByDevice;
     std::map<std::string, std::string> usersByRefreshToken;
+    // Every access token handed out, with its user; written whole to `matchUsersFile` when one is named.
+    std::map<std::string, std::string> usersByAccessToken;
+    std::filesystem::path matchUsersFile;
+
+    std::string NewAccessToken(const std::string& userId) {
+        std::string token = "access-" + RandomHex(12);
+        usersByAccessToken[token] = userId;
+        if (!matchUsersFile.empty()) {
+            // Written aside and renamed, so that a reader never sees half a table.
+            std::filesystem::path aside = matchUsersFile;
+            aside += ".new";
+            {
+                std::ofstream out(aside, std::ios::trunc);
+                for (const auto& [each, user] : usersByAccessToken) out << each << ' ' << user << '\n';
+            }
+            std::error_code ignored;
+            std::filesystem::rename(aside, matchUsersFile, ignored);
+        }
+        return token;
+    }
 
     std::optional<std::chrono::system_clock::time_point> clock;  // none: the machine's
     int32_t competitionIndex = 1;
@@ -461,12 +483,12 @@ struct LocalBackend::State {
             user.refreshToken = "refresh-" + RandomHex(12);
             usersByRefreshToken[user.refreshToken] = user.userId;
             return Json(200, {{"user_id", user.userId},
-                              {"access_token", "access-" + RandomHex(12)},
+                              {"access_token", NewAccessToken(user.userId)},
                               {"refresh_token", user.refreshToken}});
         }
         auto user = usersByRefreshToken.find(body.value("refresh_token", ""));
         if (user == usersByRefreshToken.end()) return Json(401, {{"message", "Unknown refresh token"}});
-        return Json(200, {{"user_id", user->second}, {"access_token", "access-" + RandomHex(12)}});
+        return Json(200, {{"user_id", user->second}, {"access_token", NewAccessToken(user->second)}});
     }
 
     // What the server answers by itself: nonces, player ids for install ids, social logins (the access
@@ -726,6 +748,11 @@ std::string LocalBackend::Base64(const std::string& bytes) {
                                   reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
     encoded.resize(size_t(written));
     return encoded;
+}
+
+void LocalBackend::WriteMatchUsersTo(const std::filesystem::path& file) {
+    std::lock_guard guard(state_->lock);
+    state_->matchUsersFile = file;
 }
 
 std::optional<LocalBackend::DeviceUser> LocalBackend::UserOfDevice(const std::string& deviceId) const {

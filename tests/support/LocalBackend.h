@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,9 @@ public:
         std::string refreshToken;
     };
     std::optional<DeviceUser> UserOfDevice(const std::string& deviceId) const;
+    // From now on each access token a login hands out is added to `file`, one "TOKEN USER" line each,
+    // the whole table written anew each time: the match server's user table (bocce-match-server --users).
+    void WriteMatchUsersTo(const std::filesystem::path& file);
 
     std::vector<Recorded> Requests() const;
     std::vector<Recorded> RequestsTo(const std::string& call) const;
