@@ -141,8 +141,6 @@ GameMechanicsUI* BuildCourtObjects(bool ownCourtView) {
     }
     return ui;
 }
-    return ui;
-}
 
 }  // namespace
 

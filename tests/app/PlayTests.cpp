@@ -72,13 +72,6 @@ std::string Throws(int count, const std::string& at) {
     return lines;
 }
 
-// The index of the first line from `from` on that contains `part`, or -1.
-int FindContaining(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 // The index of the first line from `from` on that is `wanted`, or -1.
 int Find(const std::vector<std::string>& lines, const std::string& wanted, int from = 0) {
     for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
