@@ -30,12 +30,12 @@ namespace app {
 
 namespace {
 // Frames after the lift within which the throw follows; a player still in turn then did not throw.
-constexpr int kFramesToThrow = 5;
+constexpr int kFramesToThrowAfterLift = 5;
 // How far beyond the finger the player's aim point lies, in screen heights (the player's own rule).
 constexpr float kAimOffsetShare = 0.1f;
 constexpr float kAimPlaneHeight = 0.5f;
 
-engine::Ref<LocalMatchCommands>& Loaded() {
+engine::Ref<LocalMatchCommands>& LoadedCommands() {
     static engine::Ref<LocalMatchCommands> loaded;
     return loaded;
 }
@@ -61,15 +61,15 @@ engine::Camera* CameraOf(const GameScreen& screen) {
 }  // namespace
 
 LocalMatchCommands* LocalMatchCommands::Current() {
-    return Loaded().get();
+    return LoadedCommands().get();
 }
 
 void LocalMatchCommands::Awake() {
-    Loaded() = this;
+    LoadedCommands() = this;
 }
 
 void LocalMatchCommands::OnDestroy() {
-    if (Current() == this) Loaded().reset();
+    if (Current() == this) LoadedCommands().reset();
 }
 
 GameScreen* LocalMatchCommands::Screen() {
@@ -203,7 +203,7 @@ void LocalMatchCommands::Update() {
             ++framesSinceLift_;
             if (!Thrower()) {
                 Finish({});
-            } else if (framesSinceLift_ > kFramesToThrow) {
+            } else if (framesSinceLift_ > kFramesToThrowAfterLift) {
                 Finish("the throw was cancelled: the arrow had no power");
             }
             return;

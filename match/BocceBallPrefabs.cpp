@@ -15,7 +15,7 @@ using engine::SceneObject;
 namespace {
 
 // The collider is a unit sphere; the object's scale sets the size, as the visible roll expects.
-void BuildBall(SceneObject& ball, float diameter) {
+void BuildBocceBall(SceneObject& ball, float diameter) {
     ball.transform().SetLocalScale({diameter, diameter, diameter});
     auto* body = ball.AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
@@ -29,11 +29,12 @@ void BuildBall(SceneObject& ball, float diameter) {
 }  // namespace
 
 const engine::Prefab& BocceBallPrefabs::Ball() {
-    static const engine::Prefab ball("Bocce", [](SceneObject& o) { BuildBall(o, Court::ballDiameter); });
+    static const engine::Prefab ball("Bocce", [](SceneObject& o) { BuildBocceBall(o, Court::ballDiameter); });
     return ball;
 }
 
 const engine::Prefab& BocceBallPrefabs::Palina() {
-    static const engine::Prefab palina("Palina", [](SceneObject& o) { BuildBall(o, Court::jackDiameter); });
+    static const engine::Prefab palina("Palina",
+                                       [](SceneObject& o) { BuildBocceBall(o, Court::jackDiameter); });
     return palina;
 }

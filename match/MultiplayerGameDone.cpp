@@ -25,10 +25,6 @@ int WholeLevel(float progress) {
     return static_cast<int>(std::floor(progress));
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace
 
 // ---- parameters ---------------------------------------------------------------------------------------
@@ -115,12 +111,12 @@ void MultiplayerGameDone::ShowAnim(GameParams params) {
     GameConstants::SetFlag(flag2, p.flag2);
     UITools::SetActive(star1.get(), !p.hideStars);
     UITools::SetActive(star2.get(), !p.hideStars);
-    SetText(name1, p.name1);
-    SetText(name2, p.name2);
-    SetText(winLabel, QZFormat::FormatWinnings(p.winnings, kMillions, kThousands));
-    SetText(player1Level, p.level1);
-    SetText(player2Level, p.level2);
-    SetText(levelTitle, p.prevLevelName);
+    UITools::ChangeText(name1.get(), p.name1);
+    UITools::ChangeText(name2.get(), p.name2);
+    UITools::ChangeText(winLabel.get(), QZFormat::FormatWinnings(p.winnings, kMillions, kThousands));
+    UITools::ChangeText(player1Level.get(), p.level1);
+    UITools::ChangeText(player2Level.get(), p.level2);
+    UITools::ChangeText(levelTitle.get(), p.prevLevelName);
 
     SceneObject* winner = (p.winnerIndex != 0 ? player2Pos : player1Pos).get();
     if (toWinnerMoney) toWinnerMoney->toTrans = winner;
@@ -140,10 +136,10 @@ void MultiplayerGameDone::ShowAnim(GameParams params) {
         tweenFill->to = p.currentLevel - std::floor(p.prevLevel);
     }
     if (nextLevelTextLevel) nextLevelTextLevel->text = "Level " + std::to_string(WholeLevel(p.currentLevel));
-    SetText(levelSubtitle, "Level " + std::to_string(WholeLevel(p.prevLevel)));
+    UITools::ChangeText(levelSubtitle.get(), "Level " + std::to_string(WholeLevel(p.prevLevel)));
 
     if (engine::Sprite* mission = missionFill.get()) mission->SetFillAmount(p.prevMissionProgress);
-    SetText(missionTitle, p.missionName);
+    UITools::ChangeText(missionTitle.get(), p.missionName);
     if (tweenMissionFill) {
         tweenMissionFill->from = p.prevMissionProgress;
         tweenMissionFill->to = p.curMissionProgress;
@@ -192,8 +188,8 @@ void MultiplayerGameDone::PlayNextAnim() {
 
 void MultiplayerGameDone::UpdateStarLevel() {
     const std::string level = std::to_string(QZPlayerSettings::instance().Level());
-    SetText(player1Level, level);
-    SetText(playerStarMatch, level);
+    UITools::ChangeText(player1Level.get(), level);
+    UITools::ChangeText(playerStarMatch.get(), level);
 }
 
 void MultiplayerGameDone::OnContinue() {
@@ -227,7 +223,7 @@ void MultiplayerGameDone::SetRematchButton(const char* sprite, const char* label
         if (auto* component = button->gameObject()->GetComponent<engine::Button>())
             component->SetIsEnabled(enabled);
     }
-    SetText(rematchButtonLabel, label);
+    UITools::ChangeText(rematchButtonLabel.get(), label);
 }
 
 void MultiplayerGameDone::RematchSent() {

@@ -18,10 +18,10 @@
 #include "online/screens/FindMatchScreen.h"
 #include "online/screens/MultiplayerSelectLayer.h"
 #include "online/screens/OnlineScreenPrefabs.h"
-#include "platform/screens/AdItemButton.h"
 #include "platform/FacebookLogin.h"
 #include "platform/Notifications.h"
 #include "platform/RateCaller.h"
+#include "platform/screens/AdItemButton.h"
 #include "platform/screens/UIAdPanel.h"
 #include "profile/screens/AchivementDialogUI.h"
 #include "profile/screens/AchivementUIButton.h"
@@ -39,11 +39,10 @@
 #include "screens/DailyPrizeLayer.h"
 #include "screens/DailyPrizeLoader.h"
 #include "screens/DisplayPurchaseDialog.h"
-#include "screens/LeagueListItem.h"
 #include "screens/LeaderboardsLayer.h"
 #include "screens/LeaderboardsPrefabs.h"
+#include "screens/LeagueListItem.h"
 #include "screens/LeagueMenu.h"
-#include "screens/PrizesPopUpLayer.h"
 #include "screens/MainMenuCoinsContainer.h"
 #include "screens/MainMenuLayer.h"
 #include "screens/MenuStartupPrefabs.h"
@@ -52,6 +51,7 @@
 #include "screens/PlayerSettingsPrefabs.h"
 #include "screens/PresentButton.h"
 #include "screens/PresentTween.h"
+#include "screens/PrizesPopUpLayer.h"
 #include "screens/PurchaseLayer.h"
 #include "screens/ShopLayer.h"
 #include "screens/ShopPrefabs.h"
@@ -76,21 +76,6 @@ using UIPrefabs::AddLabel;
 using UIPrefabs::Tap;
 
 namespace {
-
-SceneObject* Screen(SceneObject* root, const char* name) {
-    SceneObject* object = SceneObject::Create(name, root);
-    object->SetActive(false);
-    return object;
-}
-
-// An inactive screen with its component and a title.
-template <class T>
-T* TitledScreen(SceneObject* root, const char* name, const std::string& title) {
-    SceneObject* object = Screen(root, name);
-    auto* component = object->AddComponent<T>();
-    AddLabel(object, "Title", title);
-    return component;
-}
 
 // Opens the screen on the scene's stack.
 std::function<void()> Opens(SceneObject* screen) {
@@ -163,7 +148,7 @@ const engine::Prefab kLeagueRow("LeagueRow", [](SceneObject& root) {
 });
 
 LeagueMenu* BuildLeague(SceneObject* root) {
-    auto* league = TitledScreen<LeagueMenu>(root, "League", "League");
+    auto* league = UIPrefabs::AddTitledScreen<LeagueMenu>(root, "League", "League");
     SceneObject* object = league->gameObject();
     league->infoLabel = AddLabel(object, "Round");
     league->nextMatchLabel = AddLabel(object, "NextMatch");
@@ -198,7 +183,7 @@ struct SinglePlayerEntries {
 
 SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
                                      const SinglePlayerEntries& entries) {
-    auto* menu = TitledScreen<SinglePlayerLayer>(root, "SinglePlayer", "Single Player");
+    auto* menu = UIPrefabs::AddTitledScreen<SinglePlayerLayer>(root, "SinglePlayer", "Single Player");
     menu->league = league->gameObject();
     engine::ScrollView* view = nullptr;
     SceneObject* strip = Strip(menu->gameObject(), "Entries", &view)->gameObject();
@@ -222,7 +207,7 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
 // ---- the main menu and its side screens -----------------------------------------------------------------
 
 CouponLayer* BuildCoupon(SceneObject* root) {
-    auto* coupon = TitledScreen<CouponLayer>(root, "Coupon", "Coupons");
+    auto* coupon = UIPrefabs::AddTitledScreen<CouponLayer>(root, "Coupon", "Coupons");
     SceneObject* object = coupon->gameObject();
     coupon->coupon = AddLabel(object, "Code");
     coupon->statusLabel = AddLabel(object, "Status");
@@ -232,7 +217,7 @@ CouponLayer* BuildCoupon(SceneObject* root) {
 }
 
 DailyPrizeLayer* BuildDailyPrizeLayer(SceneObject* root) {
-    auto* prize = TitledScreen<DailyPrizeLayer>(root, "DailyPrizes", "Daily prize");
+    auto* prize = UIPrefabs::AddTitledScreen<DailyPrizeLayer>(root, "DailyPrizes", "Daily prize");
     SceneObject* object = prize->gameObject();
     prize->coinSprite = SceneObject::Create("Picture", object)->AddComponent<engine::Sprite>();
     prize->coinLabel = AddLabel(object, "Prize");
@@ -255,7 +240,7 @@ const engine::Prefab kAdItem("AdItem", [](SceneObject& root) {
 });
 
 MainMenuLayer* BuildMainMenu(SceneObject* root) {
-    auto* menu = TitledScreen<MainMenuLayer>(root, "MainMenu", "Bocce");
+    auto* menu = UIPrefabs::AddTitledScreen<MainMenuLayer>(root, "MainMenu", "Bocce");
     engine::ScrollView* view = nullptr;
     SceneObject* tabs = Strip(menu->gameObject(), "Tabs", &view)->gameObject();
     menu->scroll = view;
@@ -341,7 +326,7 @@ UITabButton* StoreTab(SceneObject* strip, SceneObject* pages, const char* name, 
 }
 
 CurrencyPurchaseLayer* BuildStore(SceneObject* root) {
-    auto* store = TitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
+    auto* store = UIPrefabs::AddTitledScreen<CurrencyPurchaseLayer>(root, "Store", "Store");
     SceneObject* object = store->gameObject();
     SceneObject* strip = SceneObject::Create("Tabs", object);
     auto* tabs = strip->AddComponent<UITabController>();
@@ -358,7 +343,7 @@ CurrencyPurchaseLayer* BuildStore(SceneObject* root) {
 }
 
 PurchaseLayer* BuildPurchaseScreen(SceneObject* root) {
-    auto* purchase = TitledScreen<PurchaseLayer>(root, "Purchase", "Purchase");
+    auto* purchase = UIPrefabs::AddTitledScreen<PurchaseLayer>(root, "Purchase", "Purchase");
     SceneObject* object = purchase->gameObject();
     SceneObject* waiting = SceneObject::Create("Waiting", object);
     AddLabel(waiting, "Text", "Waiting for the store...");
@@ -436,7 +421,8 @@ MainNavigationManager* BuildMenuScreens(SceneObject* root) {
              {singlePlayer->gameObject(), league->gameObject(), career->gameObject(), tournaments,
               bracket->gameObject(), missions->gameObject(), story->gameObject(), multiplayer,
               online.roomSelect, online.findMatch->gameObject(), shop->gameObject(), store->gameObject(),
-              purchase->gameObject(), settings->gameObject(), coupon->gameObject(), dailyPrizes->gameObject()})
+              purchase->gameObject(), settings->gameObject(), coupon->gameObject(),
+              dailyPrizes->gameObject()})
             navigation.objects.push_back(ScreenObject{Ref<SceneObject>(screen), true});
         for (SceneObject* screen : {built.purchaseDialog->gameObject(), customisation->gameObject(),
                                     competition.leaderboards->gameObject(), competition.prizes->gameObject()})

@@ -19,14 +19,8 @@ using engine::SceneObject;
 
 namespace {
 
-SceneObject* Screen(SceneObject* root, const char* name) {
-    SceneObject* object = SceneObject::Create(name, root);
-    object->SetActive(false);
-    return object;
-}
-
 StartupPanelController* StartupPanel(SceneObject* root) {
-    SceneObject* object = Screen(root, "StartupPanel");
+    SceneObject* object = UIPrefabs::AddScreen(root, "StartupPanel");
     auto* panel = object->AddComponent<StartupPanelController>();
     auto view = [object](const char* name, const std::string& text) {
         SceneObject* v = SceneObject::Create(name, object);
@@ -52,17 +46,8 @@ StartupPanelController* StartupPanel(SceneObject* root) {
     return panel;
 }
 
-// An inactive screen with its component and a title.
-template <class T>
-T* TitledScreen(SceneObject* root, const char* name, const std::string& title) {
-    SceneObject* object = Screen(root, name);
-    auto* component = object->AddComponent<T>();
-    UIPrefabs::AddLabel(object, "Title", title);
-    return component;
-}
-
 DailyPrizeWithImage* DailyPrize(SceneObject* root) {
-    auto* prize = TitledScreen<DailyPrizeWithImage>(root, "DailyPrize", "Daily prize");
+    auto* prize = UIPrefabs::AddTitledScreen<DailyPrizeWithImage>(root, "DailyPrize", "Daily prize");
     prize->prizeLabel = UIPrefabs::AddLabel(prize->gameObject(), "Prize");
     UIPrefabs::AddButton(prize->gameObject(), "Collect", "Collect",
                          UIPrefabs::Tap(prize, &DailyPrizeWithImage::OnClick));
@@ -70,7 +55,7 @@ DailyPrizeWithImage* DailyPrize(SceneObject* root) {
 }
 
 UIDialog* Dialog(SceneObject* root) {
-    SceneObject* object = Screen(root, "Dialog");
+    SceneObject* object = UIPrefabs::AddScreen(root, "Dialog");
     auto* dialog = object->AddComponent<UIDialog>();
     dialog->dialogObject = object;
     dialog->headerLabel = UIPrefabs::AddLabel(object, "Header");
@@ -116,7 +101,8 @@ MainNavigationManager* BuildMenuNavigation(SceneObject* root, SceneObject* start
 }
 
 PlayerSettingsLayer* BuildPlayerSettings(SceneObject* root, MainNavigationManager& navigation) {
-    auto* settings = TitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
+    auto* settings =
+        UIPrefabs::AddTitledScreen<PlayerSettingsLayer>(root, "PlayerSettings", "Player settings");
     navigation.settings = settings;
     navigation.objects.push_back(ScreenObject{Ref<SceneObject>(settings->gameObject()), true});
     return settings;

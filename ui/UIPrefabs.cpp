@@ -25,4 +25,10 @@ CaptionedButton AddButton(SceneObject* parent, const std::string& name, const st
     return {object, AddLabel(object, "Label", caption)};
 }
 
+SceneObject* AddScreen(SceneObject* root, const std::string& name) {
+    SceneObject* object = SceneObject::Create(name, root);
+    object->SetActive(false);
+    return object;
+}
+
 }  // namespace UIPrefabs

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 class Label;
@@ -26,6 +27,16 @@ engine::Label* AddLabel(engine::SceneObject* parent, const std::string& name, co
 // and shows `caption` on its child label "Label".
 CaptionedButton AddButton(engine::SceneObject* parent, const std::string& name, const std::string& caption,
                           std::function<void()> onClick);
+// An inactive object named `name` under `root`: a screen that the navigation shows when it is pushed.
+engine::SceneObject* AddScreen(engine::SceneObject* root, const std::string& name);
+// An inactive screen with its component and a label "Title".
+template <class T>
+T* AddTitledScreen(engine::SceneObject* root, const std::string& name, const std::string& title) {
+    engine::SceneObject* object = AddScreen(root, name);
+    auto* component = object->AddComponent<T>();
+    AddLabel(object, "Title", title);
+    return component;
+}
 
 // Calls `method` of the component while it lives; once it is destroyed the call does nothing.
 template <class T, class Owner>

@@ -12,7 +12,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-std::mutex gMutex;
+std::mutex gApplicationMutex;
 std::optional<fs::path> gDataOverride;
 bool gQuitting = false;
 bool gQuitRequested = false;
@@ -37,7 +37,7 @@ void ForEachActive(F&& f) {
 fs::path Application::DataPath() {
     fs::path p;
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gApplicationMutex);
         p = gDataOverride ? *gDataOverride : DefaultDataPath();
     }
     std::error_code ec;
@@ -47,7 +47,7 @@ fs::path Application::DataPath() {
 }
 
 void Application::SetDataPath(const fs::path& dir) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gApplicationMutex);
     if (dir.empty())
         gDataOverride.reset();
     else

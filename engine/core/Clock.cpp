@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-std::mutex gMutex;
+std::mutex gClockMutex;
 std::optional<Clock::TimePoint> gFrozenUtc;
 std::optional<std::chrono::minutes> gLocalOffset;
 // Steady time stops with the frozen clock and moves only with Advance; setting the UTC time leaves it.
@@ -25,29 +25,29 @@ std::chrono::minutes SystemLocalOffset(Clock::TimePoint utc) {
 }  // namespace
 
 Clock::TimePoint Clock::UtcNow() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     return gFrozenUtc ? *gFrozenUtc : std::chrono::system_clock::now();
 }
 
 Clock::TimePoint Clock::LocalNow() {
     TimePoint utc = UtcNow();
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     return utc + (gLocalOffset ? *gLocalOffset : SystemLocalOffset(utc));
 }
 
 std::chrono::steady_clock::time_point Clock::SteadyNow() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     return gFrozenSteady ? *gFrozenSteady : std::chrono::steady_clock::now();
 }
 
 void Clock::SetUtcNow(TimePoint utc) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     gFrozenUtc = utc;
     FreezeSteady();
 }
 
 void Clock::Advance(Duration by) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     if (!gFrozenUtc) gFrozenUtc = std::chrono::system_clock::now();
     *gFrozenUtc += by;
     FreezeSteady();
@@ -55,19 +55,19 @@ void Clock::Advance(Duration by) {
 }
 
 void Clock::SetLocalOffset(std::chrono::minutes offset) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     gLocalOffset = offset;
 }
 
 void Clock::UseSystemClock() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     gFrozenUtc.reset();
     gLocalOffset.reset();
     gFrozenSteady.reset();
 }
 
 bool Clock::IsFrozen() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gClockMutex);
     return gFrozenUtc.has_value();
 }
 

@@ -26,7 +26,7 @@ struct Pending {
     std::vector<Touch> touches;
 };
 
-std::mutex gMutex;
+std::mutex gInputMutex;
 InputState gState;
 Pending gPending;
 
@@ -73,39 +73,39 @@ const std::vector<Touch>& Input::Touches() {
 }
 
 void Input::PressKey(KeyCode key) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.keys.emplace_back(key, true);
 }
 void Input::ReleaseKey(KeyCode key) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.keys.emplace_back(key, false);
 }
 void Input::TapKey(KeyCode key) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.keys.emplace_back(key, true);
     gPending.releaseNextFrame.push_back(key);
 }
 void Input::SetMousePosition(Vector2 position) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.hasMouse = true;
     gPending.mouse = position;
 }
 void Input::PressMouseButton(int button) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.buttons.emplace_back(button, true);
 }
 void Input::ReleaseMouseButton(int button) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.buttons.emplace_back(button, false);
 }
 void Input::SetTouches(std::vector<Touch> touches) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gPending.hasTouches = true;
     gPending.touches = std::move(touches);
 }
 
 void Input::Reset() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gState = InputState{};
     gPending = Pending{};
 }
@@ -139,7 +139,7 @@ void TouchesToPointer() {
 }  // namespace
 
 void Input::BeginFrame() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gState.down.fill(false);
     gState.up.fill(false);
     gState.mouseDown.fill(false);

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-std::mutex gMutex;
+std::mutex gRandomMutex;
 std::mt19937_64& Engine() {
     static std::mt19937_64 rng{std::random_device{}()};
     return rng;
@@ -13,19 +13,19 @@ std::mt19937_64& Engine() {
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gRandomMutex);
     Engine().seed(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gRandomMutex);
     std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
     return d(Engine());
 }
 
 float Random::Value() {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gRandomMutex);
     // 24 random bits over 2^24 - 1 steps, so 0 and 1 are both reachable.
     uint64_t bits = Engine()() >> 40;
     return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));

@@ -10,7 +10,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-std::mutex gMutex;
+std::mutex gResourcesMutex;
 std::optional<fs::path> gOverride;
 
 fs::path ProgramDir() {
@@ -31,7 +31,7 @@ bool ReadWhole(const fs::path& p, std::string& out) {
 
 fs::path Resources::AssetsDir() {
     {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gResourcesMutex);
         if (gOverride) return *gOverride;
     }
     if (const char* env = std::getenv("BOCCE_ASSETS_DIR"); env && *env) return fs::path(env);
@@ -46,7 +46,7 @@ fs::path Resources::AssetsDir() {
 }
 
 void Resources::SetAssetsDir(const fs::path& dir) {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gResourcesMutex);
     if (dir.empty())
         gOverride.reset();
     else

@@ -22,7 +22,7 @@ std::function<bool()> CommandConsole::openTextBox;
 namespace {
 // The game's hooks must not throw into the loop; what they throw becomes the command's error.
 template <class F>
-std::string Guarded(const char* what, F&& f) {
+std::string GuardedCommand(const char* what, F&& f) {
     try {
         return f();
     } catch (const std::exception& e) {
@@ -121,7 +121,7 @@ std::string CommandConsole::Execute(const Command& command) {
             return {};
         case Command::Kind::Throw:
             if (!throwAt) return "there is nothing to throw here";
-            return Guarded("throw", [&] { return throwAt(CourtPoint{command.x, command.z}); });
+            return GuardedCommand("throw", [&] { return throwAt(CourtPoint{command.x, command.z}); });
         case Command::Kind::Wait:
             waitUntil_ = Time::UnscaledTime() + command.seconds;
             return {};
@@ -160,7 +160,7 @@ std::string CommandConsole::Tap(const Command& command) {
     // A copy: what the tap sets off may take a new snapshot.
     const DisplayButton button = buttons[static_cast<size_t>(index)];
     if (!button.enabled) return Named(index + 1, button) + " is disabled";
-    if (tapButton) return Guarded("tap", [&] { return tapButton(index, button); });
+    if (tapButton) return GuardedCommand("tap", [&] { return tapButton(index, button); });
     if (!button.object) return Named(index + 1, button) + " cannot be tapped from here";
     if (!InputCamera::Tap(button.object.get())) return Named(index + 1, button) + " takes no touches";
     return {};
@@ -168,7 +168,7 @@ std::string CommandConsole::Tap(const Command& command) {
 
 std::string CommandConsole::Type(const Command& command) {
     if (!NativeTextBox::isOpen() && openTextBox) {
-        std::string error = Guarded("type", [&] {
+        std::string error = GuardedCommand("type", [&] {
             (void)openTextBox();
             return std::string();
         });

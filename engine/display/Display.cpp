@@ -16,7 +16,7 @@ struct DisplayState {
     bool drawn = false;  // the installed display has drawn `current`
 };
 
-DisplayState& State() {
+DisplayState& Shown() {
     static DisplayState state;
     static bool joined = [] {
         Engine::FrameEnded().Add([] { Display::Present(); });
@@ -29,7 +29,7 @@ DisplayState& State() {
 
 // Game code runs behind both calls; nothing it throws may reach the frame loop.
 template <class F>
-bool Guarded(const char* what, F&& f) {
+bool GuardedCall(const char* what, F&& f) {
     try {
         f();
         return true;
@@ -43,29 +43,29 @@ bool Guarded(const char* what, F&& f) {
 }  // namespace
 
 void Display::Install(std::unique_ptr<Display> display) {
-    auto& s = State();
+    auto& s = Shown();
     s.display = std::move(display);
     s.drawn = false;
 }
 
 Display* Display::Installed() {
-    return State().display.get();
+    return Shown().display.get();
 }
 
 void Display::SetSource(Source source) {
-    State().source = std::move(source);
+    Shown().source = std::move(source);
 }
 
 const DisplaySnapshot& Display::Current() {
-    if (!State().taken) Present();
-    return State().current;
+    if (!Shown().taken) Present();
+    return Shown().current;
 }
 
 void Display::Present() {
-    auto& s = State();
+    auto& s = Shown();
     if (!s.source) return;
     DisplaySnapshot snapshot;
-    if (!Guarded("taking the snapshot", [&] { snapshot = s.source(); })) return;
+    if (!GuardedCall("taking the snapshot", [&] { snapshot = s.source(); })) return;
     if (!s.taken || snapshot != s.current) {
         s.current = std::move(snapshot);
         s.taken = true;
@@ -73,19 +73,19 @@ void Display::Present() {
     }
     if (s.drawn || !s.display) return;
     s.drawn = true;  // a display that fails is not asked again for the same picture
-    Guarded("drawing", [&] { s.display->Draw(s.current); });
+    GuardedCall("drawing", [&] { s.display->Draw(s.current); });
 }
 
 void Display::Message(const std::string& text) {
-    if (Display* display = State().display.get()) {
-        Guarded("showing a message", [&] { display->ShowMessage(text); });
+    if (Display* display = Shown().display.get()) {
+        GuardedCall("showing a message", [&] { display->ShowMessage(text); });
     } else {
         Log::Info(text);
     }
 }
 
 void Display::Reset() {
-    auto& s = State();
+    auto& s = Shown();
     s.display.reset();
     s.source = nullptr;
     s.current = DisplaySnapshot{};

@@ -9,13 +9,6 @@
 
 namespace engine {
 
-namespace {
-Vector3 AbsScale(const Transform& t) {
-    Vector3 s = t.lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
-}  // namespace
-
 Collider::Impl::Impl() {
     owner.id = NextPhysicsOwnerId();
 }
@@ -110,7 +103,7 @@ void Collider::Refresh() {
         impl.shape.reset();
     } else {
         const Transform& t = transform();
-        Vector3 scale = AbsScale(t);
+        Vector3 scale = AbsoluteScale(t);
         impl.shape = CreateShape(scale);
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();

@@ -44,15 +44,6 @@ btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) 
     return std::max(a->getRestitution(), b->getRestitution());
 }
 
-bool Finite(Quaternion q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
-
-Vector3 AbsScale(const Transform& t) {
-    Vector3 s = t.lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
-
 template <class Base>
 struct QueryCallback : Base {
     using Base::Base;
@@ -92,6 +83,15 @@ struct SweepCallback : QueryCallback<btCollisionWorld::ClosestConvexResultCallba
 
 int NextPhysicsOwnerId() {
     return ++gLastOwnerId;
+}
+
+Vector3 AbsoluteScale(const Transform& t) {
+    Vector3 s = t.lossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+bool IsFinite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
 bool IsLeaving(const Component& component) {
@@ -250,14 +250,14 @@ void PhysicsWorld::PreStep(Rigidbody& rb, float dt) {
     if (t.ChangeStamp() != impl.syncedStamp) {
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();
-        if (!position.IsFinite() || !Finite(rotation)) {
+        if (!position.IsFinite() || !IsFinite(rotation)) {
             Log::Error("Transform of " + rb.name() + " is not finite; the body stays where it was");
             t.SetPosition(impl.syncedPosition);
             t.SetRotation(impl.syncedRotation);
             position = t.position();
             rotation = t.rotation();
         }
-        if (!(AbsScale(t) == impl.syncedScale)) rb.RebuildShape();
+        if (!(AbsoluteScale(t) == impl.syncedScale)) rb.RebuildShape();
         if (rb.isKinematic_ || !(position == impl.syncedPosition) || !(rotation == impl.syncedRotation)) {
             btTransform pose(ToBullet(rotation), ToBullet(position));
             body.setWorldTransform(pose);
@@ -295,7 +295,7 @@ void PhysicsWorld::PostStep(Rigidbody& rb) {
     impl.syncedPosition = t.position();
     impl.syncedRotation = t.rotation();
     // As written back: the next step reads the transform again only once something else moved it.
-    impl.syncedStamp = impl.syncedPosition.IsFinite() && Finite(impl.syncedRotation) ? t.ChangeStamp() : 0;
+    impl.syncedStamp = impl.syncedPosition.IsFinite() && IsFinite(impl.syncedRotation) ? t.ChangeStamp() : 0;
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -307,8 +307,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     if (stamp == impl.syncedStamp) return;
     Vector3 position = t.position();
     Quaternion rotation = t.rotation();
-    if (!position.IsFinite() || !Finite(rotation)) return;
-    if (!(AbsScale(t) == impl.syncedScale)) {
+    if (!position.IsFinite() || !IsFinite(rotation)) return;
+    if (!(AbsoluteScale(t) == impl.syncedScale)) {
         collider.Refresh();
         return;
     }
@@ -326,7 +326,7 @@ void PhysicsWorld::SyncTransforms() {
         auto& impl = *body->impl_;
         Vector3 position = body->transform().position();
         Quaternion rotation = body->transform().rotation();
-        if (!position.IsFinite() || !Finite(rotation)) continue;
+        if (!position.IsFinite() || !IsFinite(rotation)) continue;
         if (position == impl.syncedPosition && rotation == impl.syncedRotation) continue;
         btTransform pose(ToBullet(rotation), ToBullet(position));
         impl.body->setWorldTransform(pose);

@@ -48,6 +48,9 @@ struct PhysicsOwner {
 };
 
 int NextPhysicsOwnerId();
+// The size of an object's shapes: its scale in the world, without the sign of a mirroring.
+Vector3 AbsoluteScale(const Transform& t);
+bool IsFinite(Quaternion q);
 // A component that is going away at the end of this frame, or already is.
 bool IsLeaving(const Component& component);
 

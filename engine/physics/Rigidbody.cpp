@@ -10,16 +10,6 @@
 
 namespace engine {
 
-namespace {
-Vector3 AbsScale(const Transform& t) {
-    Vector3 s = t.lossyScale();
-    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-}
-bool Finite(Quaternion q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
-}  // namespace
-
 Rigidbody::Impl::Impl() {
     owner.id = NextPhysicsOwnerId();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &empty);
@@ -191,7 +181,7 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetRotation(Quaternion rotation) {
-    if (!Finite(rotation)) {
+    if (!IsFinite(rotation)) {
         Log::Error("Rotation of " + name() + " refused: not finite");
         return;
     }
@@ -248,7 +238,7 @@ void Rigidbody::RebuildShape() {
     for (auto* c : gameObject()->GetComponents<Collider>())
         if (c->participating_ && !c->isTrigger_ && !IsLeaving(*c)) parts.push_back(c);
     const Transform& t = transform();
-    Vector3 scale = AbsScale(t);
+    Vector3 scale = AbsoluteScale(t);
     bool wasIn = impl.inWorld && impl.body->isInWorld();
     auto& world = PhysicsWorld::Get();
     if (wasIn) world.RemoveObject(*impl.body);

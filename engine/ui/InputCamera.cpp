@@ -22,7 +22,7 @@ struct CameraState {
     Delegate<void(SceneObject*)> onClick;
     Delegate<void(SceneObject*, Vector2)> onDrag;
 };
-CameraState& State() {
+CameraState& CameraInput() {
     static CameraState state;
     static bool resetWithEngine = [] {
         Engine::AfterReset().Add([] { InputCamera::Reset(); });
@@ -35,10 +35,10 @@ CameraState& State() {
 // Makes `touch` the current one for the duration of a notification.
 class CurrentTouchScope {
 public:
-    explicit CurrentTouchScope(InputCamera::MouseOrTouch* touch) : previous_(State().current) {
-        State().current = touch;
+    explicit CurrentTouchScope(InputCamera::MouseOrTouch* touch) : previous_(CameraInput().current) {
+        CameraInput().current = touch;
     }
-    ~CurrentTouchScope() { State().current = previous_; }
+    ~CurrentTouchScope() { CameraInput().current = previous_; }
 
 private:
     InputCamera::MouseOrTouch* previous_;
@@ -55,31 +55,31 @@ void Retarget(Ref<SceneObject>& slot, SceneObject* object, void (TouchHandler::*
 }  // namespace
 
 InputCamera::ControlScheme InputCamera::currentScheme() {
-    return State().scheme;
+    return CameraInput().scheme;
 }
 void InputCamera::SetCurrentScheme(ControlScheme scheme) {
-    State().scheme = scheme;
+    CameraInput().scheme = scheme;
 }
 
 SceneObject* InputCamera::hoveredObject() {
-    return State().hovered.get();
+    return CameraInput().hovered.get();
 }
 void InputCamera::SetHoveredObject(SceneObject* object) {
-    Retarget(State().hovered, object, &TouchHandler::OnHover);
+    Retarget(CameraInput().hovered, object, &TouchHandler::OnHover);
 }
 
 SceneObject* InputCamera::selectedObject() {
-    return State().selected.get();
+    return CameraInput().selected.get();
 }
 void InputCamera::SetSelectedObject(SceneObject* object) {
-    Retarget(State().selected, object, &TouchHandler::OnSelect);
+    Retarget(CameraInput().selected, object, &TouchHandler::OnSelect);
 }
 
 InputCamera::MouseOrTouch* InputCamera::currentTouch() {
-    return State().current;
+    return CameraInput().current;
 }
 const InputCamera::MouseOrTouch* InputCamera::activeTouch() {
-    return State().down.empty() ? nullptr : &State().down.back();
+    return CameraInput().down.empty() ? nullptr : &CameraInput().down.back();
 }
 
 InputCamera* InputCamera::mainCamera() {
@@ -96,13 +96,13 @@ Vector3 InputCamera::ScreenToWorldPoint(Vector3 screenPoint) const {
 }
 
 Delegate<void(SceneObject*, bool)>& InputCamera::onPress() {
-    return State().onPress;
+    return CameraInput().onPress;
 }
 Delegate<void(SceneObject*)>& InputCamera::onClick() {
-    return State().onClick;
+    return CameraInput().onClick;
 }
 Delegate<void(SceneObject*, Vector2)>& InputCamera::onDrag() {
-    return State().onDrag;
+    return CameraInput().onDrag;
 }
 
 bool InputCamera::TakesTouches(const SceneObject* object) {
@@ -124,7 +124,7 @@ void InputCamera::Notify(SceneObject* object, const std::function<void(TouchHand
 
 namespace {
 std::list<InputCamera::MouseOrTouch>::iterator FindDown(int touchId) {
-    auto& down = State().down;
+    auto& down = CameraInput().down;
     for (auto it = down.begin(); it != down.end(); ++it)
         if (it->touchId == touchId) return it;
     return down.end();
@@ -133,7 +133,7 @@ std::list<InputCamera::MouseOrTouch>::iterator FindDown(int touchId) {
 
 bool InputCamera::Press(SceneObject* object, Vector2 position, int touchId) {
     if (!TakesTouches(object)) return false;
-    auto& s = State();
+    auto& s = CameraInput();
     if (auto old = FindDown(touchId); old != s.down.end()) s.down.erase(old);
     MouseOrTouch& touch = s.down.emplace_back();
     touch.touchId = touchId;
@@ -151,7 +151,7 @@ void InputCamera::Drag(SceneObject* over, Vector2 delta) {
 }
 
 void InputCamera::Drag(int touchId, SceneObject* over, Vector2 delta) {
-    auto& s = State();
+    auto& s = CameraInput();
     auto it = FindDown(touchId);
     if (it == s.down.end()) return;
     MouseOrTouch& touch = *it;
@@ -180,7 +180,7 @@ void InputCamera::Release() {
 }
 
 void InputCamera::Release(int touchId) {
-    auto& s = State();
+    auto& s = CameraInput();
     auto it = FindDown(touchId);
     if (it == s.down.end()) return;
     MouseOrTouch touch = *it;
@@ -203,7 +203,7 @@ bool InputCamera::Tap(SceneObject* object, Vector2 position, int touchId) {
 }
 
 void InputCamera::Reset() {
-    auto& s = State();
+    auto& s = CameraInput();
     s.scheme = ControlScheme::Touch;
     s.hovered.reset();
     s.selected.reset();

@@ -12,35 +12,35 @@ struct Box {
     NativeTextBox::OnClose onClose;
 };
 
-Box& State() {
+Box& TextBox() {
     static Box* box = NewResetSlot<Box>();
     return *box;
 }
 }  // namespace
 
 void NativeTextBox::Show(const std::string& header, const std::string& text, OnClose onClose) {
-    if (State().open) Answer(State().text, false);
-    State() = Box{true, header, text, std::move(onClose)};
+    if (TextBox().open) Answer(TextBox().text, false);
+    TextBox() = Box{true, header, text, std::move(onClose)};
 }
 
 bool NativeTextBox::isOpen() {
-    return State().open;
+    return TextBox().open;
 }
 
 std::optional<std::string> NativeTextBox::header() {
-    return State().open ? std::optional(State().header) : std::nullopt;
+    return TextBox().open ? std::optional(TextBox().header) : std::nullopt;
 }
 
 std::optional<std::string> NativeTextBox::text() {
-    return State().open ? std::optional(State().text) : std::nullopt;
+    return TextBox().open ? std::optional(TextBox().text) : std::nullopt;
 }
 
 void NativeTextBox::Answer(const std::string& typed, bool success) {
-    if (!State().open) return;
+    if (!TextBox().open) return;
     // Copies first: `typed` may be the box's own text, which closing clears.
     std::string text = typed;
-    OnClose onClose = std::move(State().onClose);
-    State() = Box{};
+    OnClose onClose = std::move(TextBox().onClose);
+    TextBox() = Box{};
     if (onClose) onClose(text, success);
 }
 

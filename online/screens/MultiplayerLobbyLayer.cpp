@@ -28,18 +28,11 @@
 #include "ui/NavigationManager.h"
 #include "ui/ScreenNavigation.h"
 #include "ui/UIDialog.h"
+#include "ui/UITools.h"
 
 using engine::Log;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Label>& label, std::string value) {
-    if (engine::Label* shown = label.get()) shown->SetText(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* shown = object.get()) shown->SetActive(active);
-}
 
 bool NetworkConnected() {
     return QZSupportMenu::instance().isNetworkConnected();
@@ -73,7 +66,8 @@ void MultiplayerLobbyLayer::Awake() {
     deserializer->onIntro = [self = engine::Ref<MultiplayerLobbyLayer>(this)](const MIntro& card) {
         if (self) self->OnIntro(card);
     };
-    introTimeStamp = static_cast<float>(engine::Time::TimeSinceLevelLoad()) + engine::Random::Range(0.0f, 10.0f);
+    introTimeStamp =
+        static_cast<float>(engine::Time::TimeSinceLevelLoad()) + engine::Random::Range(0.0f, 10.0f);
 }
 
 void MultiplayerLobbyLayer::FindMatch(MultiplayerRoomType type) {
@@ -91,9 +85,10 @@ void MultiplayerLobbyLayer::SetNetwork(QZNetwork* transport) {
 
 void MultiplayerLobbyLayer::SubscribeNetwork() {
     UnsubscribeNetwork();
-    networkToken_ = network().AddOnMessageReceived([self = engine::Ref<MultiplayerLobbyLayer>(this)](QZNetwork& n) {
-        if (self) self->OnNetworkMessage(n);
-    });
+    networkToken_ =
+        network().AddOnMessageReceived([self = engine::Ref<MultiplayerLobbyLayer>(this)](QZNetwork& n) {
+            if (self) self->OnNetworkMessage(n);
+        });
     subscribed_ = true;
 }
 
@@ -104,14 +99,16 @@ void MultiplayerLobbyLayer::UnsubscribeNetwork() {
 }
 
 std::string MultiplayerLobbyLayer::RoomName() const {
-    return ConfigBase::InstanceOrDefaults().GetMatchServerAppName() + LegacyLobbyRules::RoomTypeName(roomType);
+    return ConfigBase::InstanceOrDefaults().GetMatchServerAppName() +
+           LegacyLobbyRules::RoomTypeName(roomType);
 }
 
 bool MultiplayerLobbyLayer::IsConnected() {
     return state.isHandShakeSent || network().ConnectedPlayers() > 0;
 }
 
-// ---- entering and leaving -----------------------------------------------------------------------------------
+// ---- entering and leaving
+// -----------------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::OnEnable() {
     positions().ClearPlayerCache();
@@ -122,9 +119,10 @@ void MultiplayerLobbyLayer::OnEnable() {
     engine::Screen::SetSleepTimeout(engine::Screen::SleepTimeout::NeverSleep);
     Ads::instance().hideBanner(true);
     if (!NetworkConnected()) {
-        ShowOk("No internet connection", "No internet connection! Please connect to the internet and try again.", [] {
-            if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(true, true);
-        });
+        ShowOk("No internet connection",
+               "No internet connection! Please connect to the internet and try again.", [] {
+                   if (NavigationManager* nav = NavigationManager::instance.get()) nav->Pop(true, true);
+               });
     }
     TopPanel::Hide();
     if (const MultiplayerRooms* rooms = MultiplayerRooms::instance())
@@ -154,34 +152,35 @@ void MultiplayerLobbyLayer::Leave() {
     }
 }
 
-// ---- the search ---------------------------------------------------------------------------------------------
+// ---- the search
+// ---------------------------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::StartSearch() {
     isSequenceFinished = false;
-    SetActive(pot, false);
-    SetActive(potLabel, false);
-    SetActive(backButton, true);
+    UITools::SetActive(pot.get(), false);
+    UITools::SetActive(potLabel.get(), false);
+    UITools::SetActive(backButton.get(), true);
     supportRoomNameGUID = RoomName() + engine::Guid::NewGuid();
     state = MyState{};
     QZPlayerSettings& profile = QZPlayerSettings::instance();
     state.skillLevel = profile.Level();
     if (!NetworkConnected()) {
-        SetText(text, "You need to be connected to a network...");
+        UITools::ChangeText(text.get(), "You need to be connected to a network...");
         return;
     }
     const PlayerModel& model = profile.Model();
     const std::string playerName = profile.Name();
-    SetText(name, playerName == "Anonymous" ? "You" : playerName);
+    UITools::ChangeText(name.get(), playerName == "Anonymous" ? "You" : playerName);
     GameConstants::SetFlag(myFlag, model.flag);
-    SetText(wins, "Wins: " + std::to_string(model.multiplayerWins));
-    SetText(score, "Rank: " + LegacyLobbyRules::RatingText(model.eloRating));
-    SetText(opponentName, "Searching...");
-    SetText(level, std::to_string(profile.Level()));
-    SetText(opponentLevel, "");
+    UITools::ChangeText(wins.get(), "Wins: " + std::to_string(model.multiplayerWins));
+    UITools::ChangeText(score.get(), "Rank: " + LegacyLobbyRules::RatingText(model.eloRating));
+    UITools::ChangeText(opponentName.get(), "Searching...");
+    UITools::ChangeText(level.get(), std::to_string(profile.Level()));
+    UITools::ChangeText(opponentLevel.get(), "");
     if (const MultiplayerRooms* rooms = MultiplayerRooms::instance())
         if (const MultiplayerRooms::RoomInfo* room = rooms->FindRoomByType(roomType)) {
-            SetText(fee, QZFormat::FormatPrice(room->fee, false));
-            SetText(win, QZFormat::FormatWinnings(room->prize, 1000000, 1000));
+            UITools::ChangeText(fee.get(), QZFormat::FormatPrice(room->fee, false));
+            UITools::ChangeText(win.get(), QZFormat::FormatWinnings(room->prize, 1000000, 1000));
         }
 
     network().StopServer();
@@ -193,7 +192,7 @@ void MultiplayerLobbyLayer::StartSearch() {
     SubscribeNetwork();
     RestartNetwork();
 
-    SetText(text, "Looking for a match...");
+    UITools::ChangeText(text.get(), "Looking for a match...");
     ReportEvent("OpenLobby");
     StopAllRoutines();
     if (engine::Timeline* potSequence = potAnim.get()) potSequence->Stop();
@@ -213,7 +212,8 @@ void MultiplayerLobbyLayer::RestartNetwork() {
     state.joinedLobby = false;
     state.joinedRoomFailed = false;
     state.joinedSqlLobby = false;
-    if (gameType == GameType::FindMatch) network().Start(ConfigBase::InstanceOrDefaults().GetMatchServerAppName());
+    if (gameType == GameType::FindMatch)
+        network().Start(ConfigBase::InstanceOrDefaults().GetMatchServerAppName());
 }
 
 void MultiplayerLobbyLayer::RequestPid() {
@@ -224,10 +224,11 @@ void MultiplayerLobbyLayer::RequestPid() {
     }
     QZServerRequestsBackend* backend = QZServerRequestsBackend::instance();
     if (!backend) return;
-    backend->ExecuteGetPlayerId([self = engine::Ref<MultiplayerLobbyLayer>(this), backend](
-                                    QZServerRequestsBackend::ServerRequest& request) {
+    backend->ExecuteGetPlayerId([self = engine::Ref<MultiplayerLobbyLayer>(this),
+                                 backend](QZServerRequestsBackend::ServerRequest& request) {
         MultiplayerLobbyLayer* lobby = self.get();
-        if (!lobby || request.status != QZServerRequestsBackend::ServerRequest::RequestStatus::Success) return;
+        if (!lobby || request.status != QZServerRequestsBackend::ServerRequest::RequestStatus::Success)
+            return;
         const std::string id = backend->cachedPlayerId();
         if (id.empty()) return;
         lobby->pid = id;
@@ -254,7 +255,7 @@ void MultiplayerLobbyLayer::Update() {
     }
     QZNetwork& net = network();
     if (net.isInError()) {
-        SetText(text, "Error with the connection, retry later...");
+        UITools::ChangeText(text.get(), "Error with the connection, retry later...");
         StartSearch();
         return;
     }
@@ -264,7 +265,7 @@ void MultiplayerLobbyLayer::Update() {
     }
     if (!introReceived()) {
         if (net.ConnectedPlayers() > 0 && !state.isHandShakeSent) {
-            SetText(text, "Found an opponent!");
+            UITools::ChangeText(text.get(), "Found an opponent!");
             SendIntro();
             Log::Info("opponent");
         }
@@ -283,7 +284,8 @@ void MultiplayerLobbyLayer::OnNetworkMessage(QZNetwork& net) {
     if (!introReceived() && deserializer) net.PollMessage(*deserializer);
 }
 
-// ---- the intro cards ------------------------------------------------------------------------------------------
+// ---- the intro cards
+// ------------------------------------------------------------------------------------------
 
 MIntro MultiplayerLobbyLayer::BuildCard() const {
     QZPlayerSettings& profile = QZPlayerSettings::instance();
@@ -326,8 +328,8 @@ void MultiplayerLobbyLayer::SendIntro() {
         failed();
         return;
     }
-    backend->ExecuteGetPlayerId([self = engine::Ref<MultiplayerLobbyLayer>(this), backend, failed](
-                                    QZServerRequestsBackend::ServerRequest& request) {
+    backend->ExecuteGetPlayerId([self = engine::Ref<MultiplayerLobbyLayer>(this), backend,
+                                 failed](QZServerRequestsBackend::ServerRequest& request) {
         MultiplayerLobbyLayer* lobby = self.get();
         if (!lobby) return;
         const std::string id = backend->cachedPlayerId();
@@ -345,7 +347,8 @@ void MultiplayerLobbyLayer::OnIntro(const MIntro& card) {
     if (introReceived()) return;
     if (card.timeStamp == introTimeStamp) {
         // A tie: draw again and resend; the next card breaks it.
-        introTimeStamp = static_cast<float>(engine::Time::TimeSinceLevelLoad()) + engine::Random::Range(0.0f, 20.0f);
+        introTimeStamp =
+            static_cast<float>(engine::Time::TimeSinceLevelLoad()) + engine::Random::Range(0.0f, 20.0f);
         Log::Info("Resend Intro");
         SendIntro();
         return;
@@ -377,22 +380,24 @@ void MultiplayerLobbyLayer::OnIntro(const MIntro& card) {
     p.multiplayerVersion = card.version;
     p.player2Pid = card.opponentPid;
     p.setBocceInfo(card.bocceInfo);
-    p.supportRoomNameGUID =
-        LegacyLobbyRules::SupportRoomName(introTimeStamp, supportRoomNameGUID, card.timeStamp, card.supportRoomNameGUID);
+    p.supportRoomNameGUID = LegacyLobbyRules::SupportRoomName(introTimeStamp, supportRoomNameGUID,
+                                                              card.timeStamp, card.supportRoomNameGUID);
     p.opponentBocceId = card.bocceId;
     Log::Info("INTRO BOCCE ID " + card.bocceId);
 
     state.isHandShakeReceived = true;
     ReportEvent("Matched");
     GameConstants::SetFlag(opponentFlag, card.myFlag);
-    SetText(opponentName, p.opponentName.empty() ? "Opponent" : p.opponentName);
-    SetText(opponentLevel, std::to_string(card.level));
+    UITools::ChangeText(opponentName.get(), p.opponentName.empty() ? "Opponent" : p.opponentName);
+    UITools::ChangeText(opponentLevel.get(), std::to_string(card.level));
     if (state.introAnimFinished) PlayPotSequence();
 }
 
-// ---- the sequences and the start ------------------------------------------------------------------------------
+// ---- the sequences and the start
+// ------------------------------------------------------------------------------
 
-void MultiplayerLobbyLayer::OnSequenceFinished(engine::Timeline& sequence, const engine::Timeline::FinishedEventArgs&) {
+void MultiplayerLobbyLayer::OnSequenceFinished(engine::Timeline& sequence,
+                                               const engine::Timeline::FinishedEventArgs&) {
     if (&sequence == introAnim.get())
         IntroSequenceFinished();
     else if (&sequence == potAnim.get())
@@ -405,7 +410,7 @@ void MultiplayerLobbyLayer::IntroSequenceFinished() {
 }
 
 void MultiplayerLobbyLayer::PlayPotSequence() {
-    SetActive(backButton, false);
+    UITools::SetActive(backButton.get(), false);
     if (engine::Timeline* potSequence = potAnim.get()) {
         potSequence->Stop();
         potSequence->Play();
@@ -415,8 +420,8 @@ void MultiplayerLobbyLayer::PlayPotSequence() {
 }
 
 void MultiplayerLobbyLayer::PotSequenceFinished() {
-    SetActive(pot, true);
-    SetActive(potLabel, true);
+    UITools::SetActive(pot.get(), true);
+    UITools::SetActive(potLabel.get(), true);
     isSequenceFinished = true;
 }
 
@@ -432,7 +437,8 @@ void MultiplayerLobbyLayer::StartGame() {
     }
 }
 
-// ---- the transport's notices ------------------------------------------------------------------------------------
+// ---- the transport's notices
+// ------------------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::OnJoinedLobby() {
     Log::Info("OnJoinedLobby");

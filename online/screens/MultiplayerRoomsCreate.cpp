@@ -11,12 +11,6 @@
 #include "online/screens/RoomSelectButton.h"
 #include "ui/UITools.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.get()) o->SetActive(active);
-}
-}  // namespace
-
 void MultiplayerRoomsCreate::OnEnable() {
     action = engine::Routine();
     RequestRoomsList();
@@ -43,22 +37,22 @@ void MultiplayerRoomsCreate::Unsubscribe() {
 }
 
 void MultiplayerRoomsCreate::HideTransforms() {
-    for (const auto& object : transformsToHide) SetActive(object, false);
+    for (const auto& object : transformsToHide) UITools::SetActive(object.get(), false);
 }
 
 void MultiplayerRoomsCreate::ShowLoading() {
     HideTransforms();
-    SetActive(loadingContainer, true);
+    UITools::SetActive(loadingContainer.get(), true);
 }
 
 void MultiplayerRoomsCreate::ShowRetry() {
     HideTransforms();
-    SetActive(retryContainer, true);
+    UITools::SetActive(retryContainer.get(), true);
 }
 
 void MultiplayerRoomsCreate::ShowRooms() {
     HideTransforms();
-    SetActive(roomsContainer, true);
+    UITools::SetActive(roomsContainer.get(), true);
 }
 
 void MultiplayerRoomsCreate::RequestRoomsList() {

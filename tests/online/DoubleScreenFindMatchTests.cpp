@@ -25,7 +25,8 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 
-namespace {
+// A namespace of this file's own: its helpers may share names with other files' helpers.
+namespace doublescreenfindmatchtest {
 
 using engine::SceneObject;
 using namespace std::chrono_literals;
@@ -162,4 +163,4 @@ TEST_F(DoubleScreenFindMatchTest, ATableWithoutTheTestRoomStartsNoSearch) {
     EXPECT_EQ(server->OpenConnections(matchserver::Endpoint::Matchmaking), 0);
 }
 
-}  // namespace
+}  // namespace doublescreenfindmatchtest

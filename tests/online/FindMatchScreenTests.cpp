@@ -28,7 +28,8 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 
-namespace {
+// A namespace of this file's own: its helpers may share names with other files' helpers.
+namespace findmatchscreentest {
 
 using matchserver::Endpoint;
 using onlinetest::SilentListener;
@@ -272,4 +273,4 @@ TEST(FindMatchScreenRemoteProfile, TheOpponentsCardFollowsTheLocalIndex) {
     EXPECT_EQ(FindMatchScreen::RemoteProfile(nullptr).Name, "");
 }
 
-}  // namespace
+}  // namespace findmatchscreentest

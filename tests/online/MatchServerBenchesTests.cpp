@@ -20,7 +20,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 
-namespace {
+// A namespace of this file's own: its helpers may share names with other files' helpers.
+namespace matchserverbenchestest {
 
 using matchserver::Endpoint;
 using namespace std::chrono_literals;
@@ -288,4 +289,4 @@ TEST_F(MatchServerBenchesTest, TheRoomBenchRelaysDataAndLogsThePlayersAndTheMap)
     for (auto& f : OfType(*server, 7)) EXPECT_EQ(f.As<QZServ::MsgClientMessage>()->Data->size(), 30720u);
 }
 
-}  // namespace
+}  // namespace matchserverbenchestest

@@ -11,7 +11,8 @@
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 
-namespace {
+// A namespace of this file's own: its using-directives stay in it.
+namespace qzboccerecordstest {
 
 using namespace testsupport;
 using namespace QZBocce;
@@ -95,4 +96,4 @@ TEST(QZBocceRecords, RelayedDataDecodesOnlyAimingMessages) {
     EXPECT_EQ(std::any_cast<BocceState>(state).Index, 3);
 }
 
-}  // namespace
+}  // namespace qzboccerecordstest

@@ -8,7 +8,8 @@
 #include "tests/support/RecordEncodingTable.h"
 #include "tests/support/TestSupport.h"
 
-namespace {
+// A namespace of this file's own: its using-directives stay in it.
+namespace qzservrecordstest {
 
 using namespace testsupport;
 using namespace QZServ;
@@ -114,4 +115,4 @@ TEST(QZServRecords, ProtobufReadsThemBack) {
     }
 }
 
-}  // namespace
+}  // namespace qzservrecordstest

@@ -21,7 +21,8 @@
 #include "tests/online/SilentListener.h"
 #include "tests/support/EngineTest.h"
 
-namespace {
+// A namespace of this file's own: its helpers may share names with other files' helpers.
+namespace roomclienttest {
 
 using matchserver::Endpoint;
 using onlinetest::SilentListener;
@@ -341,4 +342,4 @@ TEST_F(RoomClientTest, TheLookedUpUserOfATokenIsTheOnlyOneItLetsIn) {
     }
 }
 
-}  // namespace
+}  // namespace roomclienttest

@@ -12,13 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "online/records/QZServ.h"
 #include "online/WebSocketConnection.h"
+#include "online/records/QZServ.h"
 #include "server/MatchServer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SelfSignedCertificate.h"
 
-namespace {
+// A namespace of this file's own: its helpers may share names with other files' helpers.
+namespace websocketconnectiontest {
 
 using matchserver::Endpoint;
 using matchserver::MatchServer;
@@ -38,7 +39,7 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 5s) {
 }
 
 // A TCP port that accepts connections and never answers: a websocket connect to it stays under way.
-struct SilentListener {
+struct UnansweredPort {
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor acceptor{io, {boost::asio::ip::make_address("127.0.0.1"), 0}};
     std::string Url() const {
@@ -148,7 +149,7 @@ TEST_F(WebSocketConnectionTest, SendsOneAtATimeByPriorityThenInOrder) {
 }
 
 TEST_F(WebSocketConnectionTest, ASendThatCannotStartReportsFalseAndIsDropped) {
-    SilentListener silent;
+    UnansweredPort silent;
     WebSocketConnection* c = WebSocketConnection::Create();
     std::vector<bool> results;
     WebSocketSendMessage early;
@@ -173,7 +174,7 @@ TEST_F(WebSocketConnectionTest, TimeOutFollowsTheSteadyClockWhileConnected) {
 
     // Closed or connecting: never a time-out, however long the silence.
     WebSocketConnection* closed = WebSocketConnection::Create();
-    SilentListener silent;
+    UnansweredPort silent;
     WebSocketConnection* connecting = WebSocketConnection::Create();
     connecting->Connect(silent.Url());
     EXPECT_EQ(connecting->state(), State::Connecting);
@@ -230,7 +231,7 @@ TEST_F(WebSocketConnectionTest, DestroyAndQuitCloseWithoutHanging) {
     engine::Engine::Reset();
 
     // Under way: the engine's reset (the game shutting down) joins the socket's thread.
-    SilentListener silent;
+    UnansweredPort silent;
     WebSocketConnection* connecting = WebSocketConnection::Create();
     connecting->Connect(silent.Url());
     engine::Engine::Reset();
@@ -267,4 +268,4 @@ TEST_F(WebSocketConnectionTest, SecureConnectionToAServerTheTestTrusts) {
     EXPECT_EQ(reply->PlayerId, "p");
 }
 
-}  // namespace
+}  // namespace websocketconnectiontest

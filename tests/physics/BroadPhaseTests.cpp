@@ -10,12 +10,11 @@
 #include "physics/CollisionDetection.h"
 #include "physics/Shape.h"
 #include "physics/SweepBroadPhase.h"
+#include "tests/physics/BodyTypes.h"
 
 namespace {
 
 using namespace QZPhysics;
-
-constexpr auto kDynamic = PhysicsBody::PhysicsBodyType::DynamicBody;
 
 class BroadPhaseTest : public ::testing::Test {
 protected:

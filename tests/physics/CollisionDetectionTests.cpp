@@ -5,14 +5,13 @@
 
 #include "physics/CollisionDetection.h"
 #include "physics/Shape.h"
+#include "tests/physics/BodyTypes.h"
 
 namespace {
 
 using namespace QZPhysics;
 using Transform = PhysicsBody::Transform;
 using Stats = CollisionDetection::CollisionStats;
-
-constexpr auto kDynamic = PhysicsBody::PhysicsBodyType::DynamicBody;
 
 std::unique_ptr<PhysicsBody> MakeBall(Vector3 at, float radius = 1) {
     auto b = std::make_unique<PhysicsBody>();

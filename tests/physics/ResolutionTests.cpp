@@ -6,12 +6,11 @@
 #include "physics/CollisionDetection.h"
 #include "physics/CollisionResolution.h"
 #include "physics/Shape.h"
+#include "tests/physics/BodyTypes.h"
 
 namespace {
 
 using namespace QZPhysics;
-
-constexpr auto kDynamic = PhysicsBody::PhysicsBodyType::DynamicBody;
 
 std::unique_ptr<PhysicsBody> MakeBall(Vector3 at, Vector3 velocity, float restitution, float radius = 0.5f) {
     auto b = std::make_unique<PhysicsBody>();

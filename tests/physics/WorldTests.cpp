@@ -6,12 +6,11 @@
 #include "physics/CollisionDetection.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Shape.h"
+#include "tests/physics/BodyTypes.h"
 
 namespace {
 
 using namespace QZPhysics;
-
-constexpr auto kDynamic = PhysicsBody::PhysicsBodyType::DynamicBody;
 
 class WorldTest : public ::testing::Test {
 protected:

@@ -43,10 +43,7 @@ struct Empty final {
 #undef FIELDS
 };
 
-}  // namespace decltest
-
 TEST(ProtoRecord, DeclarationsGiveMembersDefaultsAndDescriptors) {
-    using namespace decltest;
     static_assert(proto::Record<Inner> && proto::Record<Outer> && proto::Record<Message>);
     static_assert(proto::RegisteredEnum<Colour>);
     static_assert(proto_enum_info(Colour{}).count == 3);
@@ -71,3 +68,5 @@ TEST(ProtoRecord, DeclarationsGiveMembersDefaultsAndDescriptors) {
     static_assert(decltype(Message::proto_field_list())::size == 6);
     static_assert(Message::proto_field_names()[5] == "list");
 }
+
+}  // namespace decltest

@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,27 +22,13 @@
 #include "profile/QZPlayerSettings.h"
 #include "savedata/records/PlayerModel.h"
 #include "savedata/records/ProtoSerializer.h"
+#include "tests/server/FreePortPair.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 
 extern char** environ;
 
 namespace {
-
-// A port that was free a moment ago, with the next one free too.
-int FreePortPair() {
-    boost::asio::io_context io;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        boost::asio::ip::tcp::acceptor a(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-        int port = a.local_endpoint().port();
-        boost::system::error_code ec;
-        boost::asio::ip::tcp::acceptor b(io);
-        b.open(boost::asio::ip::tcp::v4());
-        b.bind({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port + 1)}, ec);
-        if (!ec && port < 65534) return port;
-    }
-    return 0;
-}
 
 // The match server program on the port, with the user table file; stopped with Ctrl-C at the end.
 class ServerProgram {
@@ -112,7 +96,7 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
     testsupport::TempDataDir base;
     const std::filesystem::path users = base.File("users.txt");
     backend.WriteMatchUsersTo(users);
-    const int port = FreePortPair();
+    const int port = servertest::FreePortPair();
     ASSERT_GT(port, 0);
     // The backend for the player ids and for the match service's login; the match server on the port.
     const std::string keys = R"("publicKey": ")" + std::string(testsupport::LocalBackend::kPublicKey) +

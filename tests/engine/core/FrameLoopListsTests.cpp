@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> gEvents;
+std::vector<std::string> gListEvents;
 
 // Records its Update and LateUpdate, and runs an action in its Update once.
 class Actor : public Cloneable<Actor> {
@@ -25,47 +25,47 @@ public:
     std::function<void()> inUpdate;
 
 protected:
-    void Start() override { gEvents.push_back(tag + ":Start"); }
-    void FixedUpdate() override { gEvents.push_back(tag + ":FixedUpdate"); }
+    void Start() override { gListEvents.push_back(tag + ":Start"); }
+    void FixedUpdate() override { gListEvents.push_back(tag + ":FixedUpdate"); }
     void Update() override {
-        gEvents.push_back(tag + ":Update");
+        gListEvents.push_back(tag + ":Update");
         if (auto action = std::exchange(inUpdate, nullptr)) action();
     }
-    void LateUpdate() override { gEvents.push_back(tag + ":LateUpdate"); }
+    void LateUpdate() override { gListEvents.push_back(tag + ":LateUpdate"); }
 };
 
 // Only LateUpdate, from a base between it and Component.
 class LateBase : public Component {
 protected:
-    void LateUpdate() override { gEvents.push_back("late"); }
+    void LateUpdate() override { gListEvents.push_back("late"); }
 };
 class LateOnly : public LateBase {};
 
 class Idle : public Component {
 protected:
-    void OnEnable() override { gEvents.push_back("idle:OnEnable"); }
+    void OnEnable() override { gListEvents.push_back("idle:OnEnable"); }
 };
 
 class PublicUpdate : public Component {
 public:
-    void Update() override { gEvents.push_back("public:Update"); }
+    void Update() override { gListEvents.push_back("public:Update"); }
 };
 
 class EngineLists : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        gEvents.clear();
+        gListEvents.clear();
     }
     void TearDown() override { Engine::Reset(); }
 
     static Actor* Make(const std::string& tag) { return SceneObject::Create(tag)->AddComponent<Actor>(tag); }
     // One frame of one fixed step, Start calls left out.
     static std::vector<std::string> Frame() {
-        gEvents.clear();
+        gListEvents.clear();
         Engine::Step(0.02f);
         std::vector<std::string> out;
-        for (auto& e : gEvents)
+        for (auto& e : gListEvents)
             if (e.find(":Start") == std::string::npos) out.push_back(e);
         return out;
     }
@@ -171,10 +171,10 @@ TEST_F(EngineLists, ComponentsAddedOrActivatedDuringAFrameStartOnTheNext) {
         sleeper->SetActive(true);
     };
     EXPECT_EQ(Frame(), (Tags{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
-    gEvents.clear();
+    gListEvents.clear();
     Engine::Step(0.02f);
     // Start in the order of the enables; the callbacks in the order of the attaches.
-    EXPECT_EQ(gEvents,
+    EXPECT_EQ(gListEvents,
               (Tags{"n:Start", "s:Start", "a:FixedUpdate", "s:FixedUpdate", "n:FixedUpdate", "a:Update",
                     "s:Update", "n:Update", "a:LateUpdate", "s:LateUpdate", "n:LateUpdate"}));
     ASSERT_NE(added, nullptr);
