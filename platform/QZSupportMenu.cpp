@@ -14,6 +14,13 @@ std::unique_ptr<QZSupportMenu>& Replacement() {
     return *slot;
 }
 
+// The platform's menu, made on first use after every engine reset: its plugin object is the one of the
+// Android runtime of that time, none without one.
+std::unique_ptr<QZSupportMenu>& PlatformMenu() {
+    static auto* slot = engine::NewResetSlot<std::unique_ptr<QZSupportMenu>>();
+    return *slot;
+}
+
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -21,9 +28,10 @@ bool IsAsciiLetter(char c) {
 }  // namespace
 
 QZSupportMenu& QZSupportMenu::instance() {
-    static std::unique_ptr<QZSupportMenu> theInstance = std::make_unique<QZSupportMenuAndroid>();
-    auto& replacement = Replacement();
-    return replacement ? *replacement : *theInstance;
+    if (auto& replacement = Replacement()) return *replacement;
+    auto& menu = PlatformMenu();
+    if (!menu) menu = std::make_unique<QZSupportMenuAndroid>();
+    return *menu;
 }
 
 void QZSupportMenu::SetInstanceForTests(std::unique_ptr<QZSupportMenu> menu) {

@@ -22,7 +22,8 @@ public:
 
     virtual ~QZSupportMenu() = default;
 
-    // Made on first access; always the Android bridge, which falls back to the base off Android.
+    // Made on first access after every engine reset; always the Android bridge, which falls back to the
+    // base off Android.
     static QZSupportMenu& instance();
     // Tests: another bridge until the engine is reset (null: back to the usual one).
     static void SetInstanceForTests(std::unique_ptr<QZSupportMenu> menu);

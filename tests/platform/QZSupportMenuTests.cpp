@@ -162,4 +162,17 @@ TEST_F(SupportMenuBridgeTest, OnAndroidTheBridgeForwardsToThePlugin) {
                                         "showFeedbackWebPage"}));
 }
 
+// The program's menu fetches its plugin object when it is made: one made before the Android runtime came
+// (here: before an engine reset, as a test program's earlier case does) must not be the one used after.
+TEST_F(SupportMenuBridgeTest, TheMenuOfAnEarlierRuntimeIsNotKeptOverAnEngineReset) {
+    EXPECT_FALSE(QZSupportMenu::instance().isAppInstalled("com.x.y"));
+    engine::Engine::Reset();
+    auto runtime = std::make_shared<PluginRuntime>();
+    runtime->answers = {{"isAppInstalled", true}};
+    AndroidBridge::SetRuntime(runtime);
+    EXPECT_TRUE(QZSupportMenu::instance().isAppInstalled("com.x.y"));
+    EXPECT_EQ(runtime->statics, std::vector<std::string>{"com.orvanegames.kelvoutil.SupportMenu.instance"});
+    EXPECT_EQ(runtime->calls, std::vector<std::string>{"isAppInstalled"});
+}
+
 }  // namespace
