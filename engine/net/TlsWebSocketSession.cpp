@@ -6,8 +6,8 @@ std::shared_ptr<WebSocketSession> MakeTlsWebSocketSession(boost::asio::io_contex
                                                           std::shared_ptr<WebSocketShared> shared,
                                                           WebSocketAddress address,
                                                           boost::asio::ssl::context& tls) {
-    return std::make_shared<WebSocketStreamSession<boost::beast::ssl_stream<boost::beast::tcp_stream>>>(
-        io, std::move(shared), std::move(address), io, tls);
+    return std::make_shared<WebSocketStreamSession<TlsStream>>(io, std::move(shared), std::move(address), io,
+                                                               tls);
 }
 
 }  // namespace engine::net

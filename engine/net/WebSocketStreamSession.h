@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,9 +25,16 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+// The websocket handshake over TLS: about half the cost of the TLS session's compile, so it is compiled in
+// a file of its own (TlsWebSocketHandshake.cpp). `done` runs with the result, as for async_handshake.
+void AsyncTlsWebSocketHandshake(websocket::stream<TlsStream>& ws, const std::string& host,
+                                const std::string& target, std::function<void(beast::error_code)> done);
+
 // The session of one websocket client connection over `Stream` (beast::tcp_stream, or
-// beast::ssl_stream<beast::tcp_stream> for TLS). Included only by the two files that instantiate it,
-// since each instantiation costs a long compile.
+// beast::ssl_stream<beast::tcp_stream> for TLS). Included only by the files that instantiate it (and the
+// one of the TLS handshake), since each instantiation costs a long compile.
 template <class Stream>
 class WebSocketStreamSession : public WebSocketSession,
                                public std::enable_shared_from_this<WebSocketStreamSession<Stream>> {
@@ -115,7 +123,7 @@ private:
     void OnConnect(beast::error_code ec) {
         if (ec) return Fail(ec, "connect");
         auto self = this->shared_from_this();
-        if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
             if (!SSL_set_tlsext_host_name(ws_.next_layer().native_handle(), address_.host.c_str()))
                 return Fail(
                     beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()),
@@ -149,7 +157,12 @@ private:
         bool defaultPort = address_.port == (address_.tls ? "443" : "80");
         if (!defaultPort) host += ":" + address_.port;
         auto self = this->shared_from_this();
-        ws_.async_handshake(host, address_.target, [self](beast::error_code ec) { self->OnHandshake(ec); });
+        auto done = [self](beast::error_code ec) { self->OnHandshake(ec); };
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            AsyncTlsWebSocketHandshake(ws_, host, address_.target, std::move(done));
+        } else {
+            ws_.async_handshake(host, address_.target, std::move(done));
+        }
     }
 
     void OnHandshake(beast::error_code ec) {
