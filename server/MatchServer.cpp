@@ -1,31 +1,16 @@
 #include "server/MatchServer.h"
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/socket_base.hpp>
+#include <boost/system/error_code.hpp>
 
 #include <algorithm>
-#include <condition_variable>
-#include <cstdio>
-#include <deque>
-#include <future>
-#include <map>
-#include <mutex>
-#include <random>
-#include <thread>
+#include <exception>
+
+#include "server/MatchServerImpl.h"
 
 namespace matchserver {
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
 
 namespace {
 
@@ -44,282 +29,15 @@ const char* EndpointName(Endpoint e) {
 
 }  // namespace
 
-class Connection {
-public:
-    virtual ~Connection() = default;
-    virtual void Run() = 0;
-    // Sends one frame after those queued before it.
-    virtual void Send(bool text, std::string data) = 0;
-    virtual void Ping() = 0;
-    virtual void Close() = 0;
-
-    int id = 0;
-    Endpoint endpoint = Endpoint::Matchmaking;
-    bool open = false;
-    std::string playerId;  // from the room join
-    std::string room;      // matchmaking mode: the room joined
-};
-
-struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
-    Options options;
-    std::optional<asio::ssl::context> tls;
-    asio::io_context io{1};
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    tcp::acceptor matchmaking{io};
-    tcp::acceptor room{io};
-    asio::steady_timer pingTimer{io};
-    std::thread thread;
-    std::future<void> ended;
-    uint16_t matchmakingPort = 0;
-    uint16_t roomPort = 0;
-    bool running = false;
-    // I/O thread only: set by Stop, so that a timer that had already expired does not schedule itself
-    // again (its handler would keep the server alive inside its own I/O queue).
-    bool stopping = false;
-
-    // Touched by the I/O thread only.
-    std::map<int, std::shared_ptr<Connection>> connections;
-    int nextId = 1;
-
-    // Shared with the test's thread.
-    mutable std::mutex mutex;
-    mutable std::condition_variable changed;
-    Knobs knobs;
-    QZServ::MsgRequestMatchComplete matchResult;
-    std::optional<QZServ::MsgRoomMapResponse> roomMap;
-    std::optional<std::string> state;
-    std::vector<ReceivedFrame> received;
-    int openCount[2] = {0, 0};
-    int pongs = 0;
-    std::map<std::string, std::string> users;  // access token to user id; set: matchmaking mode
-    UserLookup userLookup;                     // set: matchmaking mode, for tokens not in `users`
-    std::unique_ptr<OpenMode> open;            // I/O thread only; set: open mode
-
-    // Matchmaking mode, I/O thread only.
-    struct Waiting {
-        std::shared_ptr<Connection> connection;
-        QZServ::MsgRequestMatch request;
-        std::string userId;
-    };
-    struct Grant {
-        std::string room;
-        std::string player;
-    };
-    struct Room {
-        std::optional<std::string> state;
-        std::shared_ptr<MatchReferee> referee;
-    };
-    std::vector<Waiting> waiting;
-    std::map<std::string, Grant> grants;  // by RoomAuthToken
-    std::map<std::string, Room> rooms;
-    // The players of each room, in the order of the matchmaking reply.
-    std::map<std::string, std::vector<std::string>> roomPlayers;
-    asio::steady_timer refereeTimer{io};
-    int nextRoom = 1;
-    std::mt19937_64 random{std::random_device{}()};
-
-    void RequestMatch(const std::shared_ptr<Connection>& c, const std::string& bytes,
-                      const std::string& user);
-    void JoinRoom(const std::shared_ptr<Connection>& c, const std::string& bytes,
-                  const std::optional<QZServ::MsgRoomMapResponse>& map,
-                  const std::optional<std::string>& pushed);
-    std::string NewToken() {
-        char text[33];
-        std::snprintf(text, sizeof text, "%016llx%016llx", (unsigned long long)random(),
-                      (unsigned long long)random());
-        return text;
-    }
-    std::vector<std::string> RoomMembers(const std::string& room) const {
-        std::vector<std::string> ids;
-        for (auto& [id, c] : connections)
-            if (c->endpoint == Endpoint::Room && c->open && c->room == room && !c->playerId.empty())
-                ids.push_back(c->playerId);
-        return ids;
-    }
-    void SendToRoom(const std::string& room, const std::string& data, int except) {
-        for (auto& [id, c] : connections)
-            if (c->endpoint == Endpoint::Room && c->open && c->room == room && id != except)
-                c->Send(false, data);
-    }
-
-    void Log(const std::string& line) {
-        if (options.log) options.log(line);
-    }
-
-    std::string Scheme() const { return tls ? "wss://" : "ws://"; }
-
-    void Accept(tcp::acceptor& acceptor, Endpoint endpoint);
-    void SchedulePing();
-    // Referee mode: the rooms' match logic is a MatchReferee each, fed and ticked here.
-    void StartReferee(const std::string& room);
-    void OnMatchMessage(const std::shared_ptr<Connection>& c, const std::string& bytes);
-    void RefereeConnection(const std::shared_ptr<Connection>& c);
-    void ScheduleReferees();
-    void Opened(const std::shared_ptr<Connection>& c, const std::string& from);
-    void Closed(const std::shared_ptr<Connection>& c);
-    void OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes);
-    void Pong() {
-        std::lock_guard lock(mutex);
-        ++pongs;
-        changed.notify_all();
-    }
-    // I/O thread.
-    void Broadcast(Endpoint endpoint, bool text, const std::string& data, int except = 0) {
-        for (auto& [id, c] : connections)
-            if (c->endpoint == endpoint && c->open && id != except) c->Send(text, data);
-    }
-    int CountOpen(Endpoint endpoint) const {
-        int n = 0;
-        for (auto& [id, c] : connections) n += c->endpoint == endpoint && c->open ? 1 : 0;
-        return n;
-    }
-    template <class F>
-    void Post(F f) {
-        asio::post(io, [self = shared_from_this(), f = std::move(f)]() mutable { f(*self); });
-    }
-};
-
-namespace {
-
-template <class Stream>
-class StreamConnection : public Connection, public std::enable_shared_from_this<StreamConnection<Stream>> {
-public:
-    template <class... Args>
-    StreamConnection(std::shared_ptr<MatchServer::Impl> server, Args&&... args)
-        : ws_(std::forward<Args>(args)...), server_(std::move(server)) {}
-
-    void Run() override {
-        auto self = this->shared_from_this();
-        if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
-            beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(15));
-            ws_.next_layer().async_handshake(asio::ssl::stream_base::server,
-                                             [self](beast::error_code ec) { self->Accept(ec); });
-        } else {
-            Accept({});
-        }
-    }
-
-    void Send(bool text, std::string data) override {
-        if (!open || closing_) return;
-        queue_.push_back({text, std::move(data)});
-        if (!writing_) WriteNext();
-    }
-
-    void Ping() override {
-        if (!open || closing_ || pinging_) return;
-        pinging_ = true;
-        auto self = this->shared_from_this();
-        ws_.async_ping({}, [self](beast::error_code) { self->pinging_ = false; });
-    }
-
-    void Close() override {
-        if (closing_) return;
-        closing_ = true;
-        auto self = this->shared_from_this();
-        if (!open) {
-            beast::error_code ignored;
-            beast::get_lowest_layer(ws_).socket().close(ignored);
-            return;
-        }
-        ws_.async_close(websocket::close_code::normal, [self](beast::error_code ec) {
-            if (ec) {
-                beast::error_code ignored;
-                beast::get_lowest_layer(self->ws_).socket().close(ignored);
-            }
-        });
-    }
-
-private:
-    void Accept(beast::error_code ec) {
-        if (ec) return Done();
-        beast::get_lowest_layer(ws_).expires_never();
-        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        ws_.read_message_max(server_->options.maxFrameBytes);
-        std::weak_ptr<MatchServer::Impl> weak = server_;
-        ws_.control_callback([weak](websocket::frame_type kind, beast::string_view) {
-            auto s = weak.lock();
-            if (s && kind == websocket::frame_type::pong) s->Pong();
-        });
-        auto self = this->shared_from_this();
-        ws_.async_accept([self](beast::error_code ec) {
-            if (ec) return self->Done();
-            self->open = true;
-            beast::error_code ignored;
-            auto remote = beast::get_lowest_layer(self->ws_).socket().remote_endpoint(ignored);
-            self->server_->Opened(self, remote.address().to_string() + ":" + std::to_string(remote.port()));
-            self->Read();
-        });
-    }
-
-    void Read() {
-        auto self = this->shared_from_this();
-        ws_.async_read(buffer_, [self](beast::error_code ec, size_t) {
-            if (ec) return self->Done();
-            std::string data = beast::buffers_to_string(self->buffer_.data());
-            self->buffer_.consume(self->buffer_.size());
-            self->server_->OnFrame(self, self->ws_.got_text(), std::move(data));
-            self->Read();
-        });
-    }
-
-    void WriteNext() {
-        if (queue_.empty() || closing_) {
-            writing_ = false;
-            return;
-        }
-        writing_ = true;
-        auto frame = std::make_shared<std::pair<bool, std::string>>(std::move(queue_.front()));
-        queue_.pop_front();
-        ws_.text(frame->first);
-        auto self = this->shared_from_this();
-        ws_.async_write(asio::buffer(frame->second), [self, frame](beast::error_code ec, size_t) {
-            if (ec) return;
-            ++self->sent_;
-            int limit = -1;
-            {
-                std::lock_guard lock(self->server_->mutex);
-                limit = self->server_->knobs.closeAfterFrames;
-            }
-            if (limit >= 0 && self->sent_ >= limit) {
-                self->writing_ = false;
-                return self->Close();
-            }
-            self->WriteNext();
-        });
-    }
-
-    void Done() {
-        if (done_) return;
-        done_ = true;
-        bool wasOpen = open;
-        open = false;
-        if (wasOpen) server_->Closed(this->shared_from_this());
-        server_->connections.erase(id);
-    }
-
-    websocket::stream<Stream> ws_;
-    beast::flat_buffer buffer_;
-    std::shared_ptr<MatchServer::Impl> server_;
-    std::deque<std::pair<bool, std::string>> queue_;
-    bool writing_ = false;
-    bool pinging_ = false;
-    bool closing_ = false;
-    bool done_ = false;
-    int sent_ = 0;
-};
-
-}  // namespace
-
 void MatchServer::Impl::Accept(tcp::acceptor& acceptor, Endpoint endpoint) {
     auto self = shared_from_this();
-    acceptor.async_accept([self, &acceptor, endpoint](beast::error_code ec, tcp::socket socket) {
+    acceptor.async_accept([self, &acceptor, endpoint](boost::system::error_code ec, tcp::socket socket) {
         if (ec) return;  // the acceptor was closed
         std::shared_ptr<Connection> c;
         if (self->tls) {
-            c = std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(
-                self, std::move(socket), *self->tls);
+            c = MakeTlsConnection(self, std::move(socket), *self->tls);
         } else {
-            c = std::make_shared<StreamConnection<beast::tcp_stream>>(self, std::move(socket));
+            c = MakePlainConnection(self, std::move(socket));
         }
         c->id = self->nextId++;
         c->endpoint = endpoint;
@@ -332,7 +50,7 @@ void MatchServer::Impl::Accept(tcp::acceptor& acceptor, Endpoint endpoint) {
 void MatchServer::Impl::SchedulePing() {
     pingTimer.expires_after(options.pingInterval);
     auto self = shared_from_this();
-    pingTimer.async_wait([self](beast::error_code ec) {
+    pingTimer.async_wait([self](boost::system::error_code ec) {
         if (ec || self->stopping) return;
         bool pings;
         {
@@ -596,7 +314,7 @@ void MatchServer::Impl::RefereeConnection(const std::shared_ptr<Connection>& c) 
 void MatchServer::Impl::ScheduleReferees() {
     refereeTimer.expires_after(std::chrono::milliseconds(50));
     auto self = shared_from_this();
-    refereeTimer.async_wait([self](beast::error_code ec) {
+    refereeTimer.async_wait([self](boost::system::error_code ec) {
         if (ec || self->stopping) return;
         const auto now = MatchReferee::Clock::now();
         for (auto& [name, room] : self->rooms)
@@ -670,7 +388,7 @@ void MatchServer::Stop() {
     s.running = false;
     s.Post([](Impl& i) {
         i.stopping = true;
-        beast::error_code ignored;
+        boost::system::error_code ignored;
         i.matchmaking.close(ignored);
         i.room.close(ignored);
         i.pingTimer.cancel();
