@@ -241,6 +241,8 @@ TEST_F(OnlineBocceGameTypeTest, SilenceAfterTheThrowReconnectsAndResendsTheSameR
     JoinAndStart();
     ThrowLocally();
     ASSERT_TRUE(StepUntil([&] { return !IsSimulating(); }));
+    // The end of the simulation sent the response again; the server has it before the silence starts.
+    ASSERT_TRUE(StepUntil([&] { return Sent(QZBocce::MsgType::MtPlayerTurnResponse).size() == 2; }));
     Step(5);
     const size_t joins = Joins();
     const size_t sent = Sent(QZBocce::MsgType::MtPlayerTurnResponse).size();
