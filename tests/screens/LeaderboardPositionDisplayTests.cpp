@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,8 @@ TEST_F(LeaderboardPositionDisplayTest, ItShowsDotsWhileLoadingThenThePlaceAndThe
     answer.players.push_back(At(4, 100));
     answer.players[0].playerId = "p9";
     Answer(answer);
+    // The answer waits long enough for the dots of the first frames to show.
+    server.Delay("comp/getPositions", std::chrono::milliseconds(500));
     EXPECT_TRUE(display->myLoader->gameObject()->activeSelf());
     Display::OldPositionInfo old{true, At(11)};
     display->FetchPlayerInfo("p9", &old);
