@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,28 @@ inline const std::string kMinusOne = "FF FF FF FF FF FF FF FF FF 01";
 
 struct EncodingRow {
     std::string name;
-    std::function<std::optional<std::string>()> encode;
+    std::shared_ptr<const void> subject;  // the record and its serializer
+    std::optional<std::string> (*encode)(const void* subject);
     std::string hex;
-    std::function<bool(const std::string&)> decodesBack;  // empty: encode-only row
+    bool (*decodesBack)(const void* subject, const std::string& bytes);  // null: encode-only row
+};
+
+// A row's record with the serializer it goes through. The rows hold them behind plain function pointers:
+// a table of many record types then compiles a few small functions per type.
+template <class R, class Serializer>
+struct RowSubject {
+    R record;
+    Serializer serializer;
+
+    static std::optional<std::string> Encode(const void* subject) {
+        const auto& s = *static_cast<const RowSubject*>(subject);
+        return s.serializer.Encode(s.record);
+    }
+    static bool DecodesBack(const void* subject, const std::string& bytes) {
+        const auto& s = *static_cast<const RowSubject*>(subject);
+        auto decoded = s.serializer.template Decode<R>(bytes);
+        return decoded && *decoded == s.record && s.serializer.Encode(*decoded) == bytes;
+    }
 };
 
 // Through the codec directly, or (RegisteredRow) through the game's serializer, which finds the record in
@@ -30,15 +50,10 @@ struct EncodingRow {
 template <class R, class Serializer = proto::DirectSerializer>
 EncodingRow Row(std::string name, R record, std::string hex, bool roundTrip = true,
                 Serializer serializer = {}) {
-    EncodingRow row{
-        std::move(name), [record, serializer] { return serializer.Encode(record); }, std::move(hex), {}};
-    if (roundTrip) {
-        row.decodesBack = [record, serializer](const std::string& bytes) {
-            auto decoded = serializer.template Decode<R>(bytes);
-            return decoded && *decoded == record && serializer.Encode(*decoded) == bytes;
-        };
-    }
-    return row;
+    using Subject = RowSubject<R, Serializer>;
+    return {std::move(name),
+            std::make_shared<const Subject>(Subject{std::move(record), std::move(serializer)}),
+            &Subject::Encode, std::move(hex), roundTrip ? &Subject::DecodesBack : nullptr};
 }
 
 template <class R>
@@ -57,11 +72,11 @@ R With(F set) {
 inline void ExpectEncodings(const std::vector<EncodingRow>& rows) {
     for (const EncodingRow& row : rows) {
         SCOPED_TRACE(row.name);
-        auto bytes = row.encode();
+        auto bytes = row.encode(row.subject.get());
         ASSERT_TRUE(bytes.has_value());
         EXPECT_EQ(ToHex(*bytes), ToHex(FromHex(row.hex)));
         if (row.decodesBack) {
-            EXPECT_TRUE(row.decodesBack(*bytes));
+            EXPECT_TRUE(row.decodesBack(row.subject.get(), *bytes));
         }
     }
 }
@@ -70,20 +85,22 @@ inline void ExpectEncodings(const std::vector<EncodingRow>& rows) {
 // out, or none when the decoding fails.
 struct ReencodingRow {
     std::string name;
-    std::function<std::optional<std::string>(const std::string&)> reencode;
+    std::optional<std::string> (*reencode)(const std::string&);
     std::string in;
     std::optional<std::string> out;
 };
 
 template <class R>
+std::optional<std::string> ReencodedBy(const std::string& bytes) {
+    const ProtoSerializer s;
+    auto r = s.Decode<R>(bytes);
+    if (!r) return std::nullopt;
+    return s.Encode(*r);
+}
+
+template <class R>
 ReencodingRow Reencoded(std::string name, std::string inHex, std::optional<std::string> outHex) {
-    auto reencode = [](const std::string& bytes) -> std::optional<std::string> {
-        const ProtoSerializer s;
-        auto r = s.Decode<R>(bytes);
-        if (!r) return std::nullopt;
-        return s.Encode(*r);
-    };
-    return {std::move(name), reencode, std::move(inHex), std::move(outHex)};
+    return {std::move(name), &ReencodedBy<R>, std::move(inHex), std::move(outHex)};
 }
 
 template <class R>
