@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -85,6 +86,8 @@ TEST_F(LegacyLeaderboardDisplaysTest, TheLobbyShowsThePlayersFetchedPositionOnTh
     const Position stale = At("stale", 0);
     manager->AddPlayerPositionFromExternalSource(&stale);
     Answer(At("ignored", 4));
+    // The answer waits until the cache has been seen empty.
+    server.Delay("comp/getPositions", std::chrono::milliseconds(500));
     lobby->FindMatch(MultiplayerRoomType::Wizard);
     EXPECT_TRUE(manager->playerPositions.empty());  // opening the lobby forgets the cached positions
     ASSERT_TRUE(StepUntil([&] { return positions->display1->myPosition().has_value(); }));
