@@ -8,7 +8,6 @@
 
 namespace engine {
 class Label;
-class SceneObject;
 }  // namespace engine
 
 // The widgets that scenes built in code share: labels, buttons with a caption, and taps that reach a

@@ -107,8 +107,7 @@ bool MultiplayerLobbyLayer::IsConnected() {
     return state.isHandShakeSent || network().ConnectedPlayers() > 0;
 }
 
-// ---- entering and leaving
-// -----------------------------------------------------------------------------------
+// ---- entering and leaving ---------------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::OnEnable() {
     positions().ClearPlayerCache();
@@ -152,8 +151,7 @@ void MultiplayerLobbyLayer::Leave() {
     }
 }
 
-// ---- the search
-// ---------------------------------------------------------------------------------------------
+// ---- the search -------------------------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::StartSearch() {
     isSequenceFinished = false;
@@ -284,8 +282,7 @@ void MultiplayerLobbyLayer::OnNetworkMessage(QZNetwork& net) {
     if (!introReceived() && deserializer) net.PollMessage(*deserializer);
 }
 
-// ---- the intro cards
-// ------------------------------------------------------------------------------------------
+// ---- the intro cards --------------------------------------------------------------------------------------
 
 MIntro MultiplayerLobbyLayer::BuildCard() const {
     QZPlayerSettings& profile = QZPlayerSettings::instance();
@@ -393,8 +390,7 @@ void MultiplayerLobbyLayer::OnIntro(const MIntro& card) {
     if (state.introAnimFinished) PlayPotSequence();
 }
 
-// ---- the sequences and the start
-// ------------------------------------------------------------------------------
+// ---- the sequences and the start --------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::OnSequenceFinished(engine::Timeline& sequence,
                                                const engine::Timeline::FinishedEventArgs&) {
@@ -437,8 +433,7 @@ void MultiplayerLobbyLayer::StartGame() {
     }
 }
 
-// ---- the transport's notices
-// ------------------------------------------------------------------------------------
+// ---- the transport's notices ------------------------------------------------------------------------------
 
 void MultiplayerLobbyLayer::OnJoinedLobby() {
     Log::Info("OnJoinedLobby");
