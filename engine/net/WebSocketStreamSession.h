@@ -4,7 +4,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
@@ -25,16 +24,18 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+// TLS is asio's stream under the websocket: Beast's ssl_stream wrapper would only merge a frame's buffers
+// into one TLS write, and costs a quarter more compile time.
+using TlsStream = asio::ssl::stream<beast::tcp_stream>;
 
 // The websocket handshake over TLS: about half the cost of the TLS session's compile, so it is compiled in
 // a file of its own (TlsWebSocketHandshake.cpp). `done` runs with the result, as for async_handshake.
 void AsyncTlsWebSocketHandshake(websocket::stream<TlsStream>& ws, const std::string& host,
                                 const std::string& target, std::function<void(beast::error_code)> done);
 
-// The session of one websocket client connection over `Stream` (beast::tcp_stream, or
-// beast::ssl_stream<beast::tcp_stream> for TLS). Included only by the files that instantiate it (and the
-// one of the TLS handshake), since each instantiation costs a long compile.
+// The session of one websocket client connection over `Stream` (beast::tcp_stream, or TlsStream). Included
+// only by the files that instantiate it (and the one of the TLS handshake), since each instantiation costs a
+// long compile.
 template <class Stream>
 class WebSocketStreamSession : public WebSocketSession,
                                public std::enable_shared_from_this<WebSocketStreamSession<Stream>> {
