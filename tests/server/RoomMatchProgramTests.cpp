@@ -111,9 +111,14 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
     for (int i = 0; i < 200 && ReadAll(base.File("server.txt")).find("matchmaking") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
-    std::string script = "tap collect\ntap multiplayer\ntap online rooms\nwait 1\ntap 1\n";
+    // The room list comes from the backend and the match from the other program: the script waits for
+    // what they bring. The throws wait for their turns; those left over once the match is won are refused.
+    std::string script =
+        "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n"
+        "wait for \"[NewMenuScene] GameScreen\" 120\n";
     for (int i = 0; i < 40; ++i) script += "throw 0 -8\n";
-    script += "tap tap to continue\nwait 2\n";
+    script +=
+        "wait for \"tap to continue\" 120\ntap tap to continue\nwait for \"[NewMenuScene] RoomSelect\"\n";
     base.WriteFile("script.txt", script);
 
     std::vector<Player> players(2);
