@@ -75,6 +75,13 @@ std::string ReadAll(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+std::string LastLines(const std::vector<std::string>& lines, size_t count) {
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
 int FindContaining(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
     for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
         if (lines[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
@@ -152,7 +159,9 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
         SCOPED_TRACE("player " + std::to_string(i + 1));
         std::ifstream out(player.data / "out.txt");
         for (std::string line; std::getline(out, line);) player.lines.push_back(line);
-        ASSERT_EQ(player.status, 0) << ReadAll(player.data / "err.txt");
+        ASSERT_EQ(player.status, 0) << ReadAll(player.data / "err.txt") << "\nThe screens' last lines:\n"
+                                    << LastLines(player.lines, 40) << "\nThe match server:\n"
+                                    << ReadAll(base.File("server.txt"));
         const int search = FindContaining(player.lines, "[NewMenuScene] FindMatch");
         ASSERT_GE(search, 0);
         const int game = FindContaining(player.lines, "[NewMenuScene] GameScreen", search);
