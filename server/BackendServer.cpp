@@ -147,7 +147,7 @@ struct BackendServer::State {
         if (!testCompetition || data.board.count(pid)) return;
         BoardEntry entry;
         entry.pid = pid;
-        entry.name = "Player " + pid.substr(pid.size() > 4 ? pid.size() - 4 : 0);
+        entry.name = "Player-" + pid.substr(pid.size() > 4 ? pid.size() - 4 : 0);
         entry.country = QueryValue(req.target, "country").value_or("");
         entry.level = IntQuery(req, "sR", 0);
         data.board[pid] = entry;
