@@ -21,13 +21,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: bocce-backend --port N --data DIR [--users FILE] [--secrets FILE] [--match-server URL]\n"
-    "                     [--competition-minutes N]\n"
+    "                     [--competition-seconds N]\n"
     "  --port N                 listen on 127.0.0.1:N (0: a free port, printed)\n"
     "  --data DIR               keys, state, coupons.txt and rooms.json live here\n"
     "  --users FILE             the match server's user table (default DIR/match-users.txt)\n"
     "  --secrets FILE           write the game's secrets file for this backend there\n"
     "  --match-server URL       the matchmaking address the secrets file names\n"
-    "  --competition-minutes N  length of each test competition (default 60)\n";
+    "  --competition-seconds N  length of each test competition (default 3600)\n";
 
 constexpr const char* kCouponsExample =
     "# One coupon a line: CODE AMOUNT (coins; a code typed with \"od\" before it pays premium currency).\n"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     std::optional<long> port;
     std::filesystem::path data, users, secrets;
     std::string matchServer;
-    long minutes = 60;
+    long seconds = 3600;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -83,20 +83,20 @@ int main(int argc, char** argv) {
         }
         const bool takesValue = arg == "--port" || arg == "--data" || arg == "--users" ||
                                 arg == "--secrets" || arg == "--match-server" ||
-                                arg == "--competition-minutes";
+                                arg == "--competition-seconds";
         if (!takesValue) return Refuse("unknown option " + arg + " (--help lists them)");
         if (i + 1 >= argc) return Refuse(arg + " needs a value");
         const std::string value = argv[++i];
-        if (arg == "--port" || arg == "--competition-minutes") {
+        if (arg == "--port" || arg == "--competition-seconds") {
             std::optional<int64_t> number = backendserver::wire::ParseInteger(value);
-            const long low = arg == "--port" ? 0 : 1, high = arg == "--port" ? 65535 : 525600;
+            const long low = arg == "--port" ? 0 : 1, high = arg == "--port" ? 65535 : 31536000;
             if (!number || *number < low || *number > high)
                 return Refuse(arg + " wants a number from " + std::to_string(low) + " to " +
                               std::to_string(high));
             if (arg == "--port")
                 port = long(*number);
             else
-                minutes = long(*number);
+                seconds = long(*number);
         } else if (arg == "--data") {
             data = value;
         } else if (arg == "--users") {
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    server->RunTestCompetition(std::chrono::minutes(minutes));
+    server->RunTestCompetition(std::chrono::seconds(seconds));
     server->ReadCouponsFrom(data / "coupons.txt");
     if (std::optional<std::string> rooms = ReadFile(data / "rooms.json")) {
         if (nlohmann::json::parse(*rooms, nullptr, false).is_discarded())
