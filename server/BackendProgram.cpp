@@ -3,7 +3,6 @@
 // its keys (keys.json, made at the first start), its state (state.json, written at every change), the
 // coupon codes (coupons.txt, read at every coupon request) and, when present, the room table it sends
 // (rooms.json, the game's room table format). It writes the match server's user table as players log in.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "server/BackendServer.h"
 #include "server/BackendWire.h"
+#include "server/StopSignals.h"
 
 namespace {
 
@@ -118,12 +118,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::exists(data / "coupons.txt"))
         backendserver::WriteAtomically(data / "coupons.txt", kCouponsExample);
 
-    // Ctrl-C and termination are taken by sigwait below, not by the server's threads.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const sigset_t stopSignals = serverprograms::BlockStopSignals();
 
     backendserver::BackendServer::Options options;
     options.publicKey = keys->first;
@@ -155,8 +150,7 @@ int main(int argc, char** argv) {
     std::printf("backend %s\n", server->BaseUrl().c_str());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    serverprograms::WaitForStop(stopSignals);
     server.reset();
     std::printf("stopped\n");
     return 0;

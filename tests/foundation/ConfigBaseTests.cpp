@@ -81,6 +81,8 @@ TEST(ShippedConfigTest, SetsSnapshotSyncAndTheMenuSceneAndNoSecrets) {
     EXPECT_EQ(c.menuSceneName, "NewMenuScene");
     // The free gift pays coins, the currency its buttons name and the counters show.
     EXPECT_EQ(c.freeCoinsCurrencyType, CurrencyType::coins);
+    // A social login sends its access token to the backend.
+    EXPECT_TRUE(c.canUseFacebook);
     EXPECT_FALSE(c.debug);
     EXPECT_TRUE(c.servicesApiConfig.publicKey.empty() && c.servicesApiConfig.privateKey.empty());
     EXPECT_TRUE(capture.Texts().empty());  // no unknown fields, no keys in the asset
@@ -90,9 +92,9 @@ TEST(ShippedConfigTest, SetsSnapshotSyncAndTheMenuSceneAndNoSecrets) {
     auto json = nlohmann::json::parse(in);
     std::set<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.insert(it.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"cloudSyncType", "debug", "facebookTestAccessToken",
-                                           "freeCoinsCurrencyType", "inAppAdsName", "menuSceneName",
-                                           "servicesApiConfig"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"canUseFacebook", "cloudSyncType", "debug",
+                                           "facebookTestAccessToken", "freeCoinsCurrencyType", "inAppAdsName",
+                                           "menuSceneName", "servicesApiConfig"}));
     EXPECT_EQ(AppVersioning::instance()->MultiplayerRoomVersion, 1);
     engine::Engine::Reset();
 }

@@ -30,10 +30,15 @@ namespace wire = backendserver::wire;
 constexpr const char* kPublic = "pub";
 constexpr const char* kPrivate = "private key";
 
-BackendServer::Options InFile(const testsupport::TempDataDir& dir) {
+BackendServer::Options InMemory() {
     BackendServer::Options options;
     options.publicKey = kPublic;
     options.privateKey = kPrivate;
+    return options;
+}
+
+BackendServer::Options InFile(const testsupport::TempDataDir& dir) {
+    BackendServer::Options options = InMemory();
     options.stateFile = dir.File("state.json");
     return options;
 }
@@ -172,10 +177,7 @@ TEST(BackendServerTest, AStateFileThatIsNotAStateStopsTheStartAndIsLeftAsItIs) {
 
 // What a backend refuses gets its status, and the server goes on answering.
 TEST(BackendServerTest, RefusedRequestsGetTheirStatusAndTheServerGoesOn) {
-    BackendServer::Options options;
-    options.publicKey = kPublic;
-    options.privateKey = kPrivate;
-    BackendServer server(options);
+    BackendServer server(InMemory());
     Client client(server), stranger(server, "another key");
     const std::string pid = client.Pid("install-1");
     const std::string nonce = client.Nonce();
@@ -226,10 +228,7 @@ TEST(BackendServerTest, RefusedRequestsGetTheirStatusAndTheServerGoesOn) {
 
 // Each player's cloud copy is their own.
 TEST(BackendServerTest, EachPlayerHasACloudCopyOfTheirOwn) {
-    BackendServer::Options options;
-    options.publicKey = kPublic;
-    options.privateKey = kPrivate;
-    BackendServer server(options);
+    BackendServer server(InMemory());
     Client client(server);
     const std::string first = client.Pid("a"), second = client.Pid("b");
     const BackendServer::CloudCopy copy = Copy(0, "first's profile");
@@ -265,10 +264,7 @@ TEST(BackendServerTest, ACouponPaysOnceAndTheFilesCodesAreReadAtEachRequest) {
 // The program's competition: its own players on the board, each player who asks put on it, and once it is
 // over every place wins a prize, given until it is acknowledged; then the next one runs.
 TEST(BackendServerTest, TheTestCompetitionRanksWhoAsksAndPaysEveryPlaceWhenItIsOver) {
-    BackendServer::Options options;
-    options.publicKey = kPublic;
-    options.privateKey = kPrivate;
-    BackendServer server(options);
+    BackendServer server(InMemory());
     const auto start = std::chrono::system_clock::now();
     server.SetClock(start);
     server.RunTestCompetition(std::chrono::minutes(10));
@@ -310,10 +306,7 @@ TEST(BackendServerTest, TheTestCompetitionRanksWhoAsksAndPaysEveryPlaceWhenItIsO
 
 // "Rooms" carries the room table the server was given, as the game's settings read it.
 TEST(BackendServerTest, TheRoomsPositionCarriesTheRoomTable) {
-    BackendServer::Options options;
-    options.publicKey = kPublic;
-    options.privateKey = kPrivate;
-    BackendServer server(options);
+    BackendServer server(InMemory());
     Client client(server);
     const std::string pid = client.Pid("install-1");
     auto positions = [&] {
