@@ -85,11 +85,16 @@ TEST(BackendProgramTest, HelpGoesToStandardOutputAndABadOptionIsRefusedOnOneLine
 
 // A fresh player redeems the backend's example coupon (its coins are credited once; the second try reads
 // as the screen says), opens the leaderboards from the competition button (the backend's players and the
-// player's own place), and, once the competition is over, the next start shows the prize in the pop-up and
-// pays it.
+// player's own place) and the online rooms (the backend's room table), and, once the competition is over,
+// the next start shows the prize in the pop-up and pays it.
 TEST(BackendProgramTest, TheMenuScreensShowTheCouponTheLeaderboardsAndThePrizeTheBackendSends) {
     testsupport::TempDataDir dir;
     const std::filesystem::path data = dir.Path() / "backend", player = dir.Path() / "Ann";
+    std::filesystem::create_directories(data);
+    dir.WriteFile("backend/rooms.json", R"({"minVersion": 0, "rooms": [{"roomSprite": "room rookie",
+        "ribbonSprite": "green", "coinSprite": "coin", "fee": 20, "prize": 30, "room": 2, "score": 1,
+        "scoreToWin": 12, "arenaType": 0, "EloRatingK": 16, "roomVersion": 1, "gameType": "bocceBalls",
+        "gameConfigToken": ""}]})");
     {
         Backend backend(data);
         ASSERT_TRUE(backend.Ready()) << backend.Output();
@@ -99,7 +104,9 @@ TEST(BackendProgramTest, TheMenuScreensShowTheCouponTheLeaderboardsAndThePrizeTh
                 "tap coupons\ntype BOCCE100\ntap redeem\nwait for \"Coupon redeemed, added 100 balls!\"\n"
                 "wait for \"Coins 160\"\ntap redeem\nwait for \"Coupon already redeemed\"\ntap done\n"
                 // The menu's tenth button once the cross-promotion icons have come.
-                "wait for \"League:\"\nwait for \"Orvane Games\"\ntap 10\nwait for \"Rosa\"\nwait 0.1\n",
+                "wait for \"League:\"\nwait for \"Orvane Games\"\ntap 10\nwait for \"Rosa\"\nwait 0.1\n"
+                "back\nwait for \"Single Player\"\ntap multiplayer\ntap online rooms\n"
+                "wait for \"Entry fee: 20\"\n",
             3);
         ASSERT_EQ(run.status, 0) << run.errors;
         const int board = FindContaining(run.lines, "[NewMenuScene] Leaderboards");
@@ -113,6 +120,10 @@ TEST(BackendProgramTest, TheMenuScreensShowTheCouponTheLeaderboardsAndThePrizeTh
         ASSERT_GT(you, own);
         ASSERT_LT(size_t(you) + 1, run.lines.size());
         EXPECT_EQ(run.lines[size_t(you) + 1], "5.");
+        // The backend's one room.
+        const int rooms = FindContaining(run.lines, "[NewMenuScene] RoomSelect", you);
+        ASSERT_GT(rooms, you);
+        EXPECT_EQ(FindContaining(run.lines, "Entry fee: 50", rooms), -1);
         std::optional<PlayerModel> profile = Profile(player);
         ASSERT_TRUE(profile);
         EXPECT_EQ(profile->coins, 160);
