@@ -17,11 +17,11 @@
 #include "backend/records/LeaderboardRecords.h"
 #include "foundation/DeploymentSecrets.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/records/ProtoCodec.h"
-#include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
-#include "tests/support/LocalBackend.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/records/ProtoSerializer.h"
+#include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -377,7 +377,10 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
     server.Script("comp/lead", answer);
 
     ProgramRun run = RunProgram(
-        "", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n", std::nullopt,
+        "",
+        kPastTheStartUp +
+            "wait for \"[10] League:\"\ntap 10\nwait for \"You: Not Ranked\"\ntap back\nwait for MainMenu\n",
+        std::nullopt,
         std::string(DeploymentSecrets::kPathVariable) + "='" + secrets.File(".secrets.json").string() + "' ");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto startingWith = [&](const std::string& prefix, int from) {
@@ -407,7 +410,7 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
 // player's coins opens the coin store; one the player can afford opens the find-match screen, which
 // searches with the player's card until back.
 TEST(PlayTest, TheOnlineRoomsAreReachedFromTheMainMenuAndARoomOpensTheSearch) {
-    const std::string toRooms = "tap multiplayer\ntap online rooms\nwait 1\n";
+    const std::string toRooms = "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\n";
     ProgramRun poor = RunProgram("", kPastTheStartUp + toRooms + "tap 1\n");
     ASSERT_EQ(poor.status, 0) << poor.errors;
     const int listed = Find(poor.lines, "[NewMenuScene] RoomSelect");
@@ -420,7 +423,11 @@ TEST(PlayTest, TheOnlineRoomsAreReachedFromTheMainMenuAndARoomOpensTheSearch) {
     PlayerModel rich;
     rich.name = kPlayerName;
     rich.coins = 500;
-    ProgramRun run = RunProgram("", "tap collect\n" + toRooms + "tap 2\nwait 1\nback\nwait 0.5\n", rich);
+    ProgramRun run =
+        RunProgram("",
+                   "tap collect\n" + toRooms +
+                       "tap 2\nwait for \"Looking for an opponent...\"\nback\nwait for RoomSelect\n",
+                   rich);
     ASSERT_EQ(run.status, 0) << run.errors;
     const int search = Find(run.lines, "[NewMenuScene] FindMatch");
     ASSERT_GE(search, 0) << run.errors;

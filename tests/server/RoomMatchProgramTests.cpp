@@ -41,11 +41,14 @@ constexpr int kDailyPrize = 10;
 constexpr int kFee = 50;
 constexpr int kPrize = 100;
 
-// Every throw of a room match, typed ahead: each waits for its turn, those after the end are refused.
-std::string Throws() {
-    std::string lines;
+// A room match from the tapped room to the room list again. The room list comes from the backend and
+// the match from the other program: the script waits for what they bring. The throws wait for their
+// turns; those left over once the match is won are refused.
+std::string TheMatch() {
+    std::string lines = "wait for \"[NewMenuScene] GameScreen\" 120\n";
     for (int i = 0; i < 40; ++i) lines += "throw 0 -8\n";
-    return lines;
+    return lines +
+           "wait for \"tap to continue\" 120\ntap tap to continue\nwait for \"[NewMenuScene] RoomSelect\"\n";
 }
 
 // Two players, each with a data folder of their own, tap the first room; matchmaking pairs them, the
@@ -73,8 +76,7 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
     EXPECT_TRUE(programruns::WaitForText(base.File("server.txt"), "matchmaking", 30));
 
     const std::string script =
-        "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" + Throws() +
-        "tap tap to continue\nwait 2\n";
+        "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" + TheMatch();
 
     std::vector<Player> players(2);
     std::vector<std::thread> runs;
@@ -207,7 +209,7 @@ TEST(OnlineServersProgram, TwoFreshPlayersPlayARoomMatchAndAnotherAfterTheServer
             scripts.push_back(std::string("type ") + name +
                               "\ntap done\ntap collect\ntap free $50(coin)\nwait for \"Coins 60\"\n"
                               "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" +
-                              Throws() + "tap tap to continue\nwait 2\n");
+                              TheMatch());
         PlayBoth(players, secrets, scripts);
         played("first match");
         if (HasFatalFailure()) return;
@@ -236,7 +238,7 @@ TEST(OnlineServersProgram, TwoFreshPlayersPlayARoomMatchAndAnotherAfterTheServer
         scripts.push_back(std::string("tap coupons\ntype ") + code +
                           "\ntap redeem\nwait for \"Coupon redeemed, added 100 balls!\"\ntap done\n"
                           "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" +
-                          Throws() + "tap tap to continue\nwait 2\n");
+                          TheMatch());
     PlayBoth(players, secrets, scripts);
     played("second match");
     if (HasFatalFailure()) return;
