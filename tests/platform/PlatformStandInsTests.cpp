@@ -182,6 +182,23 @@ TEST_F(PlatformTest, InterstitialsLoadWhenNoneIsReadyAndNeverReachAPromotedUser)
     EXPECT_TRUE(host->calls.empty());
 }
 
+TEST_F(PlatformTest, WithAnAmazonKeyTheAmazonInterstitialLoadsAndShowsFirst) {
+    auto host = testsupport::ScriptedPluginHost::Install();
+    testsupport::ChangeConfig([](ConfigBase& c) {
+        c.amazonAppKey = "amazon-1";
+        c.noAdsOnPromotionDay = false;
+    });
+    Ads& ads = Ads::instance();
+    QZPlayerSettings::instance().Model().isPromotedUser = false;
+    ads.ShowInterstitial();
+    EXPECT_EQ(host->CallsOf("loadInterstitial"), (std::vector<AndroidArgs>{{std::string("amazon-1")}}));
+    EXPECT_EQ(host->CallsOf("Load").size(), 1u);
+    host->answers["isReady"] = true;
+    ads.ShowInterstitial();
+    EXPECT_EQ(host->CallsOf("showInterstitial").size(), 1u);
+    EXPECT_TRUE(host->CallsOf("Show").empty());
+}
+
 TEST_F(PlatformTest, RemindersMoveOutOfTheNight) {
     struct Case {
         int hour, minute, expectDay, expectHour;
