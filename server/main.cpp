@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
             open = true;
         } else if (arg == "--users" && i + 1 < argc) {
             usersFile = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
         } else {
             std::fprintf(stderr, "%s", kUsage);
             return 2;
