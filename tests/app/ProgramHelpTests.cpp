@@ -19,7 +19,8 @@ struct Program {
 
 std::vector<Program> ShippedPrograms() {
     std::vector<Program> programs = {{BOCCE_PROGRAM, "Usage: bocce [options]"},
-                                     {BOCCE_MATCH_SERVER_PROGRAM, "usage: bocce-match-server --port N"}};
+                                     {BOCCE_MATCH_SERVER_PROGRAM, "usage: bocce-match-server --port N"},
+                                     {BOCCE_BACKEND_PROGRAM, "usage: bocce-backend --port N --data DIR"}};
 #ifdef BOCCE_BACKEND_TOOLS_PROGRAM
     programs.push_back({BOCCE_BACKEND_TOOLS_PROGRAM, "Usage: bocce-backend-tools [--data-dir DIR]"});
 #endif
