@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineWorld.h"
@@ -27,16 +30,44 @@ const PhysicsOwner* OwnerOf(const btCollisionObject* object) {
     return object ? static_cast<const PhysicsOwner*>(object->getUserPointer()) : nullptr;
 }
 
+// What the step needs of a world object is kept where Bullet's own passes have just been, not only with its
+// owner: the pair filter reads the broadphase proxy's group, the contacts the object's user indices.
+// Masks stay AllFilter and groups keep DefaultFilter, so that Bullet's own group tests (in ray casts,
+// sweeps and continuous collision) pass for every pair as before.
+constexpr int kOwnedGroup = 1 << 8;
+constexpr int kTriggerGroup = 1 << 9;
+constexpr int kDynamicGroup = 1 << 10;
+constexpr int kBodyGroup = 1 << 11;
+// Some bits of the scene object's address: objects whose tags differ are different objects.
+constexpr int kTagShift = 12;
+constexpr uintptr_t kTagBits = 0x7ffff;
+// User index: the owner's id; user index 2: these.
+constexpr int kTrackedIndex = 1;
+constexpr int kTriggerIndex = 2;
+
+int GroupOf(const PhysicsOwner* owner) {
+    if (!owner) return btBroadphaseProxy::DefaultFilter;
+    const auto tag = static_cast<int>((reinterpret_cast<uintptr_t>(owner->object) >> 4) & kTagBits);
+    return btBroadphaseProxy::DefaultFilter | kOwnedGroup | (owner->trigger ? kTriggerGroup : 0) |
+           (owner->dynamic ? kDynamicGroup : 0) | (owner->hasBody ? kBodyGroup : 0) | tag << kTagShift;
+}
+
 // Which pairs Bullet looks at: a trigger with anything moved by a body, and solid pairs with at least one
 // dynamic body. Parts of the same object never meet.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        auto* a = OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        auto* b = OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-        if (!a || !b || a->object == b->object) return false;
-        if (a->trigger && b->trigger) return false;
-        if (a->trigger || b->trigger) return a->hasBody || b->hasBody;
-        return a->dynamic || b->dynamic;
+        const int a = proxy0->m_collisionFilterGroup, b = proxy1->m_collisionFilterGroup;
+        if (!(a & b & kOwnedGroup)) return false;
+        const bool trigger0 = a & kTriggerGroup, trigger1 = b & kTriggerGroup;
+        if (trigger0 && trigger1) return false;
+        if (trigger0 || trigger1) {
+            if (!((a | b) & kBodyGroup)) return false;
+        } else if (!((a | b) & kDynamicGroup)) {
+            return false;
+        }
+        if ((a ^ b) >> kTagShift) return true;
+        return OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject))->object !=
+               OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject))->object;
     }
 };
 
@@ -125,21 +156,11 @@ PhysicsWorld::PhysicsWorld()
     : sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
       gravity_(0, kDefaultGravityY, 0) {
-    // A sphere against a box in closed form: the same rounded box (the inner box grown by its margin) that
-    // the general convex test finds by iterating, at a tenth of the cost. Balls rest on boxes every step.
     boxSphere_->m_swapped = true;
-    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
-    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     gCalculateCombinedRestitutionCallback = &MaxRestitution;
-    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-    world_->setGravity(ToBullet(gravity_));
+    Build();
     gWorldAlive = true;
     Engine::PhysicsStep().Add([](float dt) {
         if (gWorldAlive) Get().Step(dt);
@@ -148,6 +169,23 @@ PhysicsWorld::PhysicsWorld()
     Engine::AfterReset().Add([] {
         if (gWorldAlive) Get().Reset();
     });
+}
+
+void PhysicsWorld::Build() {
+    world_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    // A sphere against a box in closed form: the same rounded box (the inner box grown by its margin) that
+    // the general convex test finds by iterating, at a tenth of the cost. Balls rest on boxes every step.
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setGravity(ToBullet(gravity_));
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -163,8 +201,10 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 }
 
 void PhysicsWorld::AddObject(btRigidBody& object) {
-    if (!object.isInWorld())
-        world_->addRigidBody(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (object.isInWorld()) return;
+    const PhysicsOwner* owner = OwnerOf(&object);
+    if (owner) object.setUserIndex(owner->id);
+    world_->addRigidBody(&object, GroupOf(owner), btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::RemoveObject(btRigidBody& object) {
@@ -174,27 +214,32 @@ void PhysicsWorld::RemoveObject(btRigidBody& object) {
 void PhysicsWorld::Track(Rigidbody* body, PhysicsOwner* owner) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
     live_[owner->id] = owner;
+    body->impl_->body->setUserIndex2(kTrackedIndex);
 }
 
 void PhysicsWorld::Track(Collider* collider, PhysicsOwner* owner) {
     if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
         colliders_.push_back(collider);
     live_[owner->id] = owner;
+    collider->impl_->object->setUserIndex2(kTrackedIndex | (owner->trigger ? kTriggerIndex : 0));
 }
 
 void PhysicsWorld::Forget(Rigidbody* body, int ownerId) {
     std::erase(bodies_, body);
+    body->impl_->body->setUserIndex2(0);
     ForgetId(ownerId);
 }
 
 void PhysicsWorld::Forget(Collider* collider, int ownerId) {
     std::erase(colliders_, collider);
+    if (collider->impl_->object) collider->impl_->object->setUserIndex2(0);
     ForgetId(ownerId);
 }
 
 void PhysicsWorld::ForgetId(int id) {
     live_.erase(id);
-    std::erase_if(touching_, [id](const Touch& touch) { return touch.idA == id || touch.idB == id; });
+    // The contacts of the touches dropped stay where they are: the other touches' places in the list hold.
+    std::erase_if(touching_.touches, [id](const Touch& touch) { return touch.idA == id || touch.idB == id; });
 }
 
 PhysicsOwner* PhysicsWorld::Live(int id) const {
@@ -203,8 +248,15 @@ PhysicsOwner* PhysicsWorld::Live(int id) const {
 }
 
 void PhysicsWorld::Reset() {
-    SetGravity({0, kDefaultGravityY, 0});
-    touching_.clear();
+    gravity_ = {0, kDefaultGravityY, 0};
+    touching_.touches.clear();
+    touching_.contacts.clear();
+    // Bullet's broadphase tree and solver keep the shape of what they held: an empty world starts afresh, so
+    // that what runs after a reset moves as it would in a new process.
+    if (world_->getNumCollisionObjects() == 0)
+        Build();
+    else
+        world_->setGravity(ToBullet(gravity_));
 }
 
 // ---- stepping -----------------------------------------------------------------------------------------
@@ -228,19 +280,19 @@ void PhysicsWorld::Step(float dt) {
     for (auto* body : bodies_) PostStep(*body);
 
     CollectTouches();
-    std::vector<Event> events;
-    for (const Touch& touch : now_) {
-        bool was = Touches(touching_, touch);
-        if (touch.trigger)
-            events.push_back({was ? EventKind::TriggerStay : EventKind::TriggerEnter, touch});
-        else if (!was)
-            events.push_back({EventKind::CollisionEnter, touch});
-    }
-    for (const Touch& touch : touching_)
-        if (!Touches(now_, touch))
-            events.push_back({touch.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, touch});
+    FindEvents();
     std::swap(touching_, now_);
-    for (const auto& event : events) Dispatch(event);
+    // Callbacks may change the touches (a body leaves the world) and even step again: the events are the
+    // step's own, and their storage goes back for the next step.
+    std::vector<Event> events;
+    std::vector<ContactPoint> contacts;
+    events.swap(events_);
+    contacts.swap(eventContacts_);
+    for (const auto& event : events) Dispatch(event, contacts);
+    events.clear();
+    contacts.clear();
+    events_.swap(events);
+    eventContacts_.swap(contacts);
 }
 
 void PhysicsWorld::PreStep(Rigidbody& rb, float dt) {
@@ -341,82 +393,142 @@ void PhysicsWorld::SyncTransforms() {
 // ---- contacts -----------------------------------------------------------------------------------------
 
 namespace {
-template <class T>
-bool KeyBefore(const T& a, const T& b) {
+template <class A, class B>
+bool KeyBefore(const A& a, const B& b) {
     return a.idA != b.idA ? a.idA < b.idA : a.idB < b.idB;
+}
+template <class A, class B>
+bool SameKey(const A& a, const B& b) {
+    return a.idA == b.idA && a.idB == b.idB;
 }
 }  // namespace
 
-bool PhysicsWorld::Touches(const std::vector<Touch>& touches, const Touch& touch) {
-    auto at = std::lower_bound(touches.begin(), touches.end(), touch, KeyBefore<Touch>);
-    return at != touches.end() && at->idA == touch.idA && at->idB == touch.idB;
-}
-
 void PhysicsWorld::CollectTouches() {
-    // The touches of the last step but one lend their storage: most steps allocate nothing.
-    size_t used = 0;
-    int count = dispatcher_->getNumManifolds();
+    // The manifolds in which two tracked objects touch, then in the order of the pairs' ids, each pair's in
+    // manifold order.
+    keys_.clear();
+    const int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        auto* o0 = OwnerOf(m->getBody0());
-        auto* o1 = OwnerOf(m->getBody1());
-        if (!o0 || !o1 || !Live(o0->id) || !Live(o1->id)) continue;
-        bool trigger = o0->trigger || o1->trigger;
-        float threshold = trigger ? 0.0f : kTouchDistance;
-        bool swap = o0->id > o1->id;
-        if (used == now_.size()) now_.emplace_back();
-        Touch& touch = now_[used];
-        touch.idA = swap ? o1->id : o0->id;
-        touch.idB = swap ? o0->id : o1->id;
-        touch.partA = touch.partB = -1;
-        touch.trigger = trigger;
-        touch.contacts.clear();
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        // Most manifolds of a step hold no point: pairs whose boxes overlap and no more.
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const int flags0 = m->getBody0()->getUserIndex2(), flags1 = m->getBody1()->getUserIndex2();
+        if (!(flags0 & flags1 & kTrackedIndex)) continue;
+        const float threshold = (flags0 | flags1) & kTriggerIndex ? 0.0f : kTouchDistance;
+        int p = 0;
+        while (p < points && m->getContactPoint(p).getDistance() >= threshold) ++p;
+        if (p == points) continue;
+        const int id0 = m->getBody0()->getUserIndex(), id1 = m->getBody1()->getUserIndex();
+        keys_.push_back({std::min(id0, id1), std::max(id0, id1), i});
+    }
+    std::sort(keys_.begin(), keys_.end(), [](const ManifoldKey& a, const ManifoldKey& b) {
+        return KeyBefore(a, b) || (SameKey(a, b) && a.manifold < b.manifold);
+    });
+
+    // One touch a pair, with the parts of its first manifold and every contact in manifold order.
+    now_.touches.clear();
+    now_.contacts.clear();
+    for (const ManifoldKey& key : keys_) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(key.manifold);
+        const bool trigger =
+            (m->getBody0()->getUserIndex2() | m->getBody1()->getUserIndex2()) & kTriggerIndex;
+        const float threshold = trigger ? 0.0f : kTouchDistance;
+        const bool swap = m->getBody0()->getUserIndex() > m->getBody1()->getUserIndex();
+        const bool more = !now_.touches.empty() && SameKey(now_.touches.back(), key);
+        bool hasParts = more;
+        if (!more) {
+            Touch touch;
+            touch.idA = key.idA;
+            touch.idB = key.idB;
+            touch.trigger = trigger;
+            touch.first = static_cast<uint32_t>(now_.contacts.size());
+            now_.touches.push_back(touch);
+        }
+        Touch& touch = now_.touches.back();
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() >= threshold) continue;
-            if (touch.contacts.empty()) {
+            if (!hasParts) {
                 touch.partA = swap ? pt.m_index1 : pt.m_index0;
                 touch.partB = swap ? pt.m_index0 : pt.m_index1;
+                hasParts = true;
             }
+            // Trigger callbacks are told no contacts.
+            if (trigger) break;
             // Bullet's normal points from body 1 towards body 0.
             Vector3 normal = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
             Vector3 point =
                 (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
-            touch.contacts.push_back({point, normal});
+            now_.contacts.push_back({point, normal});
+            ++touch.count;
         }
-        if (!touch.contacts.empty()) ++used;
     }
-    // In the order of the ids, a pair met in several manifolds keeping the first one's parts and every
-    // contact in manifold order: an insertion sort, stable and without allocation (a handful of touches).
-    for (size_t i = 1; i < used; ++i)
-        for (size_t j = i; j > 0 && KeyBefore(now_[j], now_[j - 1]); --j) std::swap(now_[j], now_[j - 1]);
-    size_t unique = 0;
-    for (size_t i = 0; i < used; ++i) {
-        if (unique > 0 && now_[unique - 1].idA == now_[i].idA && now_[unique - 1].idB == now_[i].idB) {
-            auto& into = now_[unique - 1].contacts;
-            into.insert(into.end(), now_[i].contacts.begin(), now_[i].contacts.end());
-            continue;
-        }
-        if (unique != i) std::swap(now_[unique], now_[i]);
-        ++unique;
-    }
-    now_.resize(unique);
 }
 
-void PhysicsWorld::Dispatch(const Event& event) {
+void PhysicsWorld::FindEvents() {
+    // Both lists are in the order of the ids: one walk over each finds what began, stays and ended.
+    events_.clear();
+    eventContacts_.clear();
+    const auto& before = touching_.touches;
+    const auto& after = now_.touches;
+    size_t at = 0;
+    for (const Touch& touch : after) {
+        while (at < before.size() && KeyBefore(before[at], touch)) ++at;
+        const bool was = at < before.size() && SameKey(before[at], touch);
+        if (touch.trigger)
+            AddEvent(was ? EventKind::TriggerStay : EventKind::TriggerEnter, touch, now_);
+        else if (!was)
+            AddEvent(EventKind::CollisionEnter, touch, now_);
+    }
+    at = 0;
+    for (const Touch& touch : before) {
+        while (at < after.size() && KeyBefore(after[at], touch)) ++at;
+        if (!(at < after.size() && SameKey(after[at], touch)))
+            AddEvent(touch.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, touch, touching_);
+    }
+}
+
+void PhysicsWorld::AddEvent(EventKind kind, const Touch& touch, const TouchList& from) {
+    Event event{kind, touch};
+    event.touch.first = static_cast<uint32_t>(eventContacts_.size());
+    eventContacts_.insert(eventContacts_.end(), from.contacts.begin() + touch.first,
+                          from.contacts.begin() + touch.first + touch.count);
+    events_.push_back(event);
+}
+
+void PhysicsWorld::Dispatch(const Event& event, const std::vector<ContactPoint>& contacts) {
     const Touch& t = event.touch;
-    Deliver(event.kind, t.idA, t.idB, t.partB, t, false);
-    Deliver(event.kind, t.idB, t.idA, t.partA, t, true);
+    const ContactPoint* first = contacts.data() + t.first;
+    Deliver(event.kind, t.idA, t.idB, t.partB, first, t.count, false);
+    Deliver(event.kind, t.idB, t.idA, t.partA, first, t.count, true);
 }
 
-void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int otherPart, const Touch& touch,
-                           bool flip) {
+template <class T>
+constexpr bool PhysicsWorld::OverridesNoCallback() {
+    return std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
+           std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> &&
+           std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> &&
+           std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> &&
+           std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
+}
+
+bool PhysicsWorld::HearsNothing(const Component& c) {
+    static_assert(OverridesNoCallback<Rigidbody>() && OverridesNoCallback<SphereCollider>() &&
+                  OverridesNoCallback<BoxCollider>());
+    const std::type_info& type = typeid(c);
+    return type == typeid(Rigidbody) || type == typeid(SphereCollider) || type == typeid(BoxCollider);
+}
+
+void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int otherPart,
+                           const ContactPoint* contacts, uint32_t count, bool flip) {
     PhysicsOwner* receiver = Live(receiverId);
     PhysicsOwner* other = Live(otherId);
     if (!receiver || !other || !receiver->object) return;
     SceneObject* object = receiver->object;
     std::vector<Ref<Component>> targets;
-    for (auto& c : object->Components()) targets.emplace_back(c.get());
+    for (auto& c : object->Components())
+        if (!HearsNothing(*c)) targets.emplace_back(c.get());
     auto& engineWorld = EngineWorld::Get();
     for (auto& ref : targets) {
         // Anything that left the world or is on its way out hears nothing more.
@@ -449,8 +561,8 @@ void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int othe
                 Vector3 vMine = mine ? mine->velocity() : Vector3::zero();
                 Vector3 vOther = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
                 collision.relativeVelocity = vMine - vOther;
-                for (const auto& cp : touch.contacts)
-                    collision.contacts.push_back({cp.point, flip ? -cp.normal : cp.normal});
+                for (const ContactPoint* cp = contacts; cp != contacts + count; ++cp)
+                    collision.contacts.push_back({cp->point, flip ? -cp->normal : cp->normal});
                 if (kind == EventKind::CollisionEnter)
                     engineWorld.Call(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision); });
                 else
