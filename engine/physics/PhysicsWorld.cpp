@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineWorld.h"
@@ -31,43 +32,62 @@ const PhysicsOwner* OwnerOf(const btCollisionObject* object) {
 }
 
 // What the step needs of a world object is kept where Bullet's own passes have just been, not only with its
-// owner: the pair filter reads the broadphase proxy's group, the contacts the object's user indices.
-// Masks stay AllFilter and groups keep DefaultFilter, so that Bullet's own group tests (in ray casts,
-// sweeps and continuous collision) pass for every pair as before.
-constexpr int kOwnedGroup = 1 << 8;
-constexpr int kTriggerGroup = 1 << 9;
-constexpr int kDynamicGroup = 1 << 10;
-constexpr int kBodyGroup = 1 << 11;
+// owner: the pairs are filtered on the broadphase proxy's group and mask, the contacts read the object's user
+// indices.
+//
+// Which pairs Bullet looks at: a trigger with anything moved by a body, and solid pairs with at least one
+// dynamic body. Parts of the same object never meet. Each object is of one kind and its mask holds the kinds
+// it meets, so that Bullet's own test of group against mask decides (in the broadphase and in continuous
+// collision alike) without a call; only while the world holds objects that could meet another part of
+// their own does the pair filter look at the objects too.
+constexpr int kStaticGroup = 1 << 8;  // a solid collider of its own
+constexpr int kDynamicGroup = 1 << 9;
+constexpr int kKinematicGroup = 1 << 10;
+constexpr int kTriggerGroup = 1 << 11;      // on an object without a body
+constexpr int kBodyTriggerGroup = 1 << 12;  // on an object with a body
+// Every mask holds it: casts pass the test as with Bullet's defaults.
+constexpr int kQueryGroup = 1 << 7;
 // Some bits of the scene object's address: objects whose tags differ are different objects.
-constexpr int kTagShift = 12;
-constexpr uintptr_t kTagBits = 0x7ffff;
+constexpr int kTagShift = 13;
+constexpr uintptr_t kTagBits = 0x3ffff;
 // User index: the owner's id; user index 2: these.
 constexpr int kTrackedIndex = 1;
 constexpr int kTriggerIndex = 2;
 
-int GroupOf(const PhysicsOwner* owner) {
-    if (!owner) return btBroadphaseProxy::DefaultFilter;
-    const auto tag = static_cast<int>((reinterpret_cast<uintptr_t>(owner->object) >> 4) & kTagBits);
-    return btBroadphaseProxy::DefaultFilter | kOwnedGroup | (owner->trigger ? kTriggerGroup : 0) |
-           (owner->dynamic ? kDynamicGroup : 0) | (owner->hasBody ? kBodyGroup : 0) | tag << kTagShift;
+int KindOf(const PhysicsOwner& owner) {
+    if (owner.trigger) return owner.hasBody ? kBodyTriggerGroup : kTriggerGroup;
+    if (owner.dynamic) return kDynamicGroup;
+    return owner.hasBody ? kKinematicGroup : kStaticGroup;
 }
 
-// Which pairs Bullet looks at: a trigger with anything moved by a body, and solid pairs with at least one
-// dynamic body. Parts of the same object never meet.
+int MaskOf(int kind) {
+    switch (kind) {
+        case kStaticGroup:
+            return kQueryGroup | kDynamicGroup | kBodyTriggerGroup;
+        case kDynamicGroup:
+            return kQueryGroup | kStaticGroup | kDynamicGroup | kKinematicGroup | kTriggerGroup |
+                   kBodyTriggerGroup;
+        case kKinematicGroup:
+            return kQueryGroup | kDynamicGroup | kTriggerGroup | kBodyTriggerGroup;
+        case kTriggerGroup:
+            return kQueryGroup | kDynamicGroup | kKinematicGroup;
+        default:
+            return kQueryGroup | kStaticGroup | kDynamicGroup | kKinematicGroup;
+    }
+}
+
+int TagOf(const PhysicsOwner& owner) {
+    return static_cast<int>((reinterpret_cast<uintptr_t>(owner.object) >> 4) & kTagBits) << kTagShift;
+}
+
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const int a = proxy0->m_collisionFilterGroup, b = proxy1->m_collisionFilterGroup;
-        if (!(a & b & kOwnedGroup)) return false;
-        const bool trigger0 = a & kTriggerGroup, trigger1 = b & kTriggerGroup;
-        if (trigger0 && trigger1) return false;
-        if (trigger0 || trigger1) {
-            if (!((a | b) & kBodyGroup)) return false;
-        } else if (!((a | b) & kDynamicGroup)) {
-            return false;
-        }
+        if (!(a & proxy1->m_collisionFilterMask) || !(b & proxy0->m_collisionFilterMask)) return false;
         if ((a ^ b) >> kTagShift) return true;
-        return OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject))->object !=
-               OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject))->object;
+        auto* ownerA = OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+        auto* ownerB = OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        return ownerA && ownerB && ownerA->object != ownerB->object;
     }
 };
 
@@ -77,7 +97,10 @@ btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) 
 
 template <class Base>
 struct QueryCallback : Base {
-    using Base::Base;
+    template <class... Args>
+    explicit QueryCallback(Args&&... args) : Base(std::forward<Args>(args)...) {
+        this->m_collisionFilterGroup = kQueryGroup;
+    }
     bool triggers = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!Base::needsCollision(proxy)) return false;
@@ -184,7 +207,7 @@ void PhysicsWorld::Build() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
-    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    selfMeeting_ = 0;
     world_->setGravity(ToBullet(gravity_));
 }
 
@@ -202,13 +225,29 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 
 void PhysicsWorld::AddObject(btRigidBody& object) {
     if (object.isInWorld()) return;
-    const PhysicsOwner* owner = OwnerOf(&object);
-    if (owner) object.setUserIndex(owner->id);
-    world_->addRigidBody(&object, GroupOf(owner), btBroadphaseProxy::AllFilter);
+    auto* owner = static_cast<PhysicsOwner*>(object.getUserPointer());
+    if (!owner) {
+        world_->addRigidBody(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        return;
+    }
+    object.setUserIndex(owner->id);
+    // A trigger on an object with a body could meet that body, two bodies on one object each other. The
+    // filter is there before Bullet pairs the new object.
+    owner->meetsItself =
+        owner->trigger ? owner->hasBody
+                       : owner->body && owner->object && owner->object->GetComponents<Rigidbody>().size() > 1;
+    if (owner->meetsItself && selfMeeting_++ == 0)
+        world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    const int kind = KindOf(*owner);
+    world_->addRigidBody(&object, kind | TagOf(*owner), MaskOf(kind));
 }
 
 void PhysicsWorld::RemoveObject(btRigidBody& object) {
-    if (object.isInWorld()) world_->removeRigidBody(&object);
+    if (!object.isInWorld()) return;
+    world_->removeRigidBody(&object);
+    auto* owner = static_cast<PhysicsOwner*>(object.getUserPointer());
+    if (owner && owner->meetsItself && --selfMeeting_ == 0)
+        world_->getPairCache()->setOverlapFilterCallback(nullptr);
 }
 
 void PhysicsWorld::Track(Rigidbody* body, PhysicsOwner* owner) {
@@ -262,14 +301,18 @@ void PhysicsWorld::Reset() {
 // ---- stepping -----------------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
-    // What was destroyed or deactivated since the last step leaves before this one.
+    // What was destroyed since the last step leaves before this one (what was deactivated left at once).
+    // Nothing is on its way out while the engine's destroy queue is empty: bodies and colliders in the lists
+    // are alive, as they leave the lists before their memory goes.
     // Over copies of the lists, which these calls may change; the copies keep their storage between steps.
-    bodiesCopy_.assign(bodies_.begin(), bodies_.end());
-    for (auto* body : bodiesCopy_)
-        if (IsLeaving(*body)) body->LeaveWorld();
-    collidersCopy_.assign(colliders_.begin(), colliders_.end());
-    for (auto* collider : collidersCopy_)
-        if (IsLeaving(*collider)) collider->LeaveWorld();
+    if (!EngineWorld::Get().destroyQueue.empty()) {
+        bodiesCopy_.assign(bodies_.begin(), bodies_.end());
+        for (auto* body : bodiesCopy_)
+            if (IsLeaving(*body)) body->LeaveWorld();
+        collidersCopy_.assign(colliders_.begin(), colliders_.end());
+        for (auto* collider : collidersCopy_)
+            if (IsLeaving(*collider)) collider->LeaveWorld();
+    }
 
     bodiesCopy_.assign(bodies_.begin(), bodies_.end());
     for (auto* body : bodiesCopy_) PreStep(*body, dt);
@@ -404,55 +447,39 @@ bool SameKey(const A& a, const B& b) {
 }  // namespace
 
 void PhysicsWorld::CollectTouches() {
-    // The manifolds in which two tracked objects touch, then in the order of the pairs' ids, each pair's in
-    // manifold order.
+    // One pass over Bullet's manifolds, each read once: the touches as they come, with their contacts, and
+    // a key a touch. Then in the order of the pairs' ids, one touch a pair: the parts of its first manifold
+    // and every contact in manifold order.
     keys_.clear();
+    staged_.touches.clear();
+    staged_.contacts.clear();
     const int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         // Most manifolds of a step hold no point: pairs whose boxes overlap and no more.
         const int points = m->getNumContacts();
         if (points == 0) continue;
-        const int flags0 = m->getBody0()->getUserIndex2(), flags1 = m->getBody1()->getUserIndex2();
+        const btCollisionObject* b0 = m->getBody0();
+        const btCollisionObject* b1 = m->getBody1();
+        const int flags0 = b0->getUserIndex2(), flags1 = b1->getUserIndex2();
         if (!(flags0 & flags1 & kTrackedIndex)) continue;
-        const float threshold = (flags0 | flags1) & kTriggerIndex ? 0.0f : kTouchDistance;
-        int p = 0;
-        while (p < points && m->getContactPoint(p).getDistance() >= threshold) ++p;
-        if (p == points) continue;
-        const int id0 = m->getBody0()->getUserIndex(), id1 = m->getBody1()->getUserIndex();
-        keys_.push_back({std::min(id0, id1), std::max(id0, id1), i});
-    }
-    std::sort(keys_.begin(), keys_.end(), [](const ManifoldKey& a, const ManifoldKey& b) {
-        return KeyBefore(a, b) || (SameKey(a, b) && a.manifold < b.manifold);
-    });
-
-    // One touch a pair, with the parts of its first manifold and every contact in manifold order.
-    now_.touches.clear();
-    now_.contacts.clear();
-    for (const ManifoldKey& key : keys_) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(key.manifold);
-        const bool trigger =
-            (m->getBody0()->getUserIndex2() | m->getBody1()->getUserIndex2()) & kTriggerIndex;
+        const bool trigger = (flags0 | flags1) & kTriggerIndex;
         const float threshold = trigger ? 0.0f : kTouchDistance;
-        const bool swap = m->getBody0()->getUserIndex() > m->getBody1()->getUserIndex();
-        const bool more = !now_.touches.empty() && SameKey(now_.touches.back(), key);
-        bool hasParts = more;
-        if (!more) {
-            Touch touch;
-            touch.idA = key.idA;
-            touch.idB = key.idB;
-            touch.trigger = trigger;
-            touch.first = static_cast<uint32_t>(now_.contacts.size());
-            now_.touches.push_back(touch);
-        }
-        Touch& touch = now_.touches.back();
-        for (int p = 0; p < m->getNumContacts(); ++p) {
+        const int id0 = b0->getUserIndex(), id1 = b1->getUserIndex();
+        const bool swap = id0 > id1;
+        Touch* touch = nullptr;
+        for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() >= threshold) continue;
-            if (!hasParts) {
-                touch.partA = swap ? pt.m_index1 : pt.m_index0;
-                touch.partB = swap ? pt.m_index0 : pt.m_index1;
-                hasParts = true;
+            if (!touch) {
+                touch = &staged_.touches.emplace_back();
+                touch->idA = swap ? id1 : id0;
+                touch->idB = swap ? id0 : id1;
+                touch->partA = swap ? pt.m_index1 : pt.m_index0;
+                touch->partB = swap ? pt.m_index0 : pt.m_index1;
+                touch->trigger = trigger;
+                touch->first = static_cast<uint32_t>(staged_.contacts.size());
+                keys_.push_back({touch->idA, touch->idB, i, static_cast<int>(staged_.touches.size() - 1)});
             }
             // Trigger callbacks are told no contacts.
             if (trigger) break;
@@ -460,9 +487,26 @@ void PhysicsWorld::CollectTouches() {
             Vector3 normal = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
             Vector3 point =
                 (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
-            now_.contacts.push_back({point, normal});
-            ++touch.count;
+            staged_.contacts.push_back({point, normal});
+            ++touch->count;
         }
+    }
+    std::sort(keys_.begin(), keys_.end(), [](const ManifoldKey& a, const ManifoldKey& b) {
+        return KeyBefore(a, b) || (SameKey(a, b) && a.manifold < b.manifold);
+    });
+
+    now_.touches.clear();
+    now_.contacts.clear();
+    for (const ManifoldKey& key : keys_) {
+        const Touch& from = staged_.touches[key.staged];
+        if (now_.touches.empty() || !SameKey(now_.touches.back(), from)) {
+            now_.touches.push_back(from);
+            now_.touches.back().first = static_cast<uint32_t>(now_.contacts.size());
+            now_.touches.back().count = 0;
+        }
+        now_.contacts.insert(now_.contacts.end(), staged_.contacts.begin() + from.first,
+                             staged_.contacts.begin() + from.first + from.count);
+        now_.touches.back().count += from.count;
     }
 }
 

@@ -42,7 +42,8 @@ struct PhysicsOwner {
     std::vector<Collider*> parts;  // compound child index -> collider
     bool trigger = false;
     bool dynamic = false;
-    bool hasBody = false;  // moved by a Rigidbody
+    bool hasBody = false;      // moved by a Rigidbody
+    bool meetsItself = false;  // could meet another part of its object (as it was put in the world)
 
     Collider* PartAt(int index) const;
     Rigidbody* AttachedBody() const;
@@ -106,10 +107,11 @@ private:
         EventKind kind;
         Touch touch;  // its contacts copied into the events' own list
     };
-    // A manifold in which two objects touch, by the ids of the pair.
+    // A manifold in which two objects touch, by the ids of the pair, and its touch as first gathered.
     struct ManifoldKey {
         int idA, idB;
         int manifold;
+        int staged;
     };
 
     // A new dispatcher, broadphase, solver and world with the engine's settings.
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    int selfMeeting_ = 0;  // objects in the world whose owners meet themselves: the pair filter is on
     Vector3 gravity_;
 
     std::vector<Rigidbody*> bodies_;    // in the world, in the order they entered
@@ -148,6 +151,7 @@ private:
     std::unordered_map<int, PhysicsOwner*> live_;
     TouchList touching_;             // after the last step
     TouchList now_;                  // this step's, kept between steps for its storage
+    TouchList staged_;               // this step's in manifold order, likewise
     std::vector<ManifoldKey> keys_;  // likewise
     std::vector<Event> events_;      // likewise
     std::vector<ContactPoint> eventContacts_;
@@ -155,20 +159,22 @@ private:
     std::vector<Collider*> collidersCopy_;
 };
 
-struct Rigidbody::Impl {
+// What a step reads and writes of every body comes first, on as few cache lines as it takes.
+struct alignas(64) Rigidbody::Impl {
     Impl();
+    ~Impl();  // the body goes before the shapes it points at
+    std::unique_ptr<btRigidBody> body;
+    uint64_t syncedStamp = 0;  // the transform's change stamp when it last matched the synced pose
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    // Applied at the next step.
+    Vector3 force, torque, velocityChange, angularVelocityChange;
+    Vector3 syncedScale;
+    bool inWorld = false;
     btEmptyShape empty;
     std::unique_ptr<btCollisionShape> shape;  // one collider's shape or a compound of them
     std::vector<std::unique_ptr<btCollisionShape>> children;
-    std::unique_ptr<btRigidBody> body;
     PhysicsOwner owner;
-    bool inWorld = false;
-    Vector3 syncedPosition;
-    Quaternion syncedRotation;
-    Vector3 syncedScale;
-    uint64_t syncedStamp = 0;  // the transform's change stamp when it last matched the synced pose
-    // Applied at the next step.
-    Vector3 force, torque, velocityChange, angularVelocityChange;
 };
 
 struct Collider::Impl {
