@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
+        SceneChanges::Raise();
     } else {
         EngineWorld::Get().AddRoot(std::move(owned));
     }
@@ -117,6 +119,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    SceneChanges::Raise();
     RefreshActiveInHierarchy();
     bool after = activeInHierarchy();
     if (before != after) PropagateActivation(after);
@@ -208,6 +211,7 @@ void SceneObject::SetSiblingIndex(int index) {
     list.erase(list.begin() + current);
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, std::move(owned));
+    if (index != current) SceneChanges::Raise();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -244,6 +248,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     raw->order_ = ++EngineWorld::Get().lastOrder;
     components_.push_back(std::move(component));
+    SceneChanges::Raise();
     EngineWorld::Get().OnAttached(raw);
     return raw;
 }
@@ -344,6 +349,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::Raise();
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return;
     if (enabled)
         EngineWorld::Get().ActivateComponent(this);

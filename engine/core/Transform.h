@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        // Only a scale of nothing hides what is under it.
+        if ((s.x == 0) != (localScale_.x == 0) || (s.y == 0) != (localScale_.y == 0)) SceneChanges::Raise();
         localScale_ = s;
         Touch();
     }
