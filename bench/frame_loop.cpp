@@ -3,22 +3,21 @@
 // the menu's screens and the match with the terminal display on, as `bocce` shows them.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/Boot.h"
 #include "app/DisplaySource.h"
 #include "app/MatchCommands.h"
+#include "bench/support/DataFolder.h"
 #include "bench/support/HeadlessMatch.h"
 #include "bench/support/MedianReporter.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,25 +72,39 @@ double TimeFrames(int widgets) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same frames of the same match are timed without and with the widgets; the difference is their cost.
-void BM_MatchWithIdleWidgets(benchmark::State& state) {
-    const int widgets = static_cast<int>(state.range(0));
+// The same frames of the same match timed as they are and with a change, the first of the two in turns so
+// that neither always runs on the warmer caches; an iteration's time is the changed one's. Gives the wall
+// time of a frame both ways, or none when the game does not boot.
+std::optional<std::pair<double, double>> TimeBothWays(benchmark::State& state,
+                                                      const std::function<double()>& changed) {
+    static int runs = 0;
     double without = 0, with = 0;
     for (auto _ : state) {
+        const bool changedFirst = ++runs % 2 == 0;
+        double beside = changedFirst ? changed() : 0;
         const double bare = TimeFrames(0);
-        const double beside = TimeFrames(widgets);
+        if (!changedFirst) beside = changed();
         if (bare < 0 || beside < 0) {
             state.SkipWithError("the game does not boot");
-            return;
+            return std::nullopt;
         }
         state.SetIterationTime(beside);
         without += bare;
         with += beside;
     }
     const double frames = static_cast<double>(state.iterations()) * kFrames;
-    state.counters["us_per_frame"] = with * 1e6 / frames;
-    state.counters["us_per_frame_without_widgets"] = without * 1e6 / frames;
-    state.counters["ns_per_idle_widget_per_frame"] = (with - without) * 1e9 / frames / widgets;
+    return std::pair{without / frames, with / frames};
+}
+
+// The difference is the widgets' cost.
+void BM_MatchWithIdleWidgets(benchmark::State& state) {
+    const int widgets = static_cast<int>(state.range(0));
+    const auto frame = TimeBothWays(state, [widgets] { return TimeFrames(widgets); });
+    if (!frame) return;
+    const auto [without, with] = *frame;
+    state.counters["us_per_frame"] = with * 1e6;
+    state.counters["us_per_frame_without_widgets"] = without * 1e6;
+    state.counters["ns_per_idle_widget_per_frame"] = (with - without) * 1e9 / widgets;
 }
 BENCHMARK(BM_MatchWithIdleWidgets)
     ->ArgName("widgets")
@@ -114,21 +127,14 @@ class MenuOnDisplay {
 public:
     // The profile's coins; none: a fresh data folder.
     MenuOnDisplay(const std::string& commands, std::optional<int> coins) {
-        namespace fs = std::filesystem;
-        static int made = 0;
-        data_ = fs::temp_directory_path() /
-                ("bocce-bench-menu-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-        fs::remove_all(data_);
-        fs::create_directories(data_);
         if (coins) {
             PlayerModel rich;
             rich.name = "Ann";
             rich.coins = *coins;
-            std::ofstream(data_ / QZPlayerSettings::PlayerFilename, std::ios::binary)
+            std::ofstream(data_.Path() / QZPlayerSettings::PlayerFilename, std::ios::binary)
                 << ProtoSerializer().Encode(rich).value_or("");
         }
         engine::Log::SetEchoToStderr(false);
-        engine::Application::SetDataPath(data_);
         static const bool booted = app::Boot();
         if (!booted) return;
         engine::Engine::Reset();
@@ -143,8 +149,6 @@ public:
     ~MenuOnDisplay() {
         console_.reset();
         engine::Engine::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
     }
     MenuOnDisplay(const MenuOnDisplay&) = delete;
     MenuOnDisplay& operator=(const MenuOnDisplay&) = delete;
@@ -166,7 +170,7 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
 private:
-    std::filesystem::path data_;
+    benchsupport::DataFolder data_{"menu-"};
     std::unique_ptr<std::istringstream> script_;
     std::unique_ptr<engine::CommandConsole> console_;
 };
@@ -222,27 +226,12 @@ double TimeFramesWithDisplay() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The match's first frames with the display on, beside the same frames without it (in turns first, so
-// that neither always runs on the warmer caches).
+// The match's first frames with the display on, beside the same frames without it.
 void BM_MatchWithDisplay(benchmark::State& state) {
-    static int runs = 0;
-    double without = 0, with = 0;
-    for (auto _ : state) {
-        const bool displayFirst = ++runs % 2 == 0;
-        double shown = displayFirst ? TimeFramesWithDisplay() : 0;
-        const double bare = TimeFrames(0);
-        if (!displayFirst) shown = TimeFramesWithDisplay();
-        if (bare < 0 || shown < 0) {
-            state.SkipWithError("the game does not boot");
-            return;
-        }
-        state.SetIterationTime(shown);
-        without += bare;
-        with += shown;
-    }
-    const double frames = static_cast<double>(state.iterations()) * kFrames;
-    state.counters["us_per_frame"] = with * 1e6 / frames;
-    state.counters["us_per_frame_without_display"] = without * 1e6 / frames;
+    const auto frame = TimeBothWays(state, TimeFramesWithDisplay);
+    if (!frame) return;
+    state.counters["us_per_frame"] = frame->second * 1e6;
+    state.counters["us_per_frame_without_display"] = frame->first * 1e6;
 }
 BENCHMARK(BM_MatchWithDisplay)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
