@@ -38,13 +38,23 @@ SceneObject* AddButton(SceneObject* parent, const std::string& caption, bool tak
     return object;
 }
 
-TEST(DisplaySourceTest, LayersShowTheirVisibleTextsAndTheirButtons) {
-    uitest::ResetWorld();
-    uitest::NavigationScene scene;
-    SceneObject* screen = scene.Layer("Screen")->gameObject();
-    SceneObject* dialog = scene.Layer("Dialog")->gameObject();
-    scene.Build([&](NavigationManager& nav) { nav.startLayer = screen; });
+// A screen stack on "Screen", with a "Dialog" layer to push.
+class DisplaySourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uitest::ResetWorld();
+        screen = scene.Layer("Screen")->gameObject();
+        dialog = scene.Layer("Dialog")->gameObject();
+        scene.Build([&](NavigationManager& nav) { nav.startLayer = screen; });
+    }
+    void TearDown() override { uitest::ResetWorld(); }
 
+    uitest::NavigationScene scene;
+    SceneObject* screen = nullptr;
+    SceneObject* dialog = nullptr;
+};
+
+TEST_F(DisplaySourceTest, LayersShowTheirVisibleTextsAndTheirButtons) {
     AddLabel(screen, "Title");
     AddLabel(screen, "faded")->SetAlpha(0);
     AddLabel(screen, "");
@@ -80,7 +90,6 @@ TEST(DisplaySourceTest, LayersShowTheirVisibleTextsAndTheirButtons) {
     EXPECT_EQ(top.texts, std::vector<std::string>{"Sure?"});
     ASSERT_EQ(top.buttons.size(), 1u);
     EXPECT_FALSE(shown.court || shown.hud);
-    uitest::ResetWorld();
 }
 
 // A component that moves, turns, pulses and fades its object's widget every frame without ever hiding it.
@@ -101,12 +110,7 @@ private:
 
 // The picture on show after a frame is the one a fresh walk of the scene gives, whatever changed in it;
 // what only moves about leaves the scene changes alone, and with them the picture.
-TEST(DisplaySourceTest, ThePictureOnShowFollowsEveryChangeAndIgnoresMovingWidgets) {
-    uitest::ResetWorld();
-    uitest::NavigationScene scene;
-    SceneObject* screen = scene.Layer("Screen")->gameObject();
-    SceneObject* dialog = scene.Layer("Dialog")->gameObject();
-    scene.Build([&](NavigationManager& nav) { nav.startLayer = screen; });
+TEST_F(DisplaySourceTest, ThePictureOnShowFollowsEveryChangeAndIgnoresMovingWidgets) {
     app::InstallDisplaySource();
     engine::Label* title = AddLabel(screen, "Title");
     SceneObject* box = SceneObject::Create("Box", screen);
@@ -174,7 +178,6 @@ TEST(DisplaySourceTest, ThePictureOnShowFollowsEveryChangeAndIgnoresMovingWidget
     EXPECT_EQ(engine::SceneChanges::Count(), settled);
     EXPECT_EQ(engine::Display::Current(), before);
     EXPECT_EQ(before, fresh());
-    uitest::ResetWorld();
 }
 
 }  // namespace
