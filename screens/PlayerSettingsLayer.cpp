@@ -76,7 +76,7 @@ void PlayerSettingsLayer::Update() {
 }
 
 // Only the flag in the middle shows; the strip fades the others out. Faded again once the middle or the
-// scene changed (the strip's entries, their widgets, an alpha turned to or from nothing).
+// scene changed (the strip's entries, their widgets, a name's alpha turned to or from nothing).
 void PlayerSettingsLayer::FadeStrip() {
     if (!table) return;
     const engine::SceneObject* middle =

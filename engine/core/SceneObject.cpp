@@ -231,6 +231,14 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return const_cast<SceneObject*>(current == this ? nullptr : current);
 }
 
+bool SceneObject::HoldsReadComponents() const {
+    for (const auto& c : components_)
+        if (c->ReadByViewers()) return true;
+    for (const auto& child : children_)
+        if (child->HoldsReadComponents()) return true;
+    return false;
+}
+
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (o == ancestor) return true;
@@ -313,6 +321,10 @@ void Transform::SetRotation(Quaternion world) {
 Vector3 Transform::lossyScale() const {
     Transform* p = parent();
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::NothingScaleTurned() const {
+    if (owner_ && owner_->HoldsReadComponents()) SceneChanges::Raise();
 }
 
 uint64_t Transform::ChangeStamp() const {

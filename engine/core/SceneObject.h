@@ -78,6 +78,8 @@ public:
     // A descendant by name or relative path "a/b", inactive ones included.
     SceneObject* FindChild(std::string_view nameOrPath) const;
     bool IsChildOf(const SceneObject* ancestor) const;
+    // A component of the object or of one below it is read by viewers (Component::ReadByViewers).
+    bool HoldsReadComponents() const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

@@ -21,7 +21,8 @@ Panel::Panel(const Panel& other)
 void Panel::SetAlpha(float alpha) {
     alpha = Mathf::Clamp01(alpha);
     // Only a panel with no alpha hides its widgets.
-    if ((alpha <= 0) != (alpha_ <= 0)) SceneChanges::Raise();
+    if ((alpha <= 0) != (alpha_ <= 0) && gameObject() && gameObject()->HoldsReadComponents())
+        SceneChanges::Raise();
     alpha_ = alpha;
 }
 

@@ -18,8 +18,8 @@ Widget::Widget(const Widget& other)
       drawRegion_(other.drawRegion_) {}
 
 void Widget::SetColor(Color color) {
-    // A widget with no alpha is not seen; any other alpha is.
-    if ((color.a <= 0) != (color_.a <= 0)) SceneChanges::Raise();
+    // A text with no alpha is not read; any other alpha is.
+    if ((color.a <= 0) != (color_.a <= 0) && ReadByViewers()) SceneChanges::Raise();
     Change(color_, color);
 }
 

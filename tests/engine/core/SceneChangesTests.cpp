@@ -18,12 +18,20 @@ using engine::SceneObject;
 
 class Marker : public engine::Component {};
 
-// A parent with two children, the first with a component; the second child is inactive.
+// What a viewer reads, as a label's text.
+class Text : public engine::Component {
+public:
+    bool ReadByViewers() const override { return true; }
+};
+
+// A parent with two children: the first with a component and a text under it, the second inactive with
+// nothing that viewers read.
 struct Tree {
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* first = SceneObject::Create("First", parent);
     SceneObject* second = SceneObject::Create("Second", parent);
     Marker* marker = first->AddComponent<Marker>();
+    Text* text = SceneObject::Create("Text", first)->AddComponent<Text>();
     Tree() { second->SetActive(false); }
 };
 
@@ -39,6 +47,9 @@ TEST_F(SceneChangesTest, ChangesThatAViewerSeesRaiseTheCountAndMovesDoNot) {
     engine::SceneManager::Register("SceneChangesEmpty", [] {});
     // The first child's transform set so.
     auto scale = [](engine::Vector3 s) { return [s](Tree& t) { t.first->transform().SetLocalScale(s); }; };
+    auto scaleSecond = [](engine::Vector3 s) {
+        return [s](Tree& t) { t.second->transform().SetLocalScale(s); };
+    };
     auto place = [](engine::Vector3 p) { return [p](Tree& t) { t.first->transform().SetLocalPosition(p); }; };
     auto turn = [](engine::Vector3 e) {
         return [e](Tree& t) { t.first->transform().SetLocalEulerAngles(e); };
@@ -58,8 +69,8 @@ TEST_F(SceneChangesTest, ChangesThatAViewerSeesRaiseTheCountAndMovesDoNot) {
         {"a component disabled", [](Tree& t) { t.marker->SetEnabled(false); }, true},
         {"a component destroyed", [](Tree& t) { engine::Object::DestroyImmediate(t.marker); }, true},
         {"a scene loaded", [](Tree&) { engine::SceneManager::LoadScene("SceneChangesEmpty"); }, true},
-        {"a scale of nothing across", scale({0, 1, 1}), true},
-        {"a scale of nothing up", scale({1, 0, 1}), true},
+        {"a scale of nothing across over a text", scale({0, 1, 1}), true},
+        {"a scale of nothing up over a text", scale({1, 0, 1}), true},
         {"the active state set again", [](Tree& t) { t.first->SetActive(true); }, false},
         {"the same name", [](Tree& t) { t.first->SetName("First"); }, false},
         {"the same place among siblings", [](Tree& t) { t.first->SetAsFirstSibling(); }, false},
@@ -68,6 +79,7 @@ TEST_F(SceneChangesTest, ChangesThatAViewerSeesRaiseTheCountAndMovesDoNot) {
         {"a turn", turn({0, 0, 90}), false},
         {"a scale that grows", scale({2, 3, 1}), false},
         {"a scale of nothing in depth", scale({1, 1, 0}), false},
+        {"a scale of nothing over nothing read", scaleSecond({0, 0, 1}), false},
         {"a tag and a layer",
          [](Tree& t) {
              t.first->SetTag("Player");

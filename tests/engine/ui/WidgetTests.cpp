@@ -89,12 +89,16 @@ TEST_F(WidgetTest, AClippingPanelSeesTheWidgetsThatReachIntoItsWindow) {
 }
 
 // What a display reads of the widgets raises the scene changes: a label's text and an alpha that turns to
-// or from nothing; a fade between two visible alphas, a colour or a size does not.
+// or from nothing on it or a panel above it; a fade between two visible alphas, a colour, a size, or the
+// alpha of a sprite or of a panel with no label under it does not.
 TEST_F(WidgetTest, ATextAndAnAlphaToOrFromNothingRaiseTheSceneChanges) {
     auto* root = SceneObject::Create("panel");
     auto* panel = root->AddComponent<Panel>();
     auto* label = SceneObject::Create("label", root)->AddComponent<Label>();
     label->SetText("Hi");
+    auto* sprite = SceneObject::Create("sprite", root)->AddComponent<Sprite>();
+    auto* bare = SceneObject::Create("bare")->AddComponent<Panel>();
+    SceneObject::Create("icon", bare->gameObject())->AddComponent<Sprite>();
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -117,6 +121,9 @@ TEST_F(WidgetTest, ATextAndAnAlphaToOrFromNothingRaiseTheSceneChanges) {
         {"a panel's alpha of nothing", [&] { panel->SetAlpha(0); }, true},
         {"a panel's alpha below nothing", [&] { panel->SetAlpha(-2); }, false},
         {"a panel's alpha back", [&] { panel->SetAlpha(1); }, true},
+        {"a sprite's alpha of nothing", [&] { sprite->SetAlpha(0); }, false},
+        {"a sprite's alpha back", [&] { sprite->SetAlpha(1); }, false},
+        {"an alpha of nothing over no label", [&] { bare->SetAlpha(0); }, false},
     };
     for (const Case& c : cases) {
         const uint64_t before = SceneChanges::Count();
