@@ -146,12 +146,12 @@ void CommandConsole::Poll() {
 bool CommandConsole::WaitingForText() {
     if (!textWait_) return false;
     const DisplaySnapshot& screen = Display::Current();
-    if (!textWait_->looked || *textWait_->looked != screen) {
+    if (textWait_->looked != Display::Changes()) {
         if (Shows(screen, textWait_->text)) {
             textWait_.reset();
             return false;
         }
-        textWait_->looked = screen;
+        textWait_->looked = Display::Changes();
     }
     if (Clock::SteadyNow() < textWait_->deadline) return true;
     const std::string why = "wait for \"" + textWait_->text + "\": the screen did not show it within " +

@@ -74,7 +74,7 @@ private:
         std::string text;
         std::chrono::steady_clock::time_point deadline;
         double seconds = 0;
-        std::optional<DisplaySnapshot> looked;  // the last screen looked at
+        std::optional<uint64_t> looked;  // the Display::Changes of the last screen looked at
     };
 
     std::unique_ptr<CommandSource> source_;

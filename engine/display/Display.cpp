@@ -16,6 +16,7 @@ struct DisplayState {
     std::optional<uint64_t> takenAt;  // the stamp `current` was taken at
     bool taken = false;               // `current` came from the source
     bool drawn = false;               // the installed display has drawn `current`
+    uint64_t changes = 0;             // how often `current` has changed
 };
 
 DisplayState& Shown() {
@@ -66,6 +67,10 @@ const DisplaySnapshot& Display::Current() {
     return Shown().current;
 }
 
+uint64_t Display::Changes() {
+    return Shown().changes;
+}
+
 void Display::Present() {
     auto& s = Shown();
     if (!s.source) return;
@@ -80,6 +85,7 @@ void Display::Present() {
             s.current = std::move(snapshot);
             s.taken = true;
             s.drawn = false;
+            ++s.changes;
         }
     }
     if (s.drawn || !s.display) return;
@@ -104,6 +110,7 @@ void Display::Reset() {
     s.takenAt.reset();
     s.taken = false;
     s.drawn = false;
+    ++s.changes;
 }
 
 }  // namespace engine

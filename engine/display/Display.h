@@ -34,6 +34,8 @@ public:
     static void SetSource(Source source, Stamp stamp = nullptr);
     // The snapshot on show; when none was taken yet, one is taken now (empty without a source).
     static const DisplaySnapshot& Current();
+    // Goes up each time the snapshot on show changes (a reader of Current can skip a picture it has seen).
+    static uint64_t Changes();
     // Takes the frame's snapshot and draws it when it changed; run at the end of every frame.
     static void Present();
     // To the installed display's messages, else to the log.
