@@ -168,12 +168,13 @@ TEST(BackendProgramTest, AProfileSavedToTheCloudIsRestoredInAFreshDataFolderOfTh
     secrets["Config"]["socialLoginStandIn"] = true;
     secrets["Config"]["facebookTestAccessToken"] = "token-of-ann";
     dir.WriteFile("secrets.json", secrets.dump());
-    const std::string login =
-        "tap settings\ntap login with facebook\ntap login\nwait for \"Syncing your progress\"\n";
+    const std::string login = "tap settings\ntap login with facebook\ntap login\n";
 
     programruns::ScriptRun first = programruns::RunScript(
         dir.Path() / "first", dir.File("secrets.json"),
-        kFreshStart + login + "wait for \"Player settings\"\ntap done\nwait for \"Coins 60\"\n", 3);
+        kFreshStart + login + "wait for \"Syncing your progress\"\nwait for \"Player settings\"\ntap done\n" +
+            "wait for \"Coins 60\"\n",
+        3);
     ASSERT_EQ(first.status, 0) << first.errors;
     const nlohmann::json state = nlohmann::json::parse(ReadAll(dir.Path() / "backend" / "state.json"));
     ASSERT_EQ(state["cloud"].size(), 1u);
@@ -181,8 +182,9 @@ TEST(BackendProgramTest, AProfileSavedToTheCloudIsRestoredInAFreshDataFolderOfTh
 
     programruns::ScriptRun second = programruns::RunScript(
         dir.Path() / "second", dir.File("secrets.json"),
+        // The sync panel may give way to the question before a frame shows it: the question is what counts.
         "type Bob\ntap done\ntap collect\n" + login +
-            "wait for \"Choose Cloud or Local Version\"\ntap cloud\nwait for \"[1] Ann\"\ntap done\n"
+            "wait for \"Choose Cloud or Local Version\" 60\ntap cloud\nwait for \"[1] Ann\"\ntap done\n"
             "wait for \"Coins 60\"\n",
         4);
     ASSERT_EQ(second.status, 0) << second.errors;
