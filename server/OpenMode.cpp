@@ -62,6 +62,13 @@ void OpenMode::OnClosed(int connection, Endpoint endpoint) {
     SendRoom(*room,
              Encode(QZServ::MsgPlayerCountChanged{
                  .MsgType = 6, .PlayerId = player, .PlayerCount = count, .PrevPlayerCount = count + 1}));
+    DropIfAbandoned(room->name);
+}
+
+void OpenMode::DropIfAbandoned(const std::string& name) {
+    auto room = rooms_.find(name);
+    if (room != rooms_.end() && room->second.members.empty() && room->second.players.empty())
+        rooms_.erase(room);
 }
 
 void OpenMode::RequestMatch(int connection, const std::string& bytes) {
@@ -128,7 +135,10 @@ void OpenMode::JoinRoom(int connection, const std::string& bytes) {
         found = rooms_.emplace(room.name, std::move(room)).first;
     }
     // A connection is in one room at a time.
-    if (Room* previous = RoomOf(connection)) previous->members.erase(connection);
+    if (Room* previous = RoomOf(connection); previous && previous != &found->second) {
+        previous->members.erase(connection);
+        DropIfAbandoned(previous->name);
+    }
     Room& room = found->second;
     const std::string player =
         join->PlayerId.empty() ? "connection " + std::to_string(connection) : join->PlayerId;
@@ -166,8 +176,14 @@ void OpenMode::UpdateMap(int connection, const std::string& bytes) {
     Room* room = RoomOf(connection);
     auto message = proto::Decode<QZServ::MsgRoomMapResponse>(bytes);
     if (!room || !message) return;
+    auto before = room->map;
     for (const auto& entry : message->Data) room->map[entry.Key] = entry;
-    SendRoom(*room, Encode(MapOf(*room)));
+    const std::string whole = Encode(MapOf(*room));
+    if (whole.size() > options_.maxMapBytes) {
+        room->map = std::move(before);
+        return;
+    }
+    SendRoom(*room, whole);
 }
 
 void OpenMode::MatchMessage(int connection, const std::string& bytes) {

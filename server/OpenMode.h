@@ -28,6 +28,8 @@ public:
         // The room map every room starts with.
         std::vector<QZServ::MsgRoomMapResponse::KeyValue> roomMap = {
             {.Key = "mode", .valueType = QZServ::MsgRoomMapResponse::ValueType::String, .StrValue = "open"}};
+        // A client's entries that would make the map's message larger are refused: the map stays one frame.
+        size_t maxMapBytes = QZServ::kMaxFrameBytes;
     };
     // Sends one binary frame to a connection.
     using SendTo = std::function<void(int connection, const std::string& bytes)>;
@@ -59,6 +61,8 @@ private:
     Room* RoomOf(int connection, std::string* player = nullptr);
     QZServ::MsgRoomMapResponse MapOf(const Room& room) const;
     void SendRoom(const Room& room, const std::string& bytes, int except = 0);
+    // A room that a join made and its last member left is gone, so that joins cannot pile rooms up.
+    void DropIfAbandoned(const std::string& name);
     void Publish(Room& room);
     void NextTurn(Room& room, const std::string& player, QZBocce::TurnStartReason reason);
     void Complete(Room& room, const std::string& winner, QZBocce::WinReasonEnum reason);

@@ -60,7 +60,8 @@ protected:
         uitest::ResetWorld();
         testsupport::UseConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
-        server = std::make_unique<matchserver::MatchServer>();
+        server = std::make_unique<matchserver::MatchServer>(
+            matchserver::MatchServer::Options{.keepReceived = true});
         ASSERT_TRUE(server->Start());
         user = std::make_unique<QZUser>("testUser.byte");
         user->model.userId = "u1";

@@ -77,7 +77,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });
-        server = std::make_unique<matchserver::MatchServer>();
+        server = std::make_unique<matchserver::MatchServer>(
+            matchserver::MatchServer::Options{.keepReceived = true});
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {

@@ -84,7 +84,8 @@ protected:
         testsupport::UseConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
         engine::Screen::SetResolution(720, 1280);
-        server = std::make_unique<matchserver::MatchServer>();
+        server = std::make_unique<matchserver::MatchServer>(
+            matchserver::MatchServer::Options{.keepReceived = true});
         ASSERT_TRUE(server->Start());
         BuildDialog();
         court.Build("A", {});

@@ -51,7 +51,7 @@ class WebSocketConnectionTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        server = std::make_unique<MatchServer>();
+        server = std::make_unique<MatchServer>(MatchServer::Options{.keepReceived = true});
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {
