@@ -62,13 +62,17 @@ void OpenMode::OnClosed(int connection, Endpoint endpoint) {
     SendRoom(*room,
              Encode(QZServ::MsgPlayerCountChanged{
                  .MsgType = 6, .PlayerId = player, .PlayerCount = count, .PrevPlayerCount = count + 1}));
-    DropIfAbandoned(room->name);
 }
 
-void OpenMode::DropIfAbandoned(const std::string& name) {
-    auto room = rooms_.find(name);
-    if (room != rooms_.end() && room->second.members.empty() && room->second.players.empty())
-        rooms_.erase(room);
+bool OpenMode::MakeRoomForARoom() {
+    if (rooms_.size() < options_.maxRooms) return true;
+    std::erase_if(rooms_, [](const auto& entry) {
+        const Room& room = entry.second;
+        const bool over = room.state && (room.state->State == CommandState::MatchComplete ||
+                                         room.state->State == CommandState::CancelMatchError);
+        return room.members.empty() && (room.players.empty() || over);
+    });
+    return rooms_.size() < options_.maxRooms;
 }
 
 void OpenMode::RequestMatch(int connection, const std::string& bytes) {
@@ -87,6 +91,11 @@ void OpenMode::RequestMatch(int connection, const std::string& bytes) {
                               [&](const Waiting& w) { return w.request.RoomName == request->RoomName; });
     if (other == waiting_.end()) {
         waiting_.push_back({connection, *request});
+        return;
+    }
+    if (!MakeRoomForARoom()) {
+        send_(connection, Encode(QZServ::MsgRequestMatchComplete{
+                              .MsgType = 4, .Error = "No room is free", .Guid = request->Guid}));
         return;
     }
     const Waiting first = *other;
@@ -129,16 +138,18 @@ void OpenMode::JoinRoom(int connection, const std::string& bytes) {
                                   .MsgType = 5, .Error = "Room does not exist", .PlayerId = join->PlayerId}));
             return;
         }
+        if (!MakeRoomForARoom()) {
+            send_(connection, Encode(QZServ::MsgJoinRoomResponse{
+                                  .MsgType = 5, .Error = "No room is free", .PlayerId = join->PlayerId}));
+            return;
+        }
         Room room;
         room.name = join->RoomName;
         for (const auto& entry : options_.roomMap) room.map[entry.Key] = entry;
         found = rooms_.emplace(room.name, std::move(room)).first;
     }
     // A connection is in one room at a time.
-    if (Room* previous = RoomOf(connection); previous && previous != &found->second) {
-        previous->members.erase(connection);
-        DropIfAbandoned(previous->name);
-    }
+    if (Room* previous = RoomOf(connection)) previous->members.erase(connection);
     Room& room = found->second;
     const std::string player =
         join->PlayerId.empty() ? "connection " + std::to_string(connection) : join->PlayerId;

@@ -20,6 +20,7 @@
 #include "server/MatchServer.h"
 #include "tests/online/SilentListener.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingMatchServer.h"
 
 // A namespace of this file's own: its helpers may share names with other files' helpers.
 namespace roomclienttest {
@@ -51,8 +52,7 @@ class RoomClientTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        server = std::make_unique<matchserver::MatchServer>(
-            matchserver::MatchServer::Options{.keepReceived = true});
+        server = testsupport::RecordingMatchServer();
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {
