@@ -44,6 +44,9 @@ void GameScreen::Init(std::shared_ptr<GameArguments> arguments) {
     ga = std::move(arguments);
     if (!ga) return;
     endGameState.reset();
+    started_ = false;
+    endBooked_ = false;
+    bookedWinnings_.reset();
     ga->gameScreen = this;
     if (ConnectingContainer* c = connecting.get()) c->HideAll();
     for (size_t i = 0; i < ga->players.size(); ++i) {
@@ -77,6 +80,8 @@ void GameScreen::Init(std::shared_ptr<GameArguments> arguments) {
     BackgroundContainer::Hide();
     container->Init(ga);
     if (ga->onMatchStart) ga->onMatchStart(*ga);
+    started_ = true;
+    if (endGameState) BookEnd(*endGameState);
 }
 
 void GameScreen::HideGameControls() {
@@ -148,20 +153,25 @@ void GameScreen::PopToMenuLayer(bool activate) {
     navigation->PopToScreen<PlayerCareerLayer>(activate);
 }
 
-void GameScreen::EndGame(const EndGameState& state) {
+void GameScreen::BookEnd(const EndGameState& state) {
     endGameState = state;
+    // An end that comes while the match starts (its first state) is booked once the start is.
+    if (!started_ || endBooked_ || !ga) return;
+    endBooked_ = true;
+    MatchEndArguments end;
+    end.endType = !state.hasWinner         ? MatchEndArguments::EndType::Cancel
+                  : state.winnerIndex == 0 ? MatchEndArguments::EndType::Won
+                                           : MatchEndArguments::EndType::Lost;
+    end.gameArguments = ga;
+    if (ga->onMatchEnd) bookedWinnings_ = ga->onMatchEnd(end);
+}
+
+void GameScreen::EndGame(const EndGameState& state) {
+    BookEnd(state);
     if (GameMechanicsUI* ui = ga ? ga->ui.get() : nullptr) ui->HideGameControls();
     if (NavigationManager* navigation = NavigationManager::instance.get())
         navigation->PopToScreen<GameScreen>(true);
-    std::optional<GameArguments::Winnings> winnings;
-    if (ga) {
-        MatchEndArguments end;
-        end.endType = !state.hasWinner         ? MatchEndArguments::EndType::Cancel
-                      : state.winnerIndex == 0 ? MatchEndArguments::EndType::Won
-                                               : MatchEndArguments::EndType::Lost;
-        end.gameArguments = ga;
-        if (ga->onMatchEnd) winnings = ga->onMatchEnd(end);
-    }
+    const std::optional<GameArguments::Winnings> winnings = bookedWinnings_;
     if (!state.showAnimation) {
         DoEndGameAndCleanup();
         return;

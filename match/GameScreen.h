@@ -6,10 +6,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "match/GameArguments.h"
 #include "ui/UILayer.h"
 
 class ConnectingContainer;
-class GameArguments;
 class GameScreenCentralMessage;
 class GameScreenMessage;
 class GameScreenPlayerDisplay;
@@ -71,6 +71,10 @@ public:
     void ButtonCallback_OnPausePressed();
     void EndGameWithWinAnimation(EndGameState state);
     void EndGameNoAnimation(EndGameState state);
+    // Books the match's end (onMatchEnd, once a match, and not before onMatchStart) before the player is
+    // told of it, so that a game closed meanwhile has its coins settled; EndGame then shows the end
+    // without booking it again.
+    void BookEnd(const EndGameState& state);
     void EndGame(const EndGameState& state);
     void DoEndGameAndCleanup();
     void OnWinScreenComplete(bool nextMatch, const EndGameState& state);
@@ -82,6 +86,10 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    bool started_ = false;
+    bool endBooked_ = false;
+    std::optional<GameArguments::Winnings> bookedWinnings_;
+
     static engine::Color ColorFor(int playerIndex);
     // Down to the online room-select layer (MultiplayerRoomSelect), else the career layer; nothing without
     // either.
