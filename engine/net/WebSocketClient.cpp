@@ -110,11 +110,11 @@ public:
     }
     void Finish() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return closing_.empty(); });
+        changed_.wait(lock, [&] { return closing_.empty() && releasing_ == 0; });
     }
     size_t Count() {
         std::lock_guard lock(mutex_);
-        return closing_.size();
+        return closing_.size() + releasing_;
     }
 
     ~Closer() {
@@ -143,9 +143,11 @@ private:
                 }
             }
             if (!done.empty()) {
+                releasing_ = done.size();
                 lock.unlock();
                 for (StatePtr& state : done) WebSocketClient::State::Release(std::move(state));
                 lock.lock();
+                releasing_ = 0;
                 changed_.notify_all();
                 continue;
             }
@@ -157,6 +159,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<StatePtr> closing_;
+    // Taken out of closing_ and being joined.
+    size_t releasing_ = 0;
     std::thread thread_;
     bool exiting_ = false;
 };
