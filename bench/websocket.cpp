@@ -9,9 +9,10 @@
 // game's connection hands it to the frame loop, or a bare Beast client reading and writing on the
 // benchmark's thread. SERVER is the local match server (open mode: the message is a room-map entry, which
 // the server decodes, merges into the room's map and sends, encoded again, to the room: here only the
-// sender), or a bare Beast echo server, on one I/O thread like the match server. The table at the end
-// splits the game's round trip into the bare pair, the client's thread hand-off and the server's decode
-// and re-encode.
+// sender), or a bare Beast echo server, on one I/O thread like the match server.
+// round_trip/two_thread_hand_offs is what the game's client adds to a bare client, alone: the waiting thread
+// wakes another and is woken by it. The table at the end splits the game's round trip into the bare pair,
+// the client's thread hand-off and the server's decode and re-encode.
 #include <benchmark/benchmark.h>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -215,6 +216,46 @@ private:
     bool open_ = false;
 };
 
+// Two hand-offs between threads and nothing else: the waiting thread wakes a second thread and is woken
+// by it, as the game's client wakes its I/O thread to send and is woken by it when the answer came.
+class HandOff {
+public:
+    HandOff() {
+        thread_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                changed_.wait(lock, [&] { return asked_ > answered_ || stop_; });
+                if (stop_) return;
+                answered_ = asked_;
+                changed_.notify_all();
+            }
+        });
+    }
+    ~HandOff() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    bool Open() const { return true; }
+    bool Exchange(const std::string&, int = 1) {
+        std::unique_lock lock(mutex_);
+        const int asked = ++asked_;
+        changed_.notify_all();
+        return changed_.wait_for(lock, 2s, [&] { return answered_ >= asked; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int asked_ = 0;
+    int answered_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 template <class Client>
 void RoundTrip(benchmark::State& state, Client& client, bool matchServer) {
     // The match server answers a join with its reply and the room's map.
@@ -245,6 +286,10 @@ void BM_BareClientMatchServer(benchmark::State& state) {
 void BM_BareClientEcho(benchmark::State& state) {
     BareClient client(Echo().Port());
     RoundTrip(state, client, false);
+}
+void BM_HandOff(benchmark::State& state) {
+    HandOff threads;
+    RoundTrip(state, threads, false);
 }
 
 // A peer that never answers the close, and one that answers at once.
@@ -281,11 +326,13 @@ constexpr const char* kBare = "round_trip/bare_client/echo";
 constexpr const char* kServer = "round_trip/bare_client/match_server";
 constexpr const char* kClient = "round_trip/game_client/echo";
 constexpr const char* kWhole = "round_trip/game_client/match_server";
+constexpr const char* kHandOff = "round_trip/two_thread_hand_offs";
 
 void Register() {
     for (auto [name, fn] :
          {std::pair{kBare, &BM_BareClientEcho}, std::pair{kServer, &BM_BareClientMatchServer},
-          std::pair{kClient, &BM_GameClientEcho}, std::pair{kWhole, &BM_GameClientMatchServer}})
+          std::pair{kClient, &BM_GameClientEcho}, std::pair{kWhole, &BM_GameClientMatchServer},
+          std::pair{kHandOff, &BM_HandOff}})
         benchmark::RegisterBenchmark(name, fn)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
     for (bool answering : {false, true})
         benchmark::RegisterBenchmark(answering ? "close/answering_peer" : "close/silent_peer", BM_Close,
@@ -316,8 +363,10 @@ int main(int argc, char** argv) {
     if (bare > 0 && whole > 0) {
         std::printf("\nround trip of 12 bytes, medians (us)\n");
         std::printf("  bare Beast client and echo server     %8.1f\n", bare);
-        std::printf("  + the game client's thread hand-off   %8.1f  (game client to the echo: %.1f)\n",
-                    client - bare, client);
+        std::printf(
+            "  + the game client's thread hand-off   %8.1f  (game client to the echo: %.1f; two hand-offs "
+            "between threads alone: %.1f)\n",
+            client - bare, client, reporter.Median(kHandOff));
         std::printf(
             "  + the match server's decode, encode   %8.1f  (bare client to the match server: %.1f)\n",
             server - bare, server);
