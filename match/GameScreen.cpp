@@ -44,8 +44,7 @@ void GameScreen::Init(std::shared_ptr<GameArguments> arguments) {
     ga = std::move(arguments);
     if (!ga) return;
     endGameState.reset();
-    started_ = false;
-    endBooked_ = false;
+    started_ = endBooked_ = endPending_ = false;
     bookedWinnings_.reset();
     ga->gameScreen = this;
     if (ConnectingContainer* c = connecting.get()) c->HideAll();
@@ -81,7 +80,7 @@ void GameScreen::Init(std::shared_ptr<GameArguments> arguments) {
     container->Init(ga);
     if (ga->onMatchStart) ga->onMatchStart(*ga);
     started_ = true;
-    if (endGameState) BookEnd(*endGameState);
+    if (endPending_) BookEnd(*endGameState);
 }
 
 void GameScreen::HideGameControls() {
@@ -155,23 +154,32 @@ void GameScreen::PopToMenuLayer(bool activate) {
 
 void GameScreen::BookEnd(const EndGameState& state) {
     endGameState = state;
+    if (endBooked_) return;
     // An end that comes while the match starts (its first state) is booked once the start is.
-    if (!started_ || endBooked_ || !ga) return;
+    endPending_ = !started_;
+    if (endPending_) return;
+    bookedWinnings_ = Settle(state);
     endBooked_ = true;
+}
+
+std::optional<GameArguments::Winnings> GameScreen::Settle(const EndGameState& state) {
+    if (!ga || !ga->onMatchEnd) return std::nullopt;
     MatchEndArguments end;
     end.endType = !state.hasWinner         ? MatchEndArguments::EndType::Cancel
                   : state.winnerIndex == 0 ? MatchEndArguments::EndType::Won
                                            : MatchEndArguments::EndType::Lost;
     end.gameArguments = ga;
-    if (ga->onMatchEnd) bookedWinnings_ = ga->onMatchEnd(end);
+    return ga->onMatchEnd(end);
 }
 
 void GameScreen::EndGame(const EndGameState& state) {
-    BookEnd(state);
+    endGameState = state;
     if (GameMechanicsUI* ui = ga ? ga->ui.get() : nullptr) ui->HideGameControls();
     if (NavigationManager* navigation = NavigationManager::instance.get())
         navigation->PopToScreen<GameScreen>(true);
-    const std::optional<GameArguments::Winnings> winnings = bookedWinnings_;
+    // An end booked in advance is not booked again.
+    const std::optional<GameArguments::Winnings> winnings = endBooked_ ? bookedWinnings_ : Settle(state);
+    endBooked_ = endPending_ = false;
     if (!state.showAnimation) {
         DoEndGameAndCleanup();
         return;

@@ -24,6 +24,7 @@
 #include "online/records/QZServ.h"
 #include "savedata/records/ProtoCodec.h"
 #include "server/MatchServer.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -319,17 +320,6 @@ struct LogLines {
     }
 };
 
-// Polls until `done` holds, within a wall-clock bound.
-template <class F>
-bool Within(std::chrono::milliseconds limit, F done) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 // One client floods the room endpoint with the largest frames it may send, as fast as its socket takes
 // them, again on a new connection each time it is dropped; meanwhile a refereed room plays. The flooder
 // is dropped at its bound every time, and the room's relays and states keep coming as they should.
@@ -401,13 +391,12 @@ TEST_F(MatchServerTest, AFloodingClientIsDroppedAndTheOtherRoomsPlayOn) {
         }
     });
     // The thrower aims through the flood: each relay reaches the other player at once.
-    ASSERT_TRUE(Within(20s, [&] { return dropped >= 1; }));
+    ASSERT_TRUE(testsupport::WithinWallClock(20s, [&] { return dropped >= 1; }));
     for (int i = 0; i < 20; ++i) {
         const std::string aim = "aim " + std::to_string(i);
         rooms[thrower]->Send(MsgClientMessage{.MsgType = 7, .Data = aim});
-        auto relayed = rooms[1 - thrower]->Next([&](const std::string& f) {
-            return TypeOf(f) == 7 && Read<MsgClientMessage>(f).Data == aim;
-        });
+        auto relayed = rooms[1 - thrower]->Next(
+            [&](const std::string& f) { return TypeOf(f) == 7 && Read<MsgClientMessage>(f).Data == aim; });
         ASSERT_TRUE(relayed) << i;
     }
     QZBocce::PlayerTurnResponse response{.MessageType = QZBocce::MsgType::MtPlayerTurnResponse,
@@ -468,7 +457,7 @@ TEST_F(MatchServerTest, AClientThatDoesNotReadIsDroppedAtItsBound) {
         proto::Encode(MsgClientMessage{.MsgType = 7, .Data = std::string(60000, 'b')}).value_or("");
     for (int sent = 0; sent < 2000 && !log.Has("dropped: it does not read"); ++sent)
         ASSERT_TRUE(fast.SendAndWait(big));
-    EXPECT_TRUE(Within(10s, [&] { return log.Has("dropped: it does not read"); }));
+    EXPECT_TRUE(testsupport::WithinWallClock(10s, [&] { return log.Has("dropped: it does not read"); }));
     EXPECT_TRUE(relaying.WaitForOpenConnections(Endpoint::Room, 1));
     EXPECT_TRUE(fast.SendAndWait(big));
 }

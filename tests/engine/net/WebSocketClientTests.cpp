@@ -11,22 +11,12 @@
 
 #include "engine/net/WebSocketClient.h"
 #include "tests/support/SilentWebSocketPeer.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 using engine::net::WebSocketClient;
 using namespace std::chrono_literals;
-
-// Polls until `done` holds, within a wall-clock bound.
-template <class F>
-bool Within(std::chrono::milliseconds limit, F done) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // A client connected to the peer, with the given close grace; it counts the events it still gets.
 struct Client {
@@ -51,7 +41,7 @@ TEST(WebSocketClient, DestroyingAClientToASilentPeerLeavesTheCloseToTheBackgroun
     testsupport::SilentWebSocketPeer peer;
     Client client(peer.Url(), 60s);
     ASSERT_TRUE(peer.WaitForOpened(1));
-    ASSERT_TRUE(Within(10s, [&] { return client.socket->IsOpen(); }));
+    ASSERT_TRUE(testsupport::WithinWallClock(10s, [&] { return client.socket->IsOpen(); }));
 
     client.socket.reset();
     EXPECT_EQ(WebSocketClient::ClosingCount(), 1u);
@@ -59,7 +49,7 @@ TEST(WebSocketClient, DestroyingAClientToASilentPeerLeavesTheCloseToTheBackgroun
     ASSERT_TRUE(peer.WaitForEnded(1));
     EXPECT_EQ(peer.CleanCloses(), 1);
     // The I/O thread is joined once the close is done; the owner, gone, heard nothing of it.
-    EXPECT_TRUE(Within(10s, [] { return WebSocketClient::ClosingCount() == 0; }));
+    EXPECT_TRUE(testsupport::WithinWallClock(10s, [] { return WebSocketClient::ClosingCount() == 0; }));
     EXPECT_EQ(*client.events, 0);
 }
 
@@ -69,7 +59,8 @@ TEST(WebSocketClient, ClosesStillUnderWayAtTheEndAreStoppedAfterTheirGrace) {
     std::vector<Client> clients;
     for (int i = 0; i < 3; ++i) clients.emplace_back(peer.Url(), 100ms);
     ASSERT_TRUE(peer.WaitForOpened(3));
-    for (Client& c : clients) ASSERT_TRUE(Within(10s, [&] { return c.socket->IsOpen(); }));
+    for (Client& c : clients)
+        ASSERT_TRUE(testsupport::WithinWallClock(10s, [&] { return c.socket->IsOpen(); }));
     for (Client& c : clients) c.socket.reset();
 
     WebSocketClient::FinishClosing();
