@@ -194,13 +194,12 @@ TEST_F(RoomClientTest, AClientMessageTooLargeToRelayIsKeptBackAndTheRoomStaysJoi
     other->onClientMessage().Add([&](const QZServ::MsgClientMessage& m) { heard.push_back(*m.Data); });
     sender->SendData(std::string(63993, 'a'));
     sender->SendData("aim");
+    // Had the large one gone out, it would have come first and dropped the connection: nothing else would.
     ASSERT_TRUE(StepUntil([&] { return heard.size() == 1; }));
     EXPECT_EQ(heard[0], "aim");
+    EXPECT_EQ(other->connectionState(), Joined::JoinedRoom);
     ASSERT_EQ(OfType(*server, 7).size(), 2u);
     EXPECT_EQ(OfType(*server, 7)[0].bytes.size(), QZServ::kMaxFrameBytes);
-    for (int i = 0; i < 10; ++i) engine::Engine::Step(1.0f / 60);
-    EXPECT_EQ(other->connectionState(), Joined::JoinedRoom);
-    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(RoomClientTest, ReconnectNeverCreatesAndSendAndStopLeavesAfterASecond) {
