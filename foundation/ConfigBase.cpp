@@ -175,6 +175,7 @@ void ConfigBase::ReadJson(const AssetReader& r) {
     r.Read("mopubId", mopubId);
     r.Read("suggestionUrl", suggestionUrl);
     r.Read("bugReportUrl", bugReportUrl);
+    r.Read("couponUrl", couponUrl);
     r.ReadEnum("socialProvider", socialProvider, 2);
     r.ReadEnum("inAppProvider", inAppProvider, 2);
     r.Read("interstitialAdId", interstitialAdId);
@@ -219,4 +220,5 @@ void ConfigBase::ReadSecrets(const AssetReader& r) {
     r.Read("amazonAppKey", amazonAppKey);
     r.Read("matchServerUrl", matchServerUrl);
     r.Read("matchServerGoneSeconds", matchServerGoneSeconds);
+    r.Read("couponUrl", couponUrl);
 }

@@ -1,24 +1,18 @@
 // Room matches between copies of the bocce program on one machine, played through their terminals: the
 // match server program pairs and referees them (or the server in this process answers as scripted), the
 // local backend logs them in and hands the match server the tokens it gave out.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/records/BackendStorageRecords.h"
 #include "foundation/DeploymentSecrets.h"
 #include "online/records/QZBocceRecords.h"
 #include "online/screens/OnlineBocceGameType.h"
@@ -28,49 +22,14 @@
 #include "savedata/records/ProtoSerializer.h"
 #include "server/MatchServer.h"
 #include "tests/server/FreePortPair.h"
+#include "tests/server/ProgramRuns.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 
-extern char** environ;
+namespace roommatchprogramtest {
 
-namespace {
-
-using namespace std::chrono_literals;
-
-// The match server program on the port, with the user table file; stopped with Ctrl-C at the end.
-class ServerProgram {
-public:
-    ServerProgram(int port, const std::filesystem::path& users, const std::filesystem::path& out) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        std::string portText = std::to_string(port), usersText = users.string();
-        char* argv[] = {const_cast<char*>(BOCCE_MATCH_SERVER_PROGRAM),
-                        const_cast<char*>("--port"),
-                        portText.data(),
-                        const_cast<char*>("--users"),
-                        usersText.data(),
-                        nullptr};
-        if (posix_spawn(&pid_, BOCCE_MATCH_SERVER_PROGRAM, &actions, nullptr, argv, environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~ServerProgram() { Stop(SIGINT); }
-    bool running() const { return pid_ > 0; }
-    // Gone at once, as a machine that dies takes it: no close reaches the players.
-    void Kill() { Stop(SIGKILL); }
-
-private:
-    void Stop(int signal) {
-        if (pid_ <= 0) return;
-        kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = 0;
-    }
-
-    pid_t pid_ = 0;
-};
+using programruns::FindContaining;
+using programruns::ReadAll;
 
 struct Player {
     std::filesystem::path data;
@@ -80,139 +39,114 @@ struct Player {
     std::optional<PlayerModel> profile;  // at the end
 };
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-int FindContaining(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 constexpr int kCoins = 500;
 // The first day's daily prize, collected on the way to the menu.
 constexpr int kDailyPrize = 10;
 // The first room of the built-in table.
 constexpr int kFee = 50;
 constexpr int kPrize = 100;
-// From the menu to the first room's search, each step waiting for what it needs on the screen.
-constexpr const char* kToTheFirstRoom =
-    "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\" 60\ntap 1\n";
 
-class RoomMatchProgram : public ::testing::Test {
-protected:
-    void TearDown() override {
-        for (std::thread& run : runs)
-            if (run.joinable()) run.join();
+// The players' secrets: the backend for the player ids and for the match service's login, the matchmaking
+// address, and further settings (`more`: JSON members after a comma).
+void WriteSecrets(const testsupport::TempDataDir& base, const testsupport::LocalBackend& backend,
+                  const std::string& matchmakingUrl, const std::string& more = "") {
+    const std::string keys = R"("publicKey": ")" + std::string(testsupport::LocalBackend::kPublicKey) +
+                             R"(", "privateKey": ")" + testsupport::LocalBackend::kPrivateKey + R"(")";
+    base.WriteFile(".secrets.json", R"({"QZServerConstants": {"urlBase": ")" + backend.BaseUrl() + R"(", )" +
+                                        keys + R"(}, "Config": {"servicesApiConfig": {"baseURL": ")" +
+                                        backend.BaseUrl() + R"(", )" + keys + R"(}, "matchServerUrl": ")" +
+                                        matchmakingUrl + R"(")" + more + "}}");
+}
+
+// Two players with data folders of their own under `base` and kCoins coins each.
+std::vector<Player> PlayersWithCoins(const testsupport::TempDataDir& base) {
+    std::vector<Player> players(2);
+    for (size_t i = 0; i < players.size(); ++i) {
+        players[i].data = base.Path() / ("player" + std::to_string(i + 1));
+        std::filesystem::create_directories(players[i].data);
+        PlayerModel profile;
+        profile.name = i == 0 ? "Lucia" : "Bruno";
+        profile.coins = kCoins;
+        base.WriteFile("player" + std::to_string(i + 1) + "/" + QZPlayerSettings::PlayerFilename,
+                       ProtoSerializer().Encode(profile).value_or(""));
     }
+    return players;
+}
 
-    // The players' secrets: the backend for the player ids and for the match service's login, the
-    // matchmaking address, and any further settings (`more`, JSON members after a comma).
-    void WriteSecrets(const std::string& matchmakingUrl, const std::string& more = "") {
-        const std::string keys = R"("publicKey": ")" + std::string(testsupport::LocalBackend::kPublicKey) +
-                                 R"(", "privateKey": ")" + testsupport::LocalBackend::kPrivateKey + R"(")";
-        base.WriteFile(".secrets.json",
-                       R"({"QZServerConstants": {"urlBase": ")" + backend.BaseUrl() + R"(", )" + keys +
-                           R"(}, "Config": {"servicesApiConfig": {"baseURL": ")" + backend.BaseUrl() +
-                           R"(", )" + keys + R"(}, "matchServerUrl": ")" + matchmakingUrl + R"(")" + more +
-                           "}}");
-    }
-
-    // Runs one player a script, each in a thread of its own, on a data folder of its own with a profile
-    // of kCoins coins; Finish waits for them.
-    void Start(const std::vector<std::string>& scripts) {
-        players.resize(scripts.size());
-        for (size_t i = 0; i < scripts.size(); ++i) {
+// The players' runs of one script each, side by side, each in a thread of its own.
+std::vector<std::thread> StartAll(std::vector<Player>& players, const std::filesystem::path& secrets,
+                                  const std::vector<std::string>& scripts) {
+    std::vector<std::thread> runs;
+    for (size_t i = 0; i < players.size(); ++i)
+        runs.emplace_back([&players, secrets, script = scripts[i], i] {
             Player& player = players[i];
-            const std::string name = "player" + std::to_string(i + 1);
-            player.data = base.Path() / name;
-            std::filesystem::create_directories(player.data);
-            PlayerModel profile;
-            profile.name = i == 0 ? "Lucia" : "Bruno";
-            profile.coins = kCoins;
-            base.WriteFile(name + "/" + QZPlayerSettings::PlayerFilename,
-                           ProtoSerializer().Encode(profile).value_or(""));
-            base.WriteFile(name + "/script.txt", scripts[i]);
-            const std::string out = (player.data / "out.txt").string(),
-                              err = (player.data / "err.txt").string();
             // A bound on a run that goes wrong: a match takes seconds.
-            const std::string command =
-                std::string(DeploymentSecrets::kPathVariable) + "='" + base.File(".secrets.json").string() +
-                "' timeout 600 '" + BOCCE_PROGRAM + "' --data-dir '" + player.data.string() + "' --seed " +
-                std::to_string(i + 3) + " --script '" + (player.data / "script.txt").string() +
-                "' </dev/null >'" + out + "' 2>'" + err + "'";
-            runs.emplace_back([&player, command] {
-                const int raw = std::system(command.c_str());
-                player.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            });
-        }
-    }
-    void Finish() {
-        for (std::thread& run : runs) run.join();
-        runs.clear();
-        for (Player& player : players) {
-            std::ifstream out(player.data / "out.txt");
-            for (std::string line; std::getline(out, line);) player.lines.push_back(line);
-            player.errors = ReadAll(player.data / "err.txt");
+            programruns::ScriptRun run =
+                programruns::RunScript(player.data, secrets, script, int(i) + 3, 600);
+            player.status = run.status;
+            player.lines = std::move(run.lines);
+            player.errors = std::move(run.errors);
             player.profile = ProtoSerializer().Decode<PlayerModel>(
                 ReadAll(player.data / QZPlayerSettings::PlayerFilename));
-        }
-    }
-    // Every player's screen has shown the text, within the wall-clock bound.
-    bool AllShown(const std::string& text, std::chrono::seconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        for (const Player& player : players)
-            while (ReadAll(player.data / "out.txt").find(text) == std::string::npos)
-                if (std::chrono::steady_clock::now() > end)
-                    return false;
-                else
-                    std::this_thread::sleep_for(50ms);
-        return true;
-    }
-    // A cancelled match left the player where it started: the fee back, neither a win nor a loss.
-    static void ExpectRefunded(const Player& player) {
-        ASSERT_TRUE(player.profile);
-        EXPECT_EQ(player.profile->coins, kCoins + kDailyPrize);
-        EXPECT_EQ(player.profile->multiplayerWins, 0);
-        EXPECT_EQ(player.profile->multiplayerLoses, 0);
-    }
+        });
+    return runs;
+}
+void PlayAll(std::vector<Player>& players, const std::filesystem::path& secrets,
+             const std::vector<std::string>& scripts) {
+    for (std::thread& run : StartAll(players, secrets, scripts)) run.join();
+}
 
-    testsupport::LocalBackend backend;
-    testsupport::TempDataDir base;
-    std::vector<Player> players;
-    std::vector<std::thread> runs;
-};
+// From the menu to the first room's search.
+constexpr const char* kToTheFirstRoom =
+    "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n";
+
+// A cancelled match left the player where it was: the fee back, neither a win nor a loss.
+void ExpectRefunded(const Player& player) {
+    ASSERT_TRUE(player.profile);
+    EXPECT_EQ(player.profile->coins, kCoins + kDailyPrize);
+    EXPECT_EQ(player.profile->multiplayerWins, 0);
+    EXPECT_EQ(player.profile->multiplayerLoses, 0);
+}
+
+// A room match from the tapped room to the room list again. The room list comes from the backend and
+// the match from the other program: the script waits for what they bring. The throws wait for their
+// turns; those left over once the match is won are refused.
+std::string TheMatch() {
+    std::string lines = "wait for \"[NewMenuScene] GameScreen\" 120\n";
+    for (int i = 0; i < 40; ++i) lines += "throw 0 -8\n";
+    return lines +
+           "wait for \"tap to continue\" 120\ntap tap to continue\nwait for \"[NewMenuScene] RoomSelect\"\n";
+}
 
 // Two players, each with a data folder of their own, tap the first room; matchmaking pairs them, the
 // referee plays their match to its end, each sees the result screen, both paid the fee and only the
 // winner was paid the prize, once.
-TEST_F(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize) {
+TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize) {
+    testsupport::LocalBackend backend;
+    testsupport::TempDataDir base;
     const std::filesystem::path users = base.File("users.txt");
     backend.WriteMatchUsersTo(users);
     const int port = servertest::FreePortPair();
     ASSERT_GT(port, 0);
-    WriteSecrets("ws://127.0.0.1:" + std::to_string(port) + "/");
-    ServerProgram server(port, users, base.File("server.txt"));
+    WriteSecrets(base, backend, "ws://127.0.0.1:" + std::to_string(port) + "/");
+    programruns::Background server(
+        {BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port), "--users", users.string()},
+        base.File("server.txt"));
     ASSERT_TRUE(server.running());
     // Listening before the players look for it (they would retry anyway).
-    for (int i = 0; i < 200 && ReadAll(base.File("server.txt")).find("matchmaking") == std::string::npos; ++i)
-        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(programruns::WaitForText(base.File("server.txt"), "matchmaking", 30));
 
-    std::string script = kToTheFirstRoom;
-    for (int i = 0; i < 40; ++i) script += "throw 0 -8\n";
-    script += "tap tap to continue\nwait for \"Entry fee: 50\" 60\n";
-    Start({script, script});
-    Finish();
+    const std::string script = kToTheFirstRoom + TheMatch();
+    std::vector<Player> players = PlayersWithCoins(base);
+    PlayAll(players, base.File(".secrets.json"), {script, script});
 
     int winners = 0;
     for (size_t i = 0; i < players.size(); ++i) {
         Player& player = players[i];
         SCOPED_TRACE("player " + std::to_string(i + 1));
-        ASSERT_EQ(player.status, 0) << player.errors;
+        ASSERT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
+                                    << programruns::LastLines(player.lines, 40) << "\nThe match server:\n"
+                                    << ReadAll(base.File("server.txt"));
         const int search = FindContaining(player.lines, "[NewMenuScene] FindMatch");
         ASSERT_GE(search, 0);
         const int game = FindContaining(player.lines, "[NewMenuScene] GameScreen", search);
@@ -232,7 +166,9 @@ TEST_F(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePriz
 
 // The room's server cancels the match as it starts. The dialog takes the player's tap and leads back to
 // the rooms; a player who closes the game at the dialog has the fee back all the same.
-TEST_F(RoomMatchProgram, ACancelledMatchGivesTheFeeBackWhetherTheDialogIsTappedOrTheGameIsClosed) {
+TEST(RoomMatchProgram, ACancelledMatchGivesTheFeeBackWhetherTheDialogIsTappedOrTheGameIsClosed) {
+    testsupport::LocalBackend backend;
+    testsupport::TempDataDir base;
     matchserver::MatchServer server;
     ASSERT_TRUE(server.Start());
     server.SetMatchResult({.RoomAuthToken = "room-token",
@@ -243,52 +179,180 @@ TEST_F(RoomMatchProgram, ACancelledMatchGivesTheFeeBackWhetherTheDialogIsTappedO
     cancelled.State = QZBocce::CommandState::CancelMatchError;
     cancelled.Index = 1;
     server.PushState(proto::Encode(cancelled).value_or(""));
-    WriteSecrets(server.MatchmakingUrl());
+    WriteSecrets(base, backend, server.MatchmakingUrl());
 
     const std::string atTheDialog = std::string(kToTheFirstRoom) + "wait for \"Match Cancelled\" 120\n";
-    Start({atTheDialog + "tap ok\nwait for \"Entry fee: 50\" 60\n", atTheDialog});
-    Finish();
+    std::vector<Player> players = PlayersWithCoins(base);
+    PlayAll(players, base.File(".secrets.json"),
+            {atTheDialog + "tap ok\nwait for \"[NewMenuScene] RoomSelect\"\n", atTheDialog});
     for (size_t i = 0; i < players.size(); ++i) {
         SCOPED_TRACE("player " + std::to_string(i + 1));
         const Player& player = players[i];
-        ASSERT_EQ(player.status, 0) << player.errors;
-        const int dialog = FindContaining(player.lines, OnlineBocceGameType::kCancelText);
-        ASSERT_GE(dialog, 0);
+        ASSERT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
+                                    << programruns::LastLines(player.lines, 40);
+        EXPECT_GE(FindContaining(player.lines, OnlineBocceGameType::kCancelText), 0);
         ExpectRefunded(player);
     }
-    // The tap led back to the room list.
-    EXPECT_GT(FindContaining(players[0].lines, "Entry fee: 50", FindContaining(players[0].lines, "> tap ok")),
-              0);
 }
 
 // The match server dies in the first turn of a match. Neither player gets an end from it; after the
-// setting's time without a server, each is told, and the match ends as cancelled with the fee back.
-TEST_F(RoomMatchProgram, AMatchWhoseServerIsKilledEndsAsCancelledWithTheFeeBack) {
+// setting's time without a server each is told, and the match ends as cancelled with the fee back.
+TEST(RoomMatchProgram, AMatchWhoseServerIsKilledEndsAsCancelledWithTheFeeBack) {
+    testsupport::LocalBackend backend;
+    testsupport::TempDataDir base;
     const std::filesystem::path users = base.File("users.txt");
     backend.WriteMatchUsersTo(users);
     const int port = servertest::FreePortPair();
     ASSERT_GT(port, 0);
-    WriteSecrets("ws://127.0.0.1:" + std::to_string(port) + "/", R"(, "matchServerGoneSeconds": 5)");
-    ServerProgram server(port, users, base.File("server.txt"));
+    WriteSecrets(base, backend, "ws://127.0.0.1:" + std::to_string(port) + "/",
+                 R"(, "matchServerGoneSeconds": 5)");
+    programruns::Background server(
+        {BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port), "--users", users.string()},
+        base.File("server.txt"));
     ASSERT_TRUE(server.running());
-    for (int i = 0; i < 200 && ReadAll(base.File("server.txt")).find("matchmaking") == std::string::npos; ++i)
-        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(programruns::WaitForText(base.File("server.txt"), "matchmaking", 30));
 
-    const std::string script = std::string(kToTheFirstRoom) +
-                               "wait for \"Match Cancelled\" 180\ntap ok\nwait for \"Entry fee: 50\" 60\n";
-    Start({script, script});
+    const std::string script =
+        std::string(kToTheFirstRoom) +
+        "wait for \"Match Cancelled\" 180\ntap ok\nwait for \"[NewMenuScene] RoomSelect\"\n";
+    std::vector<Player> players = PlayersWithCoins(base);
+    std::vector<std::thread> runs = StartAll(players, base.File(".secrets.json"), {script, script});
     // Both are in the match, its first turn open.
-    const bool playing = AllShown("Throw Palina", 180s);
+    bool playing = true;
+    for (const Player& player : players)
+        playing = playing && programruns::WaitForText(player.data.string() + "-out.txt", "Throw Palina", 180);
     server.Kill();
-    Finish();
+    for (std::thread& run : runs) run.join();
     ASSERT_TRUE(playing);
     for (size_t i = 0; i < players.size(); ++i) {
         SCOPED_TRACE("player " + std::to_string(i + 1));
         const Player& player = players[i];
-        ASSERT_EQ(player.status, 0) << player.errors;
+        ASSERT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
+                                    << programruns::LastLines(player.lines, 40);
         EXPECT_GE(FindContaining(player.lines, OnlineBocceGameType::kServerGoneText), 0);
         ExpectRefunded(player);
     }
 }
 
-}  // namespace
+// scripts/servers as a person starts it, on its own folder and ports; Ctrl-C (SIGINT) stops it.
+class Servers {
+public:
+    Servers(const std::filesystem::path& dir, int port)
+        : out_(dir.string() + "-servers.txt"),
+          script_({"bash", std::string(BOCCE_SOURCE_DIR) + "/scripts/servers", "--build",
+                   std::filesystem::path(BOCCE_BACKEND_PROGRAM).parent_path().parent_path().string(), "--dir",
+                   dir.string(), "--port", std::to_string(port), "--backend-port", "0"},
+                  out_) {}
+    // Once both print their addresses.
+    bool Ready() const {
+        return script_.running() && programruns::WaitForText(out_, "Ctrl-C stops both.", 60);
+    }
+    std::string Output() const { return ReadAll(out_); }
+    int Stop() { return script_.Stop(); }
+
+private:
+    std::filesystem::path out_;
+    programruns::Background script_;
+};
+
+// The player's backend id as the game stored it.
+std::string StoredPid(const Player& player) {
+    auto stored =
+        ProtoSerializer().Decode<RequestsBackendStorage>(ReadAll(player.data / "backendStorage.bytes"));
+    return stored && stored->lastKnownPid ? *stored->lastKnownPid : "";
+}
+
+// As the README says: scripts/servers starts the backend and the match server; two fresh players collect
+// the daily prize and the free gift (60 coins), tap the first room (fee 50), meet and play the match to
+// its result screen. The servers are stopped and started again; each player redeems a coupon of the
+// backend's coupons file and they play a second match: the ids the backend gave are the same, and each
+// profile holds what the fees, the prizes and the coupon make.
+TEST(OnlineServersProgram, TwoFreshPlayersPlayARoomMatchAndAnotherAfterTheServersRestart) {
+    testsupport::TempDataDir base;
+    const std::filesystem::path dir = base.Path() / "servers", secrets = dir / "secrets.json";
+    const int port = servertest::FreePortPair();
+    ASSERT_GT(port, 0);
+    std::vector<Player> players(2);
+    const char* names[] = {"Lucia", "Bruno"};
+    for (size_t i = 0; i < players.size(); ++i) players[i].data = base.Path() / names[i];
+
+    auto played = [&](const std::string& round) {
+        for (size_t i = 0; i < players.size(); ++i) {
+            const Player& player = players[i];
+            SCOPED_TRACE(round + ", " + names[i]);
+            EXPECT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
+                                        << programruns::LastLines(player.lines, 40);
+            const int search = FindContaining(player.lines, "[NewMenuScene] FindMatch");
+            ASSERT_GE(search, 0);
+            const int result = FindContaining(player.lines, "[NewMenuScene] WinScreen", search);
+            ASSERT_GT(result, search);
+            ASSERT_TRUE(player.profile);
+        }
+    };
+    std::string pids[2];
+    int firstWins[2] = {0, 0};
+    {
+        Servers servers(dir, port);
+        ASSERT_TRUE(servers.Ready()) << servers.Output();
+        EXPECT_NE(servers.Output().find("backend http://127.0.0.1:"), std::string::npos);
+        EXPECT_NE(servers.Output().find("matchmaking ws://127.0.0.1:" + std::to_string(port) + "/"),
+                  std::string::npos);
+        std::vector<std::string> scripts;
+        for (const char* name : names)
+            scripts.push_back(std::string("type ") + name +
+                              "\ntap done\ntap collect\ntap free $50(coin)\nwait for \"Coins 60\"\n"
+                              "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" +
+                              TheMatch());
+        PlayAll(players, secrets, scripts);
+        played("first match");
+        if (HasFatalFailure()) return;
+        int winners = 0;
+        for (size_t i = 0; i < players.size(); ++i) {
+            const PlayerModel& profile = *players[i].profile;
+            firstWins[i] = profile.multiplayerWins;
+            winners += profile.multiplayerWins;
+            EXPECT_EQ(profile.multiplayerWins + profile.multiplayerLoses, 1);
+            EXPECT_EQ(profile.coins, kDailyPrize + 50 - kFee + profile.multiplayerWins * kPrize);
+            pids[i] = StoredPid(players[i]);
+            EXPECT_FALSE(pids[i].empty());
+        }
+        EXPECT_EQ(winners, 1);
+        EXPECT_EQ(servers.Stop(), 0);
+    }
+    // Stopped: the secrets no longer name servers that are gone.
+    EXPECT_FALSE(std::filesystem::exists(secrets));
+    const nlohmann::json before = nlohmann::json::parse(ReadAll(dir / "backend" / "state.json"));
+    base.WriteFile("servers/backend/coupons.txt", "LUCIA100 100\nBRUNO100 100\n");
+
+    Servers servers(dir, port);
+    ASSERT_TRUE(servers.Ready()) << servers.Output();
+    std::vector<std::string> scripts;
+    for (const char* code : {"LUCIA100", "BRUNO100"})
+        scripts.push_back(std::string("tap coupons\ntype ") + code +
+                          "\ntap redeem\nwait for \"Coupon redeemed, added 100 balls!\"\ntap done\n"
+                          "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" +
+                          TheMatch());
+    PlayAll(players, secrets, scripts);
+    played("second match");
+    if (HasFatalFailure()) return;
+    const nlohmann::json after = nlohmann::json::parse(ReadAll(dir / "backend" / "state.json"));
+    // The same players and the same match-service users: nothing new was given out.
+    EXPECT_EQ(after["players"], before["players"]);
+    EXPECT_EQ(after["players"].size(), 2u);
+    EXPECT_EQ(after["devices"].size(), 2u);
+    for (const auto& [device, user] : before["devices"].items())
+        EXPECT_EQ(after["devices"][device]["userId"], user["userId"]);
+    int winners = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const PlayerModel& profile = *players[i].profile;
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(StoredPid(players[i]), pids[i]);
+        const int secondWin = profile.multiplayerWins - firstWins[i];
+        winners += secondWin;
+        EXPECT_EQ(profile.multiplayerWins + profile.multiplayerLoses, 2);
+        EXPECT_EQ(profile.coins, kDailyPrize + 50 - 2 * kFee + 100 + profile.multiplayerWins * kPrize);
+    }
+    EXPECT_EQ(winners, 1);
+}
+
+}  // namespace roommatchprogramtest
