@@ -58,6 +58,29 @@ void WriteSecrets(const testsupport::TempDataDir& base, const testsupport::Local
                                         matchmakingUrl + R"(")" + more + "}}");
 }
 
+// The local backend and the match server program on a free port, with the users the backend logs in;
+// the players' secrets name both (and `more`).
+struct ServersOnAPort {
+    testsupport::LocalBackend backend;
+    testsupport::TempDataDir base;
+    const int port = servertest::FreePortPair();
+    std::optional<programruns::Background> server;
+
+    explicit ServersOnAPort(const std::string& more = "") {
+        const std::filesystem::path users = base.File("users.txt");
+        backend.WriteMatchUsersTo(users);
+        WriteSecrets(base, backend, "ws://127.0.0.1:" + std::to_string(port) + "/", more);
+        server.emplace(std::vector<std::string>{BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port),
+                                                "--users", users.string()},
+                       base.File("server.txt"));
+    }
+    // Listening before the players look for it (they would retry anyway).
+    bool Listening() const {
+        return port > 0 && server->running() &&
+               programruns::WaitForText(base.File("server.txt"), "matchmaking", 30);
+    }
+};
+
 // Two players with data folders of their own under `base` and kCoins coins each.
 std::vector<Player> PlayersWithCoins(const testsupport::TempDataDir& base) {
     std::vector<Player> players(2);
@@ -100,12 +123,20 @@ void PlayAll(std::vector<Player>& players, const std::filesystem::path& secrets,
 constexpr const char* kToTheFirstRoom =
     "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n";
 
-// A cancelled match left the player where it was: the fee back, neither a win nor a loss.
-void ExpectRefunded(const Player& player) {
-    ASSERT_TRUE(player.profile);
-    EXPECT_EQ(player.profile->coins, kCoins + kDailyPrize);
-    EXPECT_EQ(player.profile->multiplayerWins, 0);
-    EXPECT_EQ(player.profile->multiplayerLoses, 0);
+// Each player's run ended well, was told why its match was cancelled, and was left where it was: the fee
+// back, neither a win nor a loss.
+void ExpectCancelled(const std::vector<Player>& players, const std::string& told) {
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE("player " + std::to_string(i + 1));
+        const Player& player = players[i];
+        EXPECT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
+                                    << programruns::LastLines(player.lines, 40);
+        EXPECT_GE(FindContaining(player.lines, told), 0);
+        ASSERT_TRUE(player.profile);
+        EXPECT_EQ(player.profile->coins, kCoins + kDailyPrize);
+        EXPECT_EQ(player.profile->multiplayerWins, 0);
+        EXPECT_EQ(player.profile->multiplayerLoses, 0);
+    }
 }
 
 // A room match from the tapped room to the room list again. The room list comes from the backend and
@@ -122,19 +153,9 @@ std::string TheMatch() {
 // referee plays their match to its end, each sees the result screen, both paid the fee and only the
 // winner was paid the prize, once.
 TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize) {
-    testsupport::LocalBackend backend;
-    testsupport::TempDataDir base;
-    const std::filesystem::path users = base.File("users.txt");
-    backend.WriteMatchUsersTo(users);
-    const int port = servertest::FreePortPair();
-    ASSERT_GT(port, 0);
-    WriteSecrets(base, backend, "ws://127.0.0.1:" + std::to_string(port) + "/");
-    programruns::Background server(
-        {BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port), "--users", users.string()},
-        base.File("server.txt"));
-    ASSERT_TRUE(server.running());
-    // Listening before the players look for it (they would retry anyway).
-    EXPECT_TRUE(programruns::WaitForText(base.File("server.txt"), "matchmaking", 30));
+    ServersOnAPort servers;
+    ASSERT_TRUE(servers.Listening());
+    const testsupport::TempDataDir& base = servers.base;
 
     const std::string script = kToTheFirstRoom + TheMatch();
     std::vector<Player> players = PlayersWithCoins(base);
@@ -161,7 +182,7 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
     }
     EXPECT_EQ(winners, 1);
     // Both logins reached the match server's table from the backend.
-    EXPECT_GE(backend.RequestsTo("auth/deviceid").size(), 2u);
+    EXPECT_GE(servers.backend.RequestsTo("auth/deviceid").size(), 2u);
 }
 
 // The room's server cancels the match as it starts. The dialog takes the player's tap and leads back to
@@ -185,32 +206,15 @@ TEST(RoomMatchProgram, ACancelledMatchGivesTheFeeBackWhetherTheDialogIsTappedOrT
     std::vector<Player> players = PlayersWithCoins(base);
     PlayAll(players, base.File(".secrets.json"),
             {atTheDialog + "tap ok\nwait for \"[NewMenuScene] RoomSelect\"\n", atTheDialog});
-    for (size_t i = 0; i < players.size(); ++i) {
-        SCOPED_TRACE("player " + std::to_string(i + 1));
-        const Player& player = players[i];
-        ASSERT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
-                                    << programruns::LastLines(player.lines, 40);
-        EXPECT_GE(FindContaining(player.lines, OnlineBocceGameType::kCancelText), 0);
-        ExpectRefunded(player);
-    }
+    ExpectCancelled(players, OnlineBocceGameType::kCancelText);
 }
 
 // The match server dies in the first turn of a match. Neither player gets an end from it; after the
 // setting's time without a server each is told, and the match ends as cancelled with the fee back.
 TEST(RoomMatchProgram, AMatchWhoseServerIsKilledEndsAsCancelledWithTheFeeBack) {
-    testsupport::LocalBackend backend;
-    testsupport::TempDataDir base;
-    const std::filesystem::path users = base.File("users.txt");
-    backend.WriteMatchUsersTo(users);
-    const int port = servertest::FreePortPair();
-    ASSERT_GT(port, 0);
-    WriteSecrets(base, backend, "ws://127.0.0.1:" + std::to_string(port) + "/",
-                 R"(, "matchServerGoneSeconds": 5)");
-    programruns::Background server(
-        {BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port), "--users", users.string()},
-        base.File("server.txt"));
-    ASSERT_TRUE(server.running());
-    EXPECT_TRUE(programruns::WaitForText(base.File("server.txt"), "matchmaking", 30));
+    ServersOnAPort servers(R"(, "matchServerGoneSeconds": 5)");
+    ASSERT_TRUE(servers.Listening());
+    const testsupport::TempDataDir& base = servers.base;
 
     const std::string script =
         std::string(kToTheFirstRoom) +
@@ -221,17 +225,10 @@ TEST(RoomMatchProgram, AMatchWhoseServerIsKilledEndsAsCancelledWithTheFeeBack) {
     bool playing = true;
     for (const Player& player : players)
         playing = playing && programruns::WaitForText(player.data.string() + "-out.txt", "Throw Palina", 180);
-    server.Kill();
+    servers.server->Kill();
     for (std::thread& run : runs) run.join();
     ASSERT_TRUE(playing);
-    for (size_t i = 0; i < players.size(); ++i) {
-        SCOPED_TRACE("player " + std::to_string(i + 1));
-        const Player& player = players[i];
-        ASSERT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
-                                    << programruns::LastLines(player.lines, 40);
-        EXPECT_GE(FindContaining(player.lines, OnlineBocceGameType::kServerGoneText), 0);
-        ExpectRefunded(player);
-    }
+    ExpectCancelled(players, OnlineBocceGameType::kServerGoneText);
 }
 
 // scripts/servers as a person starts it, on its own folder and ports; Ctrl-C (SIGINT) stops it.
