@@ -5,6 +5,7 @@
 #include "app/LocalMatchCommands.h"
 #include "app/MatchCommands.h"
 #include "app/PhysicsBench.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/display/CommandConsole.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/InputCamera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NativeTextBox.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/TouchHandler.h"
 #include "match/AIPlayer.h"
@@ -44,10 +46,18 @@ using engine::SceneObject;
 namespace app {
 namespace {
 
+// A label shows its text while it is active and enabled, neither it nor a panel above it has no alpha, and
+// neither its object nor one above is scaled to nothing across or up: the factors of its final alpha and
+// scale, which the scene changes follow.
 bool Shows(const engine::Label& label) {
-    if (!label.isActiveAndEnabled() || label.text().empty() || label.finalAlpha() <= 0) return false;
-    engine::Vector3 scale = label.gameObject()->transform().lossyScale();
-    return scale.x != 0 && scale.y != 0;
+    if (!label.isActiveAndEnabled() || label.text().empty() || label.alpha() <= 0) return false;
+    for (const SceneObject* object = label.gameObject(); object; object = object->parent()) {
+        const engine::Vector3 scale = object->transform().localScale();
+        if (scale.x == 0 || scale.y == 0) return false;
+        if (const auto* panel = object->GetComponent<engine::Panel>(); panel && panel->alpha() <= 0)
+            return false;
+    }
+    return true;
 }
 
 // Whether the object is a control a person taps (the toolkit's buttons and the game's own, on a hit
@@ -324,30 +334,62 @@ void AddLocalMatch(const GameScreen& screen, engine::DisplaySnapshot& snapshot) 
     snapshot.hud = hud;
 }
 
+// What a walk of the scene found: the layers, and the matches and the bench whose courts are read anew
+// each time. It holds as long as the scene changes count does.
+struct Walked {
+    std::optional<uint64_t> at;
+    std::vector<engine::DisplayLayer> layers;
+    // Found by name: MatchController::Instance logs at every call.
+    engine::Ref<MatchController> match;
+    engine::Ref<GameScreen> localMatch;
+    engine::Ref<SceneObject> bench;
+
+    // Balls roll, aims move and the HUD counts by themselves: such a picture may change every frame.
+    bool Live() const { return match || localMatch || bench; }
+};
+
+const Walked& Walk() {
+    static Walked walked;
+    const uint64_t now = engine::SceneChanges::Count();
+    if (walked.at == now) return walked;
+    walked.layers = Layers();
+    walked.match = SceneObject::FindComponent<MatchController>("MatchController");
+    walked.localMatch = SceneObject::FindComponent<GameScreen>("GameScreen");
+    walked.bench = SceneObject::Find(kPhysicsBenchScene);
+    walked.at = now;
+    return walked;
+}
+
+std::optional<uint64_t> SnapshotStamp() {
+    const Walked& walked = Walk();
+    if (walked.Live()) return std::nullopt;
+    return walked.at;
+}
+
 }  // namespace
 
 engine::DisplaySnapshot TakeSnapshot() {
+    const Walked& walked = Walk();
     engine::DisplaySnapshot snapshot;
     snapshot.scene = engine::SceneManager::ActiveSceneName();
-    snapshot.layers = Layers();
-    // Found by name: MatchController::Instance logs at every call.
-    if (const auto* match = SceneObject::FindComponent<MatchController>("MatchController");
+    snapshot.layers = walked.layers;
+    if (const MatchController* match = walked.match.get();
         match && match->gameObject()->activeInHierarchy()) {
         snapshot.court = CourtOf(*match);
         if (const MatchUI* ui = match->ui.get()) {
             snapshot.hud = HudOf(*ui);
             AddHudLayers(*ui, snapshot.layers);
         }
-    } else if (const GameScreen* screen = LocalMatchCommands::Screen();
-               screen && screen->gameObject()->activeInHierarchy()) {
+    } else if (const GameScreen* screen = walked.localMatch.get();
+               screen && screen->ga && screen->gameObject()->activeInHierarchy()) {
         AddLocalMatch(*screen, snapshot);
     }
-    if (!snapshot.court) snapshot.court = PhysicsBenchCourt();
+    if (!snapshot.court && walked.bench) snapshot.court = PhysicsBenchCourt();
     return snapshot;
 }
 
 void InstallDisplaySource() {
-    engine::Display::SetSource(&TakeSnapshot);
+    engine::Display::SetSource(&TakeSnapshot, &SnapshotStamp);
     engine::CommandConsole::openTextBox = &OpenTextField;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Prefab.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
@@ -74,11 +75,13 @@ void PlayerSettingsLayer::Update() {
     FadeStrip();
 }
 
-// Only the flag in the middle shows; the strip fades the others out.
+// Only the flag in the middle shows; the strip fades the others out. Faded again once the middle or the
+// scene changed (the strip's entries, their widgets, a name's alpha turned to or from nothing).
 void PlayerSettingsLayer::FadeStrip() {
     if (!table) return;
     const engine::SceneObject* middle =
         center ? center->centeredObject() : originalSelectedFlagTransform.get();
+    if (fadedAt_ == engine::SceneChanges::Count() && fadedMiddle_.get() == middle) return;
     std::vector<engine::SceneObject*> entries = table->gameObject()->Children();
     int at = -1;
     for (size_t i = 0; i < entries.size(); ++i)
@@ -89,6 +92,8 @@ void PlayerSettingsLayer::FadeStrip() {
         for (engine::Widget* widget : entries[i]->GetComponentsInChildren<engine::Widget>(true))
             if (widget->alpha() != alpha) widget->SetAlpha(alpha);
     }
+    fadedMiddle_ = middle;
+    fadedAt_ = engine::SceneChanges::Count();
 }
 
 void PlayerSettingsLayer::MoveFlag(int steps) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -63,4 +65,7 @@ private:
     void MoveFlag(int steps);
 
     bool built_ = false;
+    // The middle flag and the scene changes count of the last fade.
+    engine::Ref<const engine::SceneObject> fadedMiddle_;
+    std::optional<uint64_t> fadedAt_;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/dialogue/DialogueActor.h"
@@ -33,6 +34,7 @@ void StoryActor::Hide() {
     StopAllRoutines();
     gameObject()->SetActive(false);
     speech.reset();
+    engine::SceneChanges::Raise();
 }
 
 std::string StoryActor::Line() const {
@@ -44,6 +46,7 @@ void StoryActor::OnActorSpeaking(std::shared_ptr<const engine::SpeechEvent> even
     speechDone = false;
     actorShown = !changed;
     speech = std::move(event);
+    engine::SceneChanges::Raise();
 
     gameObject()->SetActive(true);
     if (engine::SceneObject* hint = continueWidget.get()) hint->SetActive(false);
@@ -99,6 +102,7 @@ engine::Routine StoryActor::Typewriter(std::string line) {
 
 void StoryActor::SpeechDone() {
     speechDone = true;
+    engine::SceneChanges::Raise();
     engine::SceneObject* hint = continueWidget.get();
     if (!hint) return;
     hint->SetActive(true);
@@ -112,6 +116,7 @@ void StoryActor::OnClick() {
         // Held here: going on replaces the tree's event.
         std::shared_ptr<const engine::SpeechEvent> done = std::move(speech);
         speech.reset();
+        engine::SceneChanges::Raise();
         if (done->Continue) done->Continue();
         return;
     }

@@ -33,7 +33,8 @@ public:
     engine::Ref<engine::Sprite> textBackground;
     // The go-on hint.
     engine::Ref<engine::SceneObject> continueWidget;
-    // The line being shown; none between lines.
+    // The line being shown; none between lines. A display reads both (a line being typed shows whole):
+    // their changes raise the scene changes.
     std::shared_ptr<const engine::SpeechEvent> speech;
     bool speechDone = false;
     // Taps are taken.

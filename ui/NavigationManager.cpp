@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "ui/LoadingLayer.h"
 #include "ui/UILayer.h"
@@ -120,6 +121,7 @@ void NavigationManager::Push(SceneObject* layer, bool isModal, bool activate) {
 
 void NavigationManager::PushEntry(const HistoryObject& entry, bool activate) {
     history.push_back(entry);
+    engine::SceneChanges::Raise();
     if (activate && entry.layerObject) {
         entry.layerObject->SetActive(true);
         EnterIfOnTop(entry.layerObject.get());
@@ -145,6 +147,7 @@ void NavigationManager::Pop(bool force, bool activateNextLayer) {
     if (history.size() == 1 && !force) return;
     HistoryObject popped = history.back();
     history.pop_back();
+    engine::SceneChanges::Raise();
     OnLeave(popped.layerObject.get());
     popped.Hide();
     if (!history.empty()) {
@@ -170,6 +173,7 @@ void NavigationManager::ReplaceOnTop(SceneObject* newLayer, bool activate) {
         OnLeave(top.layerObject.get());
         top.Hide();
         history.pop_back();
+        engine::SceneChanges::Raise();
     }
     PushEntry(HistoryObject{pushed, false}, activate);
 }

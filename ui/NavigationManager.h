@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::SceneObject> startLayer;
     engine::Ref<engine::SceneObject> loadingLayerTemplate;
     engine::Ref<LoadingLayer> loading;
+    // A display shows the layers of the history: a change to it raises the scene changes.
     std::vector<HistoryObject> history;
     // The manager of the loaded scene; null when there is none.
     static engine::Ref<NavigationManager> instance;

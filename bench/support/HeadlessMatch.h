@@ -1,16 +1,13 @@
 #pragma once
 // A match scene played headless as `bocce --script` plays it, for the benchmarks: every one on a fresh
 // profile (a new data folder of its own) with the same seed, so that each plays the same match.
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/Boot.h"
 #include "app/MatchCommands.h"
-#include "engine/core/Application.h"
+#include "bench/support/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,14 +29,7 @@ public:
     // Boots the game once per process, then loads the match scene with the arcade menu's settings for
     // `difficulty` on the fresh profile, and feeds the console the human's throws.
     explicit HeadlessMatch(int difficulty) {
-        namespace fs = std::filesystem;
-        static int made = 0;
-        data_ = fs::temp_directory_path() /
-                ("bocce-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-        fs::remove_all(data_);
-        fs::create_directories(data_);
         engine::Log::SetEchoToStderr(false);
-        engine::Application::SetDataPath(data_);
         static const bool booted = app::Boot();
         started_ = booted;
         if (!started_) return;
@@ -58,8 +48,6 @@ public:
         if (counting_) engine::Engine::PhysicsStep().Remove(counting_);
         console_.reset();
         engine::Engine::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
     }
     HeadlessMatch(const HeadlessMatch&) = delete;
     HeadlessMatch& operator=(const HeadlessMatch&) = delete;
@@ -86,7 +74,7 @@ private:
         return script;
     }
 
-    std::filesystem::path data_;
+    DataFolder data_{""};
     bool started_ = false;
     engine::Ref<MatchController> match_;
     std::unique_ptr<std::istringstream> script_;

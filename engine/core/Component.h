@@ -60,6 +60,10 @@ public:
     // A copy for SceneObject::Instantiate; components that can be cloned derive from Cloneable.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
+    // Whether a viewer of the scene reads the component (a label's text): what hides it, such as a scale
+    // of nothing above it, is then a scene change (see SceneChanges).
+    virtual bool ReadByViewers() const { return false; }
+
 protected:
     Component() = default;
 

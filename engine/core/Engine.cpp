@@ -10,6 +10,7 @@
 #include "engine/core/EngineWorld.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -116,6 +117,7 @@ EngineWorld& EngineWorld::Get() {
 
 void EngineWorld::AddRoot(std::unique_ptr<SceneObject> object) {
     roots.push_back(std::move(object));
+    SceneChanges::Raise();
 }
 
 std::unique_ptr<SceneObject> EngineWorld::Detach(SceneObject* object) {
@@ -126,6 +128,7 @@ std::unique_ptr<SceneObject> EngineWorld::Detach(SceneObject* object) {
             list.erase(it);
             object->parent_ = nullptr;
             object->RefreshActiveInHierarchy();
+            SceneChanges::Raise();
             return owned;
         }
     }
@@ -231,6 +234,7 @@ void EngineWorld::DestroyObjectNow(SceneObject* object) {
     std::vector<SceneObject*> subtree;
     object->CollectSubtree(subtree, true);
     for (auto* o : subtree) o->destroying_ = true;
+    SceneChanges::Raise();
     std::vector<Ref<Component>> comps;
     for (auto* o : subtree)
         for (auto& c : o->components_) comps.emplace_back(c.get());
@@ -253,6 +257,7 @@ void EngineWorld::DestroyComponentNow(Component* c) {
     DeactivateComponent(c);
     if (!ref || c->destroyed_) return;
     c->destroyed_ = true;
+    SceneChanges::Raise();
     if (c->awoken_) Call(c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!ref) return;
     SceneObject* owner = c->owner_;
@@ -513,6 +518,7 @@ void Engine::Reset() {
     }
     w.startPending.clear();
     w.activeScene.clear();
+    SceneChanges::Raise();
     w.hasPendingScene = false;
     w.fixedStepCount = 0;
     Time::Reset();
@@ -564,6 +570,7 @@ void SceneManager::PerformLoad(const std::string& name) {
     auto& w = EngineWorld::Get();
     w.DestroyAll(false);
     w.activeScene = name;
+    SceneChanges::Raise();
     gTime.sinceLevelLoad = 0;
     auto it = Scenes().find(name);
     if (it != Scenes().end() && it->second) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
+        SceneChanges::Raise();
     } else {
         EngineWorld::Get().AddRoot(std::move(owned));
     }
@@ -117,6 +119,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    SceneChanges::Raise();
     RefreshActiveInHierarchy();
     bool after = activeInHierarchy();
     if (before != after) PropagateActivation(after);
@@ -208,6 +211,7 @@ void SceneObject::SetSiblingIndex(int index) {
     list.erase(list.begin() + current);
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, std::move(owned));
+    if (index != current) SceneChanges::Raise();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
@@ -227,6 +231,14 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return const_cast<SceneObject*>(current == this ? nullptr : current);
 }
 
+bool SceneObject::HoldsReadComponents() const {
+    for (const auto& c : components_)
+        if (c->ReadByViewers()) return true;
+    for (const auto& child : children_)
+        if (child->HoldsReadComponents()) return true;
+    return false;
+}
+
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (const SceneObject* o = this; o; o = o->parent_)
         if (o == ancestor) return true;
@@ -244,6 +256,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     raw->order_ = ++EngineWorld::Get().lastOrder;
     components_.push_back(std::move(component));
+    SceneChanges::Raise();
     EngineWorld::Get().OnAttached(raw);
     return raw;
 }
@@ -310,6 +323,10 @@ Vector3 Transform::lossyScale() const {
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+void Transform::NothingScaleTurned() const {
+    if (owner_ && owner_->HoldsReadComponents()) SceneChanges::Raise();
+}
+
 uint64_t Transform::ChangeStamp() const {
     uint64_t stamp = changed_;
     for (const Transform* t = parent(); t; t = t->parent()) stamp = std::max(stamp, t->changed_);
@@ -344,6 +361,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::Raise();
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return;
     if (enabled)
         EngineWorld::Get().ActivateComponent(this);

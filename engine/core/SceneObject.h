@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -41,7 +42,11 @@ public:
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        if (name == name_) return;
+        name_ = std::move(name);
+        SceneChanges::Raise();
+    }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -73,6 +78,8 @@ public:
     // A descendant by name or relative path "a/b", inactive ones included.
     SceneObject* FindChild(std::string_view nameOrPath) const;
     bool IsChildOf(const SceneObject* ancestor) const;
+    // A component of the object or of one below it is read by viewers (Component::ReadByViewers).
+    bool HoldsReadComponents() const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

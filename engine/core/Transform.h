@@ -27,6 +27,8 @@ public:
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        // Only a scale of nothing hides what is under it.
+        if ((s.x == 0) != (localScale_.x == 0) || (s.y == 0) != (localScale_.y == 0)) NothingScaleTurned();
         localScale_ = s;
         Touch();
     }
@@ -61,6 +63,8 @@ public:
 private:
     friend class SceneObject;
     void Touch() { changed_ = ++lastChange_; }
+    // The scale turned to or from nothing across or up: a scene change where viewers read what is under it.
+    void NothingScaleTurned() const;
 
     static inline uint64_t lastChange_ = 0;
     uint64_t changed_ = ++lastChange_;

@@ -11,9 +11,11 @@ namespace {
 struct DisplayState {
     std::unique_ptr<Display> display;
     Display::Source source;
+    Display::Stamp stamp;
     DisplaySnapshot current;
-    bool taken = false;  // `current` came from the source
-    bool drawn = false;  // the installed display has drawn `current`
+    std::optional<uint64_t> takenAt;  // the stamp `current` was taken at
+    bool taken = false;               // `current` came from the source
+    bool drawn = false;               // the installed display has drawn `current`
 };
 
 DisplayState& Shown() {
@@ -52,8 +54,11 @@ Display* Display::Installed() {
     return Shown().display.get();
 }
 
-void Display::SetSource(Source source) {
-    Shown().source = std::move(source);
+void Display::SetSource(Source source, Stamp stamp) {
+    auto& s = Shown();
+    s.source = std::move(source);
+    s.stamp = std::move(stamp);
+    s.takenAt.reset();
 }
 
 const DisplaySnapshot& Display::Current() {
@@ -64,12 +69,18 @@ const DisplaySnapshot& Display::Current() {
 void Display::Present() {
     auto& s = Shown();
     if (!s.source) return;
-    DisplaySnapshot snapshot;
-    if (!GuardedCall("taking the snapshot", [&] { snapshot = s.source(); })) return;
-    if (!s.taken || snapshot != s.current) {
-        s.current = std::move(snapshot);
-        s.taken = true;
-        s.drawn = false;
+    std::optional<uint64_t> stamp;
+    // A stamp that fails is none: the snapshot is taken.
+    if (s.stamp) GuardedCall("reading the snapshot's stamp", [&] { stamp = s.stamp(); });
+    if (!s.taken || !stamp || stamp != s.takenAt) {
+        DisplaySnapshot snapshot;
+        if (!GuardedCall("taking the snapshot", [&] { snapshot = s.source(); })) return;
+        s.takenAt = stamp;
+        if (!s.taken || snapshot != s.current) {
+            s.current = std::move(snapshot);
+            s.taken = true;
+            s.drawn = false;
+        }
     }
     if (s.drawn || !s.display) return;
     s.drawn = true;  // a display that fails is not asked again for the same picture
@@ -88,7 +99,9 @@ void Display::Reset() {
     auto& s = Shown();
     s.display.reset();
     s.source = nullptr;
+    s.stamp = nullptr;
     s.current = DisplaySnapshot{};
+    s.takenAt.reset();
     s.taken = false;
     s.drawn = false;
 }

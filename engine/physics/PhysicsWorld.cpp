@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineWorld.h"
@@ -27,16 +31,63 @@ const PhysicsOwner* OwnerOf(const btCollisionObject* object) {
     return object ? static_cast<const PhysicsOwner*>(object->getUserPointer()) : nullptr;
 }
 
+// What the step needs of a world object is kept where Bullet's own passes have just been, not only with its
+// owner: the pairs are filtered on the broadphase proxy's group and mask, the contacts read the object's user
+// indices.
+//
 // Which pairs Bullet looks at: a trigger with anything moved by a body, and solid pairs with at least one
-// dynamic body. Parts of the same object never meet.
+// dynamic body. Parts of the same object never meet. Each object is of one kind and its mask holds the kinds
+// it meets, so that Bullet's own test of group against mask decides (in the broadphase and in continuous
+// collision alike) without a call; only while the world holds objects that could meet another part of
+// their own does the pair filter look at the objects too.
+constexpr int kStaticGroup = 1 << 8;  // a solid collider of its own
+constexpr int kDynamicGroup = 1 << 9;
+constexpr int kKinematicGroup = 1 << 10;
+constexpr int kTriggerGroup = 1 << 11;      // on an object without a body
+constexpr int kBodyTriggerGroup = 1 << 12;  // on an object with a body
+// Every mask holds it: casts pass the test as with Bullet's defaults.
+constexpr int kQueryGroup = 1 << 7;
+// Some bits of the scene object's address: objects whose tags differ are different objects.
+constexpr int kTagShift = 13;
+constexpr uintptr_t kTagBits = 0x3ffff;
+// User index: the owner's id; user index 2: these.
+constexpr int kTrackedIndex = 1;
+constexpr int kTriggerIndex = 2;
+
+int KindOf(const PhysicsOwner& owner) {
+    if (owner.trigger) return owner.hasBody ? kBodyTriggerGroup : kTriggerGroup;
+    if (owner.dynamic) return kDynamicGroup;
+    return owner.hasBody ? kKinematicGroup : kStaticGroup;
+}
+
+int MaskOf(int kind) {
+    switch (kind) {
+        case kStaticGroup:
+            return kQueryGroup | kDynamicGroup | kBodyTriggerGroup;
+        case kDynamicGroup:
+            return kQueryGroup | kStaticGroup | kDynamicGroup | kKinematicGroup | kTriggerGroup |
+                   kBodyTriggerGroup;
+        case kKinematicGroup:
+            return kQueryGroup | kDynamicGroup | kTriggerGroup | kBodyTriggerGroup;
+        case kTriggerGroup:
+            return kQueryGroup | kDynamicGroup | kKinematicGroup;
+        default:
+            return kQueryGroup | kStaticGroup | kDynamicGroup | kKinematicGroup;
+    }
+}
+
+int TagOf(const PhysicsOwner& owner) {
+    return static_cast<int>((reinterpret_cast<uintptr_t>(owner.object) >> 4) & kTagBits) << kTagShift;
+}
+
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        auto* a = OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        auto* b = OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-        if (!a || !b || a->object == b->object) return false;
-        if (a->trigger && b->trigger) return false;
-        if (a->trigger || b->trigger) return a->hasBody || b->hasBody;
-        return a->dynamic || b->dynamic;
+        const int a = proxy0->m_collisionFilterGroup, b = proxy1->m_collisionFilterGroup;
+        if (!(a & proxy1->m_collisionFilterMask) || !(b & proxy0->m_collisionFilterMask)) return false;
+        if ((a ^ b) >> kTagShift) return true;
+        auto* ownerA = OwnerOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+        auto* ownerB = OwnerOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        return ownerA && ownerB && ownerA->object != ownerB->object;
     }
 };
 
@@ -46,7 +97,10 @@ btScalar MaxRestitution(const btCollisionObject* a, const btCollisionObject* b) 
 
 template <class Base>
 struct QueryCallback : Base {
-    using Base::Base;
+    template <class... Args>
+    explicit QueryCallback(Args&&... args) : Base(std::forward<Args>(args)...) {
+        this->m_collisionFilterGroup = kQueryGroup;
+    }
     bool triggers = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!Base::needsCollision(proxy)) return false;
@@ -125,21 +179,11 @@ PhysicsWorld::PhysicsWorld()
     : sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
       gravity_(0, kDefaultGravityY, 0) {
-    // A sphere against a box in closed form: the same rounded box (the inner box grown by its margin) that
-    // the general convex test finds by iterating, at a tenth of the cost. Balls rest on boxes every step.
     boxSphere_->m_swapped = true;
-    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
-    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     gCalculateCombinedRestitutionCallback = &MaxRestitution;
-    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
-    world_->setGravity(ToBullet(gravity_));
+    Build();
     gWorldAlive = true;
     Engine::PhysicsStep().Add([](float dt) {
         if (gWorldAlive) Get().Step(dt);
@@ -148,6 +192,23 @@ PhysicsWorld::PhysicsWorld()
     Engine::AfterReset().Add([] {
         if (gWorldAlive) Get().Reset();
     });
+}
+
+void PhysicsWorld::Build() {
+    world_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    // A sphere against a box in closed form: the same rounded box (the inner box grown by its margin) that
+    // the general convex test finds by iterating, at a tenth of the cost. Balls rest on boxes every step.
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    selfMeeting_ = 0;
+    world_->setGravity(ToBullet(gravity_));
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -163,38 +224,61 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 }
 
 void PhysicsWorld::AddObject(btRigidBody& object) {
-    if (!object.isInWorld())
+    if (object.isInWorld()) return;
+    auto* owner = static_cast<PhysicsOwner*>(object.getUserPointer());
+    if (!owner) {
         world_->addRigidBody(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        return;
+    }
+    object.setUserIndex(owner->id);
+    // A trigger on an object with a body could meet that body, two bodies on one object each other. The
+    // filter is there before Bullet pairs the new object.
+    owner->meetsItself =
+        owner->trigger ? owner->hasBody
+                       : owner->body && owner->object && owner->object->GetComponents<Rigidbody>().size() > 1;
+    if (owner->meetsItself && selfMeeting_++ == 0)
+        world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    const int kind = KindOf(*owner);
+    world_->addRigidBody(&object, kind | TagOf(*owner), MaskOf(kind));
 }
 
 void PhysicsWorld::RemoveObject(btRigidBody& object) {
-    if (object.isInWorld()) world_->removeRigidBody(&object);
+    if (!object.isInWorld()) return;
+    world_->removeRigidBody(&object);
+    auto* owner = static_cast<PhysicsOwner*>(object.getUserPointer());
+    if (owner && owner->meetsItself && --selfMeeting_ == 0)
+        world_->getPairCache()->setOverlapFilterCallback(nullptr);
 }
 
 void PhysicsWorld::Track(Rigidbody* body, PhysicsOwner* owner) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
     live_[owner->id] = owner;
+    body->impl_->body->setUserIndex2(kTrackedIndex);
 }
 
 void PhysicsWorld::Track(Collider* collider, PhysicsOwner* owner) {
     if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
         colliders_.push_back(collider);
     live_[owner->id] = owner;
+    collider->impl_->object->setUserIndex2(kTrackedIndex | (owner->trigger ? kTriggerIndex : 0));
 }
 
 void PhysicsWorld::Forget(Rigidbody* body, int ownerId) {
     std::erase(bodies_, body);
+    body->impl_->body->setUserIndex2(0);
     ForgetId(ownerId);
 }
 
 void PhysicsWorld::Forget(Collider* collider, int ownerId) {
     std::erase(colliders_, collider);
+    if (collider->impl_->object) collider->impl_->object->setUserIndex2(0);
     ForgetId(ownerId);
 }
 
 void PhysicsWorld::ForgetId(int id) {
     live_.erase(id);
-    std::erase_if(touching_, [id](const Touch& touch) { return touch.idA == id || touch.idB == id; });
+    // The contacts of the touches dropped stay where they are: the other touches' places in the list hold.
+    std::erase_if(touching_.touches, [id](const Touch& touch) { return touch.idA == id || touch.idB == id; });
 }
 
 PhysicsOwner* PhysicsWorld::Live(int id) const {
@@ -203,21 +287,32 @@ PhysicsOwner* PhysicsWorld::Live(int id) const {
 }
 
 void PhysicsWorld::Reset() {
-    SetGravity({0, kDefaultGravityY, 0});
-    touching_.clear();
+    gravity_ = {0, kDefaultGravityY, 0};
+    touching_.touches.clear();
+    touching_.contacts.clear();
+    // Bullet's broadphase tree and solver keep the shape of what they held: an empty world starts afresh, so
+    // that what runs after a reset moves as it would in a new process.
+    if (world_->getNumCollisionObjects() == 0)
+        Build();
+    else
+        world_->setGravity(ToBullet(gravity_));
 }
 
 // ---- stepping -----------------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
-    // What was destroyed or deactivated since the last step leaves before this one.
+    // What was destroyed since the last step leaves before this one (what was deactivated left at once).
+    // Nothing is on its way out while the engine's destroy queue is empty: bodies and colliders in the lists
+    // are alive, as they leave the lists before their memory goes.
     // Over copies of the lists, which these calls may change; the copies keep their storage between steps.
-    bodiesCopy_.assign(bodies_.begin(), bodies_.end());
-    for (auto* body : bodiesCopy_)
-        if (IsLeaving(*body)) body->LeaveWorld();
-    collidersCopy_.assign(colliders_.begin(), colliders_.end());
-    for (auto* collider : collidersCopy_)
-        if (IsLeaving(*collider)) collider->LeaveWorld();
+    if (!EngineWorld::Get().destroyQueue.empty()) {
+        bodiesCopy_.assign(bodies_.begin(), bodies_.end());
+        for (auto* body : bodiesCopy_)
+            if (IsLeaving(*body)) body->LeaveWorld();
+        collidersCopy_.assign(colliders_.begin(), colliders_.end());
+        for (auto* collider : collidersCopy_)
+            if (IsLeaving(*collider)) collider->LeaveWorld();
+    }
 
     bodiesCopy_.assign(bodies_.begin(), bodies_.end());
     for (auto* body : bodiesCopy_) PreStep(*body, dt);
@@ -228,19 +323,19 @@ void PhysicsWorld::Step(float dt) {
     for (auto* body : bodies_) PostStep(*body);
 
     CollectTouches();
-    std::vector<Event> events;
-    for (const Touch& touch : now_) {
-        bool was = Touches(touching_, touch);
-        if (touch.trigger)
-            events.push_back({was ? EventKind::TriggerStay : EventKind::TriggerEnter, touch});
-        else if (!was)
-            events.push_back({EventKind::CollisionEnter, touch});
-    }
-    for (const Touch& touch : touching_)
-        if (!Touches(now_, touch))
-            events.push_back({touch.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, touch});
+    FindEvents();
     std::swap(touching_, now_);
-    for (const auto& event : events) Dispatch(event);
+    // Callbacks may change the touches (a body leaves the world) and even step again: the events are the
+    // step's own, and their storage goes back for the next step.
+    std::vector<Event> events;
+    std::vector<ContactPoint> contacts;
+    events.swap(events_);
+    contacts.swap(eventContacts_);
+    for (const auto& event : events) Dispatch(event, contacts);
+    events.clear();
+    contacts.clear();
+    events_.swap(events);
+    eventContacts_.swap(contacts);
 }
 
 void PhysicsWorld::PreStep(Rigidbody& rb, float dt) {
@@ -341,82 +436,143 @@ void PhysicsWorld::SyncTransforms() {
 // ---- contacts -----------------------------------------------------------------------------------------
 
 namespace {
-template <class T>
-bool KeyBefore(const T& a, const T& b) {
+template <class A, class B>
+bool KeyBefore(const A& a, const B& b) {
     return a.idA != b.idA ? a.idA < b.idA : a.idB < b.idB;
+}
+template <class A, class B>
+bool SameKey(const A& a, const B& b) {
+    return a.idA == b.idA && a.idB == b.idB;
 }
 }  // namespace
 
-bool PhysicsWorld::Touches(const std::vector<Touch>& touches, const Touch& touch) {
-    auto at = std::lower_bound(touches.begin(), touches.end(), touch, KeyBefore<Touch>);
-    return at != touches.end() && at->idA == touch.idA && at->idB == touch.idB;
-}
-
 void PhysicsWorld::CollectTouches() {
-    // The touches of the last step but one lend their storage: most steps allocate nothing.
-    size_t used = 0;
-    int count = dispatcher_->getNumManifolds();
+    // One pass over Bullet's manifolds, each read once: the touches as they come, with their contacts, and
+    // a key a touch. Then in the order of the pairs' ids, one touch a pair: the parts of its first manifold
+    // and every contact in manifold order.
+    keys_.clear();
+    staged_.touches.clear();
+    staged_.contacts.clear();
+    const int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        auto* o0 = OwnerOf(m->getBody0());
-        auto* o1 = OwnerOf(m->getBody1());
-        if (!o0 || !o1 || !Live(o0->id) || !Live(o1->id)) continue;
-        bool trigger = o0->trigger || o1->trigger;
-        float threshold = trigger ? 0.0f : kTouchDistance;
-        bool swap = o0->id > o1->id;
-        if (used == now_.size()) now_.emplace_back();
-        Touch& touch = now_[used];
-        touch.idA = swap ? o1->id : o0->id;
-        touch.idB = swap ? o0->id : o1->id;
-        touch.partA = touch.partB = -1;
-        touch.trigger = trigger;
-        touch.contacts.clear();
-        for (int p = 0; p < m->getNumContacts(); ++p) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        // Most manifolds of a step hold no point: pairs whose boxes overlap and no more.
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject* b0 = m->getBody0();
+        const btCollisionObject* b1 = m->getBody1();
+        const int flags0 = b0->getUserIndex2(), flags1 = b1->getUserIndex2();
+        if (!(flags0 & flags1 & kTrackedIndex)) continue;
+        const bool trigger = (flags0 | flags1) & kTriggerIndex;
+        const float threshold = trigger ? 0.0f : kTouchDistance;
+        const int id0 = b0->getUserIndex(), id1 = b1->getUserIndex();
+        const bool swap = id0 > id1;
+        Touch* touch = nullptr;
+        for (int p = 0; p < points; ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() >= threshold) continue;
-            if (touch.contacts.empty()) {
-                touch.partA = swap ? pt.m_index1 : pt.m_index0;
-                touch.partB = swap ? pt.m_index0 : pt.m_index1;
+            if (!touch) {
+                touch = &staged_.touches.emplace_back();
+                touch->idA = swap ? id1 : id0;
+                touch->idB = swap ? id0 : id1;
+                touch->partA = swap ? pt.m_index1 : pt.m_index0;
+                touch->partB = swap ? pt.m_index0 : pt.m_index1;
+                touch->trigger = trigger;
+                touch->first = static_cast<uint32_t>(staged_.contacts.size());
+                keys_.push_back({touch->idA, touch->idB, i, static_cast<int>(staged_.touches.size() - 1)});
             }
+            // Trigger callbacks are told no contacts.
+            if (trigger) break;
             // Bullet's normal points from body 1 towards body 0.
             Vector3 normal = FromBullet(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
             Vector3 point =
                 (FromBullet(pt.getPositionWorldOnA()) + FromBullet(pt.getPositionWorldOnB())) * 0.5f;
-            touch.contacts.push_back({point, normal});
+            staged_.contacts.push_back({point, normal});
+            ++touch->count;
         }
-        if (!touch.contacts.empty()) ++used;
     }
-    // In the order of the ids, a pair met in several manifolds keeping the first one's parts and every
-    // contact in manifold order: an insertion sort, stable and without allocation (a handful of touches).
-    for (size_t i = 1; i < used; ++i)
-        for (size_t j = i; j > 0 && KeyBefore(now_[j], now_[j - 1]); --j) std::swap(now_[j], now_[j - 1]);
-    size_t unique = 0;
-    for (size_t i = 0; i < used; ++i) {
-        if (unique > 0 && now_[unique - 1].idA == now_[i].idA && now_[unique - 1].idB == now_[i].idB) {
-            auto& into = now_[unique - 1].contacts;
-            into.insert(into.end(), now_[i].contacts.begin(), now_[i].contacts.end());
-            continue;
+    std::sort(keys_.begin(), keys_.end(), [](const ManifoldKey& a, const ManifoldKey& b) {
+        return KeyBefore(a, b) || (SameKey(a, b) && a.manifold < b.manifold);
+    });
+
+    now_.touches.clear();
+    now_.contacts.clear();
+    for (const ManifoldKey& key : keys_) {
+        const Touch& from = staged_.touches[key.staged];
+        if (now_.touches.empty() || !SameKey(now_.touches.back(), from)) {
+            now_.touches.push_back(from);
+            now_.touches.back().first = static_cast<uint32_t>(now_.contacts.size());
+            now_.touches.back().count = 0;
         }
-        if (unique != i) std::swap(now_[unique], now_[i]);
-        ++unique;
+        now_.contacts.insert(now_.contacts.end(), staged_.contacts.begin() + from.first,
+                             staged_.contacts.begin() + from.first + from.count);
+        now_.touches.back().count += from.count;
     }
-    now_.resize(unique);
 }
 
-void PhysicsWorld::Dispatch(const Event& event) {
+void PhysicsWorld::FindEvents() {
+    // Both lists are in the order of the ids: one walk over each finds what began, stays and ended.
+    events_.clear();
+    eventContacts_.clear();
+    const auto& before = touching_.touches;
+    const auto& after = now_.touches;
+    size_t at = 0;
+    for (const Touch& touch : after) {
+        while (at < before.size() && KeyBefore(before[at], touch)) ++at;
+        const bool was = at < before.size() && SameKey(before[at], touch);
+        if (touch.trigger)
+            AddEvent(was ? EventKind::TriggerStay : EventKind::TriggerEnter, touch, now_);
+        else if (!was)
+            AddEvent(EventKind::CollisionEnter, touch, now_);
+    }
+    at = 0;
+    for (const Touch& touch : before) {
+        while (at < after.size() && KeyBefore(after[at], touch)) ++at;
+        if (!(at < after.size() && SameKey(after[at], touch)))
+            AddEvent(touch.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, touch, touching_);
+    }
+}
+
+void PhysicsWorld::AddEvent(EventKind kind, const Touch& touch, const TouchList& from) {
+    Event event{kind, touch};
+    event.touch.first = static_cast<uint32_t>(eventContacts_.size());
+    eventContacts_.insert(eventContacts_.end(), from.contacts.begin() + touch.first,
+                          from.contacts.begin() + touch.first + touch.count);
+    events_.push_back(event);
+}
+
+void PhysicsWorld::Dispatch(const Event& event, const std::vector<ContactPoint>& contacts) {
     const Touch& t = event.touch;
-    Deliver(event.kind, t.idA, t.idB, t.partB, t, false);
-    Deliver(event.kind, t.idB, t.idA, t.partA, t, true);
+    const ContactPoint* first = contacts.data() + t.first;
+    Deliver(event.kind, t.idA, t.idB, t.partB, first, t.count, false);
+    Deliver(event.kind, t.idB, t.idA, t.partA, first, t.count, true);
 }
 
-void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int otherPart, const Touch& touch,
-                           bool flip) {
+template <class T>
+constexpr bool PhysicsWorld::OverridesNoCallback() {
+    return std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
+           std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> &&
+           std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> &&
+           std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> &&
+           std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
+}
+
+bool PhysicsWorld::HearsNothing(const Component& c) {
+    static_assert(OverridesNoCallback<Rigidbody>() && OverridesNoCallback<SphereCollider>() &&
+                  OverridesNoCallback<BoxCollider>());
+    const std::type_info& type = typeid(c);
+    return type == typeid(Rigidbody) || type == typeid(SphereCollider) || type == typeid(BoxCollider);
+}
+
+void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int otherPart,
+                           const ContactPoint* contacts, uint32_t count, bool flip) {
     PhysicsOwner* receiver = Live(receiverId);
     PhysicsOwner* other = Live(otherId);
     if (!receiver || !other || !receiver->object) return;
     SceneObject* object = receiver->object;
     std::vector<Ref<Component>> targets;
-    for (auto& c : object->Components()) targets.emplace_back(c.get());
+    for (auto& c : object->Components())
+        if (!HearsNothing(*c)) targets.emplace_back(c.get());
     auto& engineWorld = EngineWorld::Get();
     for (auto& ref : targets) {
         // Anything that left the world or is on its way out hears nothing more.
@@ -449,8 +605,8 @@ void PhysicsWorld::Deliver(EventKind kind, int receiverId, int otherId, int othe
                 Vector3 vMine = mine ? mine->velocity() : Vector3::zero();
                 Vector3 vOther = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
                 collision.relativeVelocity = vMine - vOther;
-                for (const auto& cp : touch.contacts)
-                    collision.contacts.push_back({cp.point, flip ? -cp.normal : cp.normal});
+                for (const ContactPoint* cp = contacts; cp != contacts + count; ++cp)
+                    collision.contacts.push_back({cp->point, flip ? -cp->normal : cp->normal});
                 if (kind == EventKind::CollisionEnter)
                     engineWorld.Call(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(collision); });
                 else

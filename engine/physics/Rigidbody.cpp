@@ -28,6 +28,10 @@ Rigidbody::Impl::Impl() {
     body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
+Rigidbody::Impl::~Impl() {
+    body.reset();
+}
+
 Rigidbody::Rigidbody() : impl_(std::make_unique<Impl>()) {
     impl_->owner.body = this;
 }

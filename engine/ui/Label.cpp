@@ -1,9 +1,14 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/SceneChanges.h"
+
 namespace engine {
 
 void Label::SetText(std::string text) {
-    Change(text_, std::move(text));
+    if (text == text_) return;
+    text_ = std::move(text);
+    MarkAsChanged();
+    SceneChanges::Raise();
 }
 
 void Label::SetEffectStyle(Effect effect) {

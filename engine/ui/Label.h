@@ -16,6 +16,7 @@ public:
     Label() = default;
     Label(const Label&) = default;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Label>(*this); }
+    bool ReadByViewers() const override { return true; }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Widget.h"
@@ -18,7 +19,11 @@ Panel::Panel(const Panel& other)
       alpha_(other.alpha_) {}
 
 void Panel::SetAlpha(float alpha) {
-    alpha_ = Mathf::Clamp01(alpha);
+    alpha = Mathf::Clamp01(alpha);
+    // Only a panel with no alpha hides its widgets.
+    if ((alpha <= 0) != (alpha_ <= 0) && gameObject() && gameObject()->HoldsReadComponents())
+        SceneChanges::Raise();
+    alpha_ = alpha;
 }
 
 float Panel::finalAlpha() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Panel.h"
 
@@ -17,6 +18,8 @@ Widget::Widget(const Widget& other)
       drawRegion_(other.drawRegion_) {}
 
 void Widget::SetColor(Color color) {
+    // A text with no alpha is not read; any other alpha is.
+    if ((color.a <= 0) != (color_.a <= 0) && ReadByViewers()) SceneChanges::Raise();
     Change(color_, color);
 }
 

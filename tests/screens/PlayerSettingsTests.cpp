@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Widget.h"
 #include "foundation/GameConstants.h"
 #include "profile/LeagueController.h"
 #include "screens/LeagueListItem.h"
@@ -62,6 +63,29 @@ TEST_F(PlayerSettingsTest, TheStripHoldsEveryCountryInFlagOrderAndOpensOnTheProf
     EXPECT_EQ(QZPlayerSettings::instance().Model().flag, 10);
     EXPECT_EQ(StoredName(), "lucia");
     EXPECT_EQ(Top(), "MainMenu");
+}
+
+// Only the middle flag's widgets are seen: after a move, and after something else shows a side flag.
+TEST_F(PlayerSettingsTest, OnlyTheMiddleFlagOfTheStripIsSeen) {
+    player.flag = 3;
+    OpenSettings();
+    const std::vector<engine::SceneObject*> entries = Find("PlayerSettings/Flags/Table")->Children();
+    auto seen = [&] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < entries.size(); ++i)
+            for (engine::Widget* widget : entries[i]->GetComponentsInChildren<engine::Widget>(true))
+                if (widget->alpha() > 0) shown.push_back(i);
+        return shown;
+    };
+    // The entry's frame, its flag and its name.
+    EXPECT_EQ(seen(), (std::vector<size_t>{3, 3, 3}));
+    Tap("PlayerSettings/NextFlag");
+    ASSERT_TRUE(StepUntil([&] { return Settings().center->centeredObject() == entries[4]; }, 2));
+    Step();
+    EXPECT_EQ(seen(), (std::vector<size_t>{4, 4, 4}));
+    entries[7]->GetComponentInChildren<engine::Label>()->SetAlpha(1);
+    Step();
+    EXPECT_EQ(seen(), (std::vector<size_t>{4, 4, 4}));
 }
 
 TEST_F(PlayerSettingsTest, AProfileNamedYouOpensWithThePlaceholder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -43,6 +44,61 @@ TEST_F(DisplayTest, DrawsAfterFramesInWhichTheSnapshotChanged) {
     Display::Install(std::make_unique<CountingDisplay>(second));
     Engine::Run(2, 0.02f);
     EXPECT_EQ(second, std::vector<std::string>{"B"});
+}
+
+// With a stamp, the source is asked only after frames that end on a new stamp, or on none.
+TEST_F(DisplayTest, ASourceWithAStampIsAskedOnlyWhenTheStampMoved) {
+    std::vector<std::string> drawn;
+    int taken = 0;
+    std::string scene = "A";
+    std::optional<uint64_t> stamp = 1;
+    Display::SetSource(
+        [&] {
+            ++taken;
+            DisplaySnapshot s;
+            s.scene = scene;
+            return s;
+        },
+        [&] { return stamp; });
+    Display::Install(std::make_unique<CountingDisplay>(drawn));
+    Engine::Run(3, 0.02f);
+    EXPECT_EQ(taken, 1);
+    // What the source would give now is not taken while the stamp holds.
+    scene = "B";
+    Engine::Run(2, 0.02f);
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(Display::Current().scene, "A");
+    stamp = 2;
+    Engine::Step(0.02f);
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(Display::Current().scene, "B");
+    // A picture that may change by itself is taken after every frame; a display draws only the changes.
+    stamp.reset();
+    Engine::Run(3, 0.02f);
+    EXPECT_EQ(taken, 5);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"A", "B"}));
+    // A new source is asked at once, whatever its stamp.
+    Display::SetSource(
+        [&] {
+            DisplaySnapshot s;
+            s.scene = "C";
+            return s;
+        },
+        [] { return std::optional<uint64_t>(2); });
+    Engine::Step(0.02f);
+    EXPECT_EQ(Display::Current().scene, "C");
+    // A stamp that fails is logged, and the picture is taken as without one.
+    taken = 0;
+    Display::SetSource(
+        [&] {
+            ++taken;
+            return DisplaySnapshot{};
+        },
+        []() -> std::optional<uint64_t> { throw std::runtime_error("no count"); });
+    Log::Capture log;
+    Engine::Run(2, 0.02f);
+    EXPECT_EQ(taken, 2);
+    EXPECT_TRUE(log.Contains("Display: reading the snapshot's stamp failed: no count"));
 }
 
 TEST_F(DisplayTest, AFailingSourceIsLoggedAndTheFramesGoOn) {

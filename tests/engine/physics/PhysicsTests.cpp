@@ -30,6 +30,7 @@ public:
     std::function<void(Collider&)> onTriggerEnter;
     SceneObject* lastCollisionWith = nullptr;
     Vector3 lastNormal;
+    std::vector<ContactPoint> lastContacts;
 
 protected:
     void Record(std::string e) {
@@ -45,6 +46,7 @@ protected:
         Record("hit:" + c.gameObject->name());
         lastCollisionWith = c.gameObject;
         if (!c.contacts.empty()) lastNormal = c.contacts[0].normal;
+        lastContacts = c.contacts;
     }
     void OnCollisionExit(const Collision& c) override { Record("left:" + c.gameObject->name()); }
 };
@@ -570,6 +572,103 @@ TEST_F(PhysicsTest, TouchesOfOneStepComeInTheOrderOfTheBodies) {
         if (e.rfind("exit:", 0) == 0) exits.push_back(e);
     EXPECT_EQ(exits, (std::vector<std::string>{"exit:b1", "exit:Volume", "exit:b2", "exit:Volume", "exit:b3",
                                                "exit:Volume"}));
+}
+
+// Which objects meet: a trigger meets what a body moves, two solids meet when one of them is dynamic. (A
+// trigger on an object with a body is paired with static colliders too, but two objects that never move
+// are never tested against each other.) Each pair overlaps from the start.
+TEST_F(PhysicsTest, WhichObjectsMeet) {
+    enum Kind { Static, Dynamic, Kinematic, Trigger, BodyTrigger };
+    const char* names[] = {"static", "dynamic", "kinematic", "trigger", "trigger on a body"};
+    auto make = [](Kind kind, const std::string& name, float x) {
+        SceneObject* o = nullptr;
+        if (kind == Dynamic || kind == Kinematic) {
+            auto* body = Ball(name, {x, 0, 0});
+            body->SetIsKinematic(kind == Kinematic);
+            o = body->gameObject();
+        } else {
+            o = Box(name, {x, 0, 0}, {1, 1, 1}, kind != Static);
+            if (kind == BodyTrigger) o->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        }
+        return o->AddComponent<Listener>();
+    };
+    struct Case {
+        Kind a, b;
+        bool meet;
+    };
+    const Case cases[] = {
+        {Static, Static, false},       {Static, Dynamic, true},       {Static, Kinematic, false},
+        {Static, Trigger, false},      {Static, BodyTrigger, false},  {Dynamic, Dynamic, true},
+        {Dynamic, Kinematic, true},    {Dynamic, Trigger, true},      {Dynamic, BodyTrigger, true},
+        {Kinematic, Kinematic, false}, {Kinematic, Trigger, true},    {Kinematic, BodyTrigger, true},
+        {Trigger, Trigger, false},     {Trigger, BodyTrigger, false}, {BodyTrigger, BodyTrigger, false},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        Physics::SetGravity(Vector3::zero());
+        auto* a = make(c.a, "a", 0);
+        auto* b = make(c.b, "b", 0.3f);
+        Steps(2);
+        EXPECT_EQ(!a->events.empty() || !b->events.empty(), c.meet) << names[c.a] << " with " << names[c.b];
+    }
+}
+
+// A trigger on a body's own object never reports that body, and still reports others.
+TEST_F(PhysicsTest, ATriggerDoesNotMeetTheBodyOfItsOwnObject) {
+    Physics::SetGravity(Vector3::zero());
+    auto* ball = Ball("ball", {0, 0, 0});
+    auto* around = ball->gameObject()->AddComponent<SphereCollider>(2.0f);
+    around->SetIsTrigger(true);
+    auto* heard = ball->gameObject()->AddComponent<Listener>();
+    auto* other = Ball("other", {0, 0, -6});
+    Steps(2);
+    EXPECT_TRUE(heard->events.empty());
+    other->SetVelocity({0, 0, 5});
+    Steps(60);
+    ASSERT_GE(heard->events.size(), 2u);
+    EXPECT_EQ(heard->events[0], "enter:other");
+    EXPECT_EQ(heard->events[1], "hit:other");
+    for (const auto& e : heard->events) EXPECT_EQ(e.find("ball"), std::string::npos) << e;
+}
+
+// A body of two colliders resting on the floor on both touches it once, with the contacts of both.
+TEST_F(PhysicsTest, ABodyOfTwoCollidersTouchesTheFloorOnceWithEveryContact) {
+    Floor();
+    auto* pair = SceneObject::Create("pair");
+    pair->transform().SetPosition({0, 1, 0});
+    pair->AddComponent<SphereCollider>(0.5f)->SetCenter({-1, 0, 0});
+    pair->AddComponent<SphereCollider>(0.5f)->SetCenter({1, 0, 0});
+    pair->AddComponent<Rigidbody>();
+    auto* heard = pair->AddComponent<Listener>();
+    Steps(60);
+    EXPECT_EQ(heard->events, (std::vector<std::string>{"hit:Floor"}));
+    ASSERT_EQ(heard->lastContacts.size(), 2u);
+    EXPECT_NEAR(heard->lastContacts[0].point.x + heard->lastContacts[1].point.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fabs(heard->lastContacts[0].point.x), 1.0f, 1e-3f);
+    for (const auto& contact : heard->lastContacts) EXPECT_NEAR(contact.normal.y, 1.0f, 1e-3f);
+}
+
+// What runs after a reset moves exactly as it does in a new process, whatever ran before it.
+TEST_F(PhysicsTest, AfterAResetBodiesMoveAsInANewWorld) {
+    auto play = [](int balls, int steps) {
+        Floor();
+        std::vector<Rigidbody*> bodies;
+        for (int i = 0; i < balls; ++i) {
+            bodies.push_back(Ball(
+                "b" + std::to_string(i),
+                {0.9f * static_cast<float>(i % 10) - 4.5f, 0.4f, -0.9f * static_cast<float>(i / 10)}, 0.4f));
+            bodies.back()->SetVelocity(
+                {static_cast<float>(i % 5) - 2.0f, 0, -6.0f - static_cast<float>(i % 3)});
+        }
+        Steps(steps);
+        std::vector<Vector3> at;
+        for (auto* body : bodies) at.push_back(body->position());
+        Engine::Reset();
+        return at;
+    };
+    const std::vector<Vector3> fresh = play(80, 150);
+    play(300, 20);  // leaves its shape in the broadphase's tree
+    EXPECT_TRUE(play(80, 150) == fresh);
 }
 
 }  // namespace

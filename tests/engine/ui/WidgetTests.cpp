@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -81,6 +85,50 @@ TEST_F(WidgetTest, AClippingPanelSeesTheWidgetsThatReachIntoItsWindow) {
         // Without clipping nothing is out of view.
         panel->clipping = Panel::Clipping::None;
         EXPECT_TRUE(panel->IsVisible(*row));
+    }
+}
+
+// What a display reads of the widgets raises the scene changes: a label's text and an alpha that turns to
+// or from nothing on it or a panel above it; a fade between two visible alphas, a colour, a size, or the
+// alpha of a sprite or of a panel with no label under it does not.
+TEST_F(WidgetTest, ATextAndAnAlphaToOrFromNothingRaiseTheSceneChanges) {
+    auto* root = SceneObject::Create("panel");
+    auto* panel = root->AddComponent<Panel>();
+    auto* label = SceneObject::Create("label", root)->AddComponent<Label>();
+    label->SetText("Hi");
+    auto* sprite = SceneObject::Create("sprite", root)->AddComponent<Sprite>();
+    auto* bare = SceneObject::Create("bare")->AddComponent<Panel>();
+    SceneObject::Create("icon", bare->gameObject())->AddComponent<Sprite>();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool raises;
+    };
+    const std::vector<Case> cases = {
+        {"a new text", [&] { label->SetText("Hello"); }, true},
+        {"the same text", [&] { label->SetText("Hello"); }, false},
+        {"a fade", [&] { label->SetAlpha(0.4f); }, false},
+        {"a colour",
+         [&] {
+             label->SetColor({0, 1, 0, 0.4f});
+         },
+         false},
+        {"a size", [&] { label->SetDimensions(300, 40); }, false},
+        {"an alpha of nothing", [&] { label->SetAlpha(0); }, true},
+        {"nothing again", [&] { label->SetAlpha(-1); }, false},
+        {"an alpha back", [&] { label->SetAlpha(0.1f); }, true},
+        {"a panel's fade", [&] { panel->SetAlpha(0.5f); }, false},
+        {"a panel's alpha of nothing", [&] { panel->SetAlpha(0); }, true},
+        {"a panel's alpha below nothing", [&] { panel->SetAlpha(-2); }, false},
+        {"a panel's alpha back", [&] { panel->SetAlpha(1); }, true},
+        {"a sprite's alpha of nothing", [&] { sprite->SetAlpha(0); }, false},
+        {"a sprite's alpha back", [&] { sprite->SetAlpha(1); }, false},
+        {"an alpha of nothing over no label", [&] { bare->SetAlpha(0); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = SceneChanges::Count();
+        c.make();
+        EXPECT_EQ(SceneChanges::Count() != before, c.raises) << c.change;
     }
 }
 
