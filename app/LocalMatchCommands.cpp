@@ -22,6 +22,7 @@
 #include "screens/WinScreen.h"
 #include "ui/InputControl.h"
 #include "ui/NavigationManager.h"
+#include "ui/UIDialog.h"
 
 using OrvaneGames::Bocce::V2::GameContainer;
 using OrvaneGames::Bocce::V2::HumanBoccePlayer;
@@ -38,6 +39,13 @@ constexpr float kAimPlaneHeight = 0.5f;
 engine::Ref<LocalMatchCommands>& LoadedCommands() {
     static engine::Ref<LocalMatchCommands> loaded;
     return loaded;
+}
+
+// A dialog is the top layer.
+bool DialogOnTop() {
+    const NavigationManager* navigation = NavigationManager::instance.get();
+    const UIDialog* dialog = UIDialog::instance.get();
+    return navigation && dialog && dialog->dialogObject && navigation->TopLayer() == dialog->dialogObject.get();
 }
 
 // The find-match screen is up: a room match is on its way.
@@ -83,6 +91,9 @@ bool LocalMatchCommands::Dragging() {
 }
 
 bool LocalMatchCommands::HoldsCommands() const {
+    // A dialog over the match (the exit question, a cancelled match) takes its taps; only a throw whose
+    // finger is already down goes first.
+    if (DialogOnTop()) return phase_ != Phase::Idle && phase_ != Phase::Waiting;
     if (Busy()) return true;
     // The result screen animates up to its prompt.
     const NavigationManager* navigation = NavigationManager::instance.get();
@@ -114,7 +125,7 @@ std::string LocalMatchCommands::ThrowAt(engine::CourtPoint target) {
     target_ = target;
     phase_ = Phase::Waiting;
     HumanBoccePlayer* thrower = Thrower();
-    if (!thrower) return {};
+    if (!thrower || DialogOnTop()) return {};
     std::string why = Press(*thrower);
     if (!why.empty()) phase_ = Phase::Idle;
     return why;
@@ -187,6 +198,8 @@ void LocalMatchCommands::Update() {
                 Finish("the match is over: the throw was not made");
                 return;
             }
+            // No finger goes down under a dialog.
+            if (DialogOnTop()) return;
             if (HumanBoccePlayer* thrower = Thrower())
                 if (std::string why = Press(*thrower); !why.empty()) Finish(why);
             return;

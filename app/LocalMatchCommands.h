@@ -31,7 +31,8 @@ public:
 
     std::string ThrowAt(engine::CourtPoint target);
     bool Busy() const { return phase_ != Phase::Idle; }
-    // Commands wait: a throw is on its way, or the end of the match is playing.
+    // Commands wait: a throw is on its way, or the end of the match is playing; under a dialog only while
+    // a throw's finger is down.
     bool HoldsCommands() const;
     static bool Dragging();
     // As MatchCommands::RefuseHeld.

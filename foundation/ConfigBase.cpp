@@ -151,6 +151,7 @@ void ConfigBase::ReadJson(const AssetReader& r) {
     r.Read("appName", appName);
     r.Read("inAppAdsName", inAppAdsName);
     r.Read("matchServerUrl", matchServerUrl);
+    r.Read("matchServerGoneSeconds", matchServerGoneSeconds);
     r.Read("matchServerApp", matchServerApp);
     r.Read("maxDisconnects", maxDisconnects);
     r.Read("rankingsServerUrl", rankingsServerUrl);
@@ -218,5 +219,6 @@ void ConfigBase::ReadSecrets(const AssetReader& r) {
     r.Read("socialLoginStandIn", socialLoginStandIn);
     r.Read("amazonAppKey", amazonAppKey);
     r.Read("matchServerUrl", matchServerUrl);
+    r.Read("matchServerGoneSeconds", matchServerGoneSeconds);
     r.Read("couponUrl", couponUrl);
 }

@@ -81,6 +81,12 @@ public:
     std::string appName;
     std::string inAppAdsName;
     std::string matchServerUrl;
+    // How long a room match goes on without reaching its room server before it ends as cancelled, with
+    // the fee back: longer than the match server's own grace for a player who is away (20 s), plus a
+    // reconnect attempt's connect and join time-outs (7 s and 6 s), so that a server that is there always
+    // ends the match its own way first; and short enough that a player is not kept waiting for long.
+    static constexpr float kMatchServerGoneSeconds = 60;
+    float matchServerGoneSeconds = kMatchServerGoneSeconds;
     std::string matchServerApp;
     int maxDisconnects = 2;
     std::string rankingsServerUrl;

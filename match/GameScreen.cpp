@@ -44,6 +44,8 @@ void GameScreen::Init(std::shared_ptr<GameArguments> arguments) {
     ga = std::move(arguments);
     if (!ga) return;
     endGameState.reset();
+    started_ = endBooked_ = endPending_ = false;
+    bookedWinnings_.reset();
     ga->gameScreen = this;
     if (ConnectingContainer* c = connecting.get()) c->HideAll();
     for (size_t i = 0; i < ga->players.size(); ++i) {
@@ -77,6 +79,8 @@ void GameScreen::Init(std::shared_ptr<GameArguments> arguments) {
     BackgroundContainer::Hide();
     container->Init(ga);
     if (ga->onMatchStart) ga->onMatchStart(*ga);
+    started_ = true;
+    if (endPending_) BookEnd(*endGameState);
 }
 
 void GameScreen::HideGameControls() {
@@ -148,20 +152,34 @@ void GameScreen::PopToMenuLayer(bool activate) {
     navigation->PopToScreen<PlayerCareerLayer>(activate);
 }
 
+void GameScreen::BookEnd(const EndGameState& state) {
+    endGameState = state;
+    if (endBooked_) return;
+    // An end that comes while the match starts (its first state) is booked once the start is.
+    endPending_ = !started_;
+    if (endPending_) return;
+    bookedWinnings_ = Settle(state);
+    endBooked_ = true;
+}
+
+std::optional<GameArguments::Winnings> GameScreen::Settle(const EndGameState& state) {
+    if (!ga || !ga->onMatchEnd) return std::nullopt;
+    MatchEndArguments end;
+    end.endType = !state.hasWinner         ? MatchEndArguments::EndType::Cancel
+                  : state.winnerIndex == 0 ? MatchEndArguments::EndType::Won
+                                           : MatchEndArguments::EndType::Lost;
+    end.gameArguments = ga;
+    return ga->onMatchEnd(end);
+}
+
 void GameScreen::EndGame(const EndGameState& state) {
     endGameState = state;
     if (GameMechanicsUI* ui = ga ? ga->ui.get() : nullptr) ui->HideGameControls();
     if (NavigationManager* navigation = NavigationManager::instance.get())
         navigation->PopToScreen<GameScreen>(true);
-    std::optional<GameArguments::Winnings> winnings;
-    if (ga) {
-        MatchEndArguments end;
-        end.endType = !state.hasWinner         ? MatchEndArguments::EndType::Cancel
-                      : state.winnerIndex == 0 ? MatchEndArguments::EndType::Won
-                                               : MatchEndArguments::EndType::Lost;
-        end.gameArguments = ga;
-        if (ga->onMatchEnd) winnings = ga->onMatchEnd(end);
-    }
+    // An end booked in advance is not booked again.
+    const std::optional<GameArguments::Winnings> winnings = endBooked_ ? bookedWinnings_ : Settle(state);
+    endBooked_ = endPending_ = false;
     if (!state.showAnimation) {
         DoEndGameAndCleanup();
         return;

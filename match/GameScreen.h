@@ -6,10 +6,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "match/GameArguments.h"
 #include "ui/UILayer.h"
 
 class ConnectingContainer;
-class GameArguments;
 class GameScreenCentralMessage;
 class GameScreenMessage;
 class GameScreenPlayerDisplay;
@@ -71,6 +71,10 @@ public:
     void ButtonCallback_OnPausePressed();
     void EndGameWithWinAnimation(EndGameState state);
     void EndGameNoAnimation(EndGameState state);
+    // Books the end (onMatchEnd) before the player is told of it, so that a game closed meanwhile has its
+    // coins settled; not before onMatchStart (an end that comes while the match starts waits for it). The
+    // EndGame that shows this end does not book it again.
+    void BookEnd(const EndGameState& state);
     void EndGame(const EndGameState& state);
     void DoEndGameAndCleanup();
     void OnWinScreenComplete(bool nextMatch, const EndGameState& state);
@@ -82,6 +86,14 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    bool started_ = false;
+    // BookEnd has booked the end (its winnings kept for EndGame), or will once the match has started.
+    bool endBooked_ = false;
+    bool endPending_ = false;
+    std::optional<GameArguments::Winnings> bookedWinnings_;
+
+    std::optional<GameArguments::Winnings> Settle(const EndGameState& state);
+
     static engine::Color ColorFor(int playerIndex);
     // Down to the online room-select layer (MultiplayerRoomSelect), else the career layer; nothing without
     // either.

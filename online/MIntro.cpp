@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/QZFormat.h"
 #include "online/QZNetwork.h"
 #include "profile/BocceModelConfig.h"
 #include "profile/QZPlayerSettings.h"
 
+// The counts come from the peer: summed in 64 bits.
 float MIntro::multiplayerWinPercent() const {
-    const int games = multiplayerWins + multiplayerLoses;
-    return games == 0 ? 0.0f : static_cast<float>(multiplayerWins) / static_cast<float>(games);
+    return QZFormat::WinPercent(multiplayerWins, multiplayerLoses);
 }
 
 void MIntro::InitBocceInfoWithPlayerSetting() {

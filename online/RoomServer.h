@@ -42,7 +42,7 @@ public:
     static constexpr const char* kObjectName = "RoomServer";
     static constexpr float kConnectSeconds = 7.0f;
     static constexpr float kJoinSeconds = 6.0f;
-    static constexpr size_t kMaxMessageBytes = 64000;
+    static constexpr size_t kMaxMessageBytes = QZServ::kMaxFrameBytes;
 
     static RoomServer* Create();
 

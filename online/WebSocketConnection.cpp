@@ -170,8 +170,8 @@ void WebSocketConnection::OnApplicationQuit() {
     Close();
 }
 
-// Joins the socket's thread (within its short close grace); its events, if any still come, go to the
-// shared lists only.
+// The socket's close completes in the background (the client joins its thread off the frame loop); no
+// event of it comes after this.
 void WebSocketConnection::ReleaseSocket() {
     webSocket.reset();
 }

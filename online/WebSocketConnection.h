@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "online/records/QZServ.h"
 #include "savedata/records/ProtoRecord.h"
 #include "savedata/records/ProtoSerializer.h"
 
@@ -93,7 +94,7 @@ public:
     void DestroyConnection();
 
     // Settings, read by Connect. A larger received frame closes the connection (logged).
-    size_t maxFrameBytes = 64000;
+    size_t maxFrameBytes = QZServ::kMaxFrameBytes;
     // PEM certificates trusted for "wss://" besides the system's.
     std::string trustedCertificates;
 

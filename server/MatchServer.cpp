@@ -86,6 +86,7 @@ void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
             .MsgType = 6, .PlayerId = c->playerId, .PlayerCount = count, .PrevPlayerCount = count + 1};
         SendToRoom(c->room, proto::Encode(change).value_or(""), c->id);
         RefereeConnection(c);
+        DropIfOver(c->room);
     } else if (c->endpoint == Endpoint::Room && !c->playerId.empty()) {
         int count = CountOpen(Endpoint::Room);
         QZServ::MsgPlayerCountChanged change{
@@ -94,16 +95,49 @@ void MatchServer::Impl::Closed(const std::shared_ptr<Connection>& c) {
     }
 }
 
-void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes) {
-    ReceivedFrame frame{c->id, c->endpoint, text, bytes, -1};
-    if (!text) {
-        if (auto head = proto::Decode<QZServ::MessageBase>(bytes)) frame.msgType = head->MsgType;
+bool MatchServer::Impl::WithinBounds(const std::shared_ptr<Connection>& c, size_t bytes) {
+    const Options::Bounds& b = options.bounds;
+    const auto now = RateAllowance::Clock::now();
+    if (!c->frames.Take(1, b.framesPerSecond, b.framesPerSecond * b.burstSeconds, now)) {
+        c->Drop("it sends more than " + std::to_string(int(b.framesPerSecond)) + " frames a second");
+        return false;
     }
-    int type = frame.msgType;
+    if (!c->bytes.Take(double(bytes), b.bytesPerSecond, b.bytesPerSecond * b.burstSeconds, now)) {
+        c->Drop("it sends more than " + std::to_string(int(b.bytesPerSecond)) + " bytes a second");
+        return false;
+    }
+    return true;
+}
+
+bool MatchServer::Impl::FitsAFrame(const Connection& from, const std::string& bytes, const char* what) {
+    if (bytes.size() <= options.maxFrameBytes) return true;
+    Log(std::string(EndpointName(from.endpoint)) + " connection " + std::to_string(from.id) + ": " + what +
+        " of " + std::to_string(bytes.size()) + " bytes, above the limit of " +
+        std::to_string(options.maxFrameBytes) + ", is not sent");
+    return false;
+}
+
+void MatchServer::Impl::Relay(const std::shared_ptr<Connection>& c, const std::string& bytes,
+                              const std::string* room) {
+    auto message = proto::Decode<QZServ::MsgClientMessage>(bytes);
+    if (!message) return;
+    message->PlayerId = c->playerId;
+    const std::string relayed = proto::Encode(*message).value_or("");
+    if (!FitsAFrame(*c, relayed, "a relayed client message")) return;
+    if (room) {
+        SendToRoom(*room, relayed, c->id);
+    } else {
+        Broadcast(Endpoint::Room, false, relayed, c->id);
+    }
+}
+
+void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes) {
+    if (!WithinBounds(c, bytes.size())) return;
+    int type = -1;
+    if (!text) {
+        if (auto head = proto::Decode<QZServ::MessageBase>(bytes)) type = head->MsgType;
+    }
     Knobs k;
-    QZServ::MsgRequestMatchComplete result;
-    std::optional<QZServ::MsgRoomMapResponse> map;
-    std::optional<std::string> current;
     bool pairing = false;
     std::string user;
     {
@@ -121,26 +155,27 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
                 if (!request->PlayerId.empty() && request->PlayerId != user) user.clear();
             }
         }
-        received.push_back(std::move(frame));
-        changed.notify_all();
-        k = knobs;
-        result = matchResult;
-        map = roomMap;
-        current = state;
+        if (options.keepReceived) {
+            received.push_back(ReceivedFrame{c->id, c->endpoint, text, bytes, type});
+            changed.notify_all();
+        }
+        if (!open) k = knobs;
     }
     if (open) return open->OnFrame(c->id, c->endpoint, type, bytes);
     auto send = [&](auto record) { c->Send(false, proto::Encode(record).value_or("")); };
+    // The scripted answers, read only where they are sent.
+    auto scripted = [&](auto field) {
+        std::lock_guard lock(mutex);
+        return this->*field;
+    };
     if (pairing && c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
         RequestMatch(c, bytes, user);
     } else if (pairing && c->endpoint == Endpoint::Room && type == 1 && k.answerJoin) {
-        JoinRoom(c, bytes, map, current);
+        JoinRoom(c, bytes, scripted(&Impl::roomMap), scripted(&Impl::state));
     } else if (pairing && c->endpoint == Endpoint::Room && type == 13) {
         OnMatchMessage(c, bytes);
     } else if (pairing && c->endpoint == Endpoint::Room && type == 7) {
-        auto message = proto::Decode<QZServ::MsgClientMessage>(bytes);
-        if (!message || c->room.empty()) return;
-        message->PlayerId = c->playerId;
-        SendToRoom(c->room, proto::Encode(*message).value_or(""), c->id);
+        if (!c->room.empty()) Relay(c, bytes, &c->room);
     } else if (c->endpoint == Endpoint::Matchmaking && type == 3 && k.answerMatchRequest) {
         auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes);
         if (!request) return;
@@ -149,6 +184,7 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
             earlier.MsgType = 4;
             send(earlier);
         }
+        QZServ::MsgRequestMatchComplete result = scripted(&Impl::matchResult);
         result.MsgType = 4;
         result.Guid = request->Guid;
         if (result.ServerName.empty()) result.ServerName = options.host + ":" + std::to_string(roomPort);
@@ -167,8 +203,8 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
                                           .Error = k.joinError,
                                           .PlayerId = join->PlayerId,
                                           .PlayerCount = count,
-                                          .RoomMap = map,
-                                          .GameState = current};
+                                          .RoomMap = scripted(&Impl::roomMap),
+                                          .GameState = scripted(&Impl::state)};
         for (auto& [id, other] : connections)
             if (other->endpoint == Endpoint::Room && other->open && !other->playerId.empty())
                 reply.ConnectedPlayers.push_back(other->playerId);
@@ -179,10 +215,7 @@ void MatchServer::Impl::OnFrame(const std::shared_ptr<Connection>& c, bool text,
             Broadcast(Endpoint::Room, false, proto::Encode(change).value_or(""), c->id);
         }
     } else if (c->endpoint == Endpoint::Room && type == 7) {
-        auto message = proto::Decode<QZServ::MsgClientMessage>(bytes);
-        if (!message) return;
-        message->PlayerId = c->playerId;
-        Broadcast(Endpoint::Room, false, proto::Encode(*message).value_or(""), c->id);
+        Relay(c, bytes, nullptr);
     }
 }
 
@@ -268,12 +301,15 @@ void MatchServer::Impl::JoinRoom(const std::shared_ptr<Connection>& c, const std
 }
 
 void MatchServer::SetOpenMode(OpenMode::Options options) {
-    impl_->Post([options = std::move(options)](Impl& i) {
-        i.open = std::make_unique<OpenMode>(options, i.options.host + ":" + std::to_string(i.roomPort),
-                                            [&i](int id, const std::string& bytes) {
-                                                auto it = i.connections.find(id);
-                                                if (it != i.connections.end()) it->second->Send(false, bytes);
-                                            });
+    impl_->Post([options = std::move(options)](Impl& i) mutable {
+        options.maxMapBytes = std::min(options.maxMapBytes, i.options.maxFrameBytes);
+        i.open = std::make_unique<OpenMode>(
+            options, i.options.host + ":" + std::to_string(i.roomPort),
+            [&i](int id, const std::string& bytes) {
+                auto it = i.connections.find(id);
+                if (it != i.connections.end() && i.FitsAFrame(*it->second, bytes, "a frame"))
+                    it->second->Send(false, bytes);
+            });
     });
 }
 
@@ -309,6 +345,16 @@ void MatchServer::Impl::RefereeConnection(const std::shared_ptr<Connection>& c) 
     auto members = RoomMembers(c->room);
     const bool connected = std::find(members.begin(), members.end(), c->playerId) != members.end();
     room->second.referee->SetConnected(c->playerId, connected, MatchReferee::Clock::now());
+}
+
+void MatchServer::Impl::DropIfOver(const std::string& name) {
+    auto room = rooms.find(name);
+    if (room == rooms.end() || !room->second.referee || !room->second.referee->IsOver() ||
+        !RoomMembers(name).empty())
+        return;
+    rooms.erase(room);
+    roomPlayers.erase(name);
+    std::erase_if(grants, [&](const auto& grant) { return grant.second.room == name; });
 }
 
 void MatchServer::Impl::ScheduleReferees() {

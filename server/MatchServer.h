@@ -43,8 +43,24 @@ public:
         std::string host = "127.0.0.1";
         uint16_t matchmakingPort = 0;  // 0: a free port
         uint16_t roomPort = 0;
-        // A larger frame from a client closes its connection.
-        size_t maxFrameBytes = 64000;
+        // A larger frame from a client closes its connection, and the server sends none larger: a client
+        // message whose relayed form (with the sender's id) would be larger is not relayed, and an open-mode
+        // room map that would be larger takes no more entries. The clients' own limit.
+        size_t maxFrameBytes = QZServ::kMaxFrameBytes;
+        // What one connection may make the server hold and do; past a bound it is dropped (logged). The
+        // rates are far above what a game client sends, even one whose frames run faster than real time.
+        struct Bounds {
+            // Frames waiting to be sent to it (a client that does not read).
+            size_t queuedBytes = 2 << 20;
+            // Frames it sends, and their bytes, a second, each allowed a burst of this many seconds' worth.
+            double framesPerSecond = 500;
+            double bytesPerSecond = 1 << 20;
+            double burstSeconds = 4;
+        };
+        Bounds bounds;
+        // Keep every frame received for Received and the WaitForReceived calls (a test's): without it
+        // nothing a client sent is held after it was handled.
+        bool keepReceived = false;
         std::chrono::milliseconds pingInterval{5000};
         // Both set: the endpoints speak TLS ("wss://").
         std::string certificatePem;
@@ -131,9 +147,11 @@ public:
     void SendPing(Endpoint endpoint);
     void CloseConnections(Endpoint endpoint);
 
+    // The frames received, with Options::keepReceived; none without.
     std::vector<ReceivedFrame> Received() const;
     void ClearReceived();
-    // Waits until at least `count` frames were received (from any endpoint); false on time-out.
+    // Waits until at least `count` frames were received (from any endpoint, kept with
+    // Options::keepReceived); false on time-out.
     bool WaitForReceived(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     int OpenConnections(Endpoint endpoint) const;
     bool WaitForOpenConnections(Endpoint endpoint, int count,

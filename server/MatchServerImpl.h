@@ -123,9 +123,17 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
     void OnMatchMessage(const std::shared_ptr<Connection>& c, const std::string& bytes);
     void RefereeConnection(const std::shared_ptr<Connection>& c);
     void ScheduleReferees();
+    // A refereed room whose match is over and that everyone left is gone, with its tokens.
+    void DropIfOver(const std::string& room);
     void Opened(const std::shared_ptr<Connection>& c, const std::string& from);
     void Closed(const std::shared_ptr<Connection>& c);
     void OnFrame(const std::shared_ptr<Connection>& c, bool text, std::string bytes);
+    // Takes the frame from the connection's allowance; false (and the connection dropped) past a bound.
+    bool WithinBounds(const std::shared_ptr<Connection>& c, size_t bytes);
+    // A frame the server would send: false (logged) when it is larger than the clients take.
+    bool FitsAFrame(const Connection& from, const std::string& bytes, const char* what);
+    // A client message to the others of the room (or of the room endpoint when none), with the sender's id.
+    void Relay(const std::shared_ptr<Connection>& c, const std::string& bytes, const std::string* room);
     void Pong() {
         std::lock_guard lock(mutex);
         ++pongs;

@@ -64,6 +64,17 @@ void OpenMode::OnClosed(int connection, Endpoint endpoint) {
                  .MsgType = 6, .PlayerId = player, .PlayerCount = count, .PrevPlayerCount = count + 1}));
 }
 
+bool OpenMode::MakeRoomForARoom() {
+    if (rooms_.size() < options_.maxRooms) return true;
+    std::erase_if(rooms_, [](const auto& entry) {
+        const Room& room = entry.second;
+        const bool over = room.state && (room.state->State == CommandState::MatchComplete ||
+                                         room.state->State == CommandState::CancelMatchError);
+        return room.members.empty() && (room.players.empty() || over);
+    });
+    return rooms_.size() < options_.maxRooms;
+}
+
 void OpenMode::RequestMatch(int connection, const std::string& bytes) {
     auto request = proto::Decode<QZServ::MsgRequestMatch>(bytes);
     if (!request) return;
@@ -80,6 +91,11 @@ void OpenMode::RequestMatch(int connection, const std::string& bytes) {
                               [&](const Waiting& w) { return w.request.RoomName == request->RoomName; });
     if (other == waiting_.end()) {
         waiting_.push_back({connection, *request});
+        return;
+    }
+    if (!MakeRoomForARoom()) {
+        send_(connection, Encode(QZServ::MsgRequestMatchComplete{
+                              .MsgType = 4, .Error = "No room is free", .Guid = request->Guid}));
         return;
     }
     const Waiting first = *other;
@@ -120,6 +136,11 @@ void OpenMode::JoinRoom(int connection, const std::string& bytes) {
         if (!join->Create) {
             send_(connection, Encode(QZServ::MsgJoinRoomResponse{
                                   .MsgType = 5, .Error = "Room does not exist", .PlayerId = join->PlayerId}));
+            return;
+        }
+        if (!MakeRoomForARoom()) {
+            send_(connection, Encode(QZServ::MsgJoinRoomResponse{
+                                  .MsgType = 5, .Error = "No room is free", .PlayerId = join->PlayerId}));
             return;
         }
         Room room;
@@ -166,8 +187,14 @@ void OpenMode::UpdateMap(int connection, const std::string& bytes) {
     Room* room = RoomOf(connection);
     auto message = proto::Decode<QZServ::MsgRoomMapResponse>(bytes);
     if (!room || !message) return;
+    auto before = room->map;
     for (const auto& entry : message->Data) room->map[entry.Key] = entry;
-    SendRoom(*room, Encode(MapOf(*room)));
+    const std::string whole = Encode(MapOf(*room));
+    if (whole.size() > options_.maxMapBytes) {
+        room->map = std::move(before);
+        return;
+    }
+    SendRoom(*room, whole);
 }
 
 void OpenMode::MatchMessage(int connection, const std::string& bytes) {

@@ -28,6 +28,11 @@ public:
         // The room map every room starts with.
         std::vector<QZServ::MsgRoomMapResponse::KeyValue> roomMap = {
             {.Key = "mode", .valueType = QZServ::MsgRoomMapResponse::ValueType::String, .StrValue = "open"}};
+        // A client's entries that would make the map's message larger are refused: the map stays one frame.
+        size_t maxMapBytes = QZServ::kMaxFrameBytes;
+        // Rooms are kept after their players leave (a reconnect's join does not create); past this many,
+        // the abandoned ones make way, and a request or a join that would make one more is refused.
+        size_t maxRooms = 1000;
     };
     // Sends one binary frame to a connection.
     using SendTo = std::function<void(int connection, const std::string& bytes)>;
@@ -62,6 +67,9 @@ private:
     Room* RoomOf(int connection, std::string* player = nullptr);
     QZServ::MsgRoomMapResponse MapOf(const Room& room) const;
     void SendRoom(const Room& room, const std::string& bytes, int except = 0);
+    // Whether a new room may be made: at `maxRooms` the rooms that nobody is in and that hold no match
+    // still to play make way first.
+    bool MakeRoomForARoom();
     void Publish(Room& room);
     void NextTurn(Room& room, const std::string& player, QZBocce::TurnStartReason reason);
     void Complete(Room& room, const std::string& winner, QZBocce::WinReasonEnum reason);

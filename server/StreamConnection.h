@@ -45,6 +45,11 @@ public:
 
     void Send(bool text, std::string data) override {
         if (!open || closing_) return;
+        const size_t bound = server_->options.bounds.queuedBytes;
+        if (queued_ + data.size() > bound)
+            return Drop("it does not read: more than " + std::to_string(bound) +
+                        " bytes wait to be sent to it");
+        queued_ += data.size();
         queue_.push_back({text, std::move(data)});
         if (!writing_) WriteNext();
     }
@@ -54,6 +59,16 @@ public:
         pinging_ = true;
         auto self = this->shared_from_this();
         ws_.async_ping({}, [self](beast::error_code) { self->pinging_ = false; });
+    }
+
+    void Drop(const std::string& why) override {
+        if (dropped_) return;
+        dropped_ = true;
+        closing_ = true;
+        server_->Log(std::string(endpoint == Endpoint::Matchmaking ? "matchmaking" : "room") +
+                     " connection " + std::to_string(id) + " dropped: " + why);
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
     void Close() override {
@@ -98,10 +113,11 @@ private:
     void Read() {
         auto self = this->shared_from_this();
         ws_.async_read(buffer_, [self](beast::error_code ec, size_t) {
-            if (ec) return self->Done();
+            if (ec || self->dropped_) return self->Done();
             std::string data = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
             self->server_->OnFrame(self, self->ws_.got_text(), std::move(data));
+            if (self->dropped_) return self->Done();
             self->Read();
         });
     }
@@ -117,6 +133,7 @@ private:
         ws_.text(frame->first);
         auto self = this->shared_from_this();
         ws_.async_write(asio::buffer(frame->second), [self, frame](beast::error_code ec, size_t) {
+            self->queued_ -= frame->second.size();
             if (ec) return;
             ++self->sent_;
             int limit = -1;
@@ -145,9 +162,12 @@ private:
     beast::flat_buffer buffer_;
     std::shared_ptr<MatchServer::Impl> server_;
     std::deque<std::pair<bool, std::string>> queue_;
+    // The bytes of the frames queued or being written.
+    size_t queued_ = 0;
     bool writing_ = false;
     bool pinging_ = false;
     bool closing_ = false;
+    bool dropped_ = false;
     bool done_ = false;
     int sent_ = 0;
 };

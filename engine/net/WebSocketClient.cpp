@@ -7,11 +7,14 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/net/WebSocketSession.h"
@@ -59,9 +62,110 @@ struct WebSocketClient::State {
     std::shared_ptr<WebSocketShared> shared = std::make_shared<WebSocketShared>();
     std::shared_ptr<WebSocketSession> session;
     std::thread thread;
-    std::future<void> ended;
+    std::atomic<bool> ended{false};
     std::once_flag connectOnce;
+    // Set when the client is destroyed: the I/O thread is stopped then if it has not ended.
+    std::chrono::steady_clock::time_point stopAt{};
+
+    // Joins the I/O thread, which has ended or is told to stop, and frees what it used.
+    static void Release(std::unique_ptr<State> state) {
+        if (!state->ended) state->io.stop();
+        state->thread.join();
+        if (state->shared->resolving) {
+            // A name lookup still runs on the resolver's own thread, and destroying the I/O context would
+            // wait for it to end; the connection's state is left to it instead, so shutting down never
+            // hangs on a name server.
+            (void)state.release();
+            return;
+        }
+        // Handlers that never ran hold the session; they go with the I/O context, after the session handle.
+        state->session.reset();
+    }
 };
+
+namespace {
+
+// The connections whose client is gone and whose close is still under way. One thread of its own joins
+// each I/O thread once its close has completed or its grace has run out, so that destroying a client never
+// waits for the network; at exit the closes still under way get what is left of their grace.
+class Closer {
+public:
+    using StatePtr = std::unique_ptr<WebSocketClient::State>;
+
+    static Closer& Instance() {
+        static Closer closer;
+        return closer;
+    }
+
+    void Adopt(StatePtr state) {
+        std::lock_guard lock(mutex_);
+        closing_.push_back(std::move(state));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        changed_.notify_all();
+    }
+    // An I/O thread has ended.
+    void Wake() {
+        std::lock_guard lock(mutex_);
+        changed_.notify_all();
+    }
+    void Finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return closing_.empty() && releasing_ == 0; });
+    }
+    size_t Count() {
+        std::lock_guard lock(mutex_);
+        return closing_.size() + releasing_;
+    }
+
+    ~Closer() {
+        {
+            std::lock_guard lock(mutex_);
+            exiting_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            std::vector<StatePtr> done;
+            auto next = std::chrono::steady_clock::time_point::max();
+            for (auto it = closing_.begin(); it != closing_.end();) {
+                if ((*it)->ended || (*it)->stopAt <= now) {
+                    done.push_back(std::move(*it));
+                    it = closing_.erase(it);
+                } else {
+                    next = std::min(next, (*it)->stopAt);
+                    ++it;
+                }
+            }
+            if (!done.empty()) {
+                releasing_ = done.size();
+                lock.unlock();
+                for (StatePtr& state : done) WebSocketClient::State::Release(std::move(state));
+                lock.lock();
+                releasing_ = 0;
+                changed_.notify_all();
+                continue;
+            }
+            if (exiting_ && closing_.empty()) return;
+            changed_.wait_until(lock, next);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<StatePtr> closing_;
+    // Taken out of closing_ and being joined.
+    size_t releasing_ = 0;
+    std::thread thread_;
+    bool exiting_ = false;
+};
+
+}  // namespace
 
 WebSocketClient::WebSocketClient(std::string url, Events events, Options options)
     : state_(std::make_unique<State>()) {
@@ -72,21 +176,23 @@ WebSocketClient::WebSocketClient(std::string url, Events events, Options options
 
 WebSocketClient::~WebSocketClient() {
     State& s = *state_;
-    if (s.thread.joinable()) {
-        s.work.reset();
-        Close();
-        if (s.ended.wait_for(s.shared->options.closeGrace) != std::future_status::ready) s.io.stop();
-        s.thread.join();
-        if (s.shared->resolving) {
-            // A name lookup still runs on the resolver's own thread, and destroying the I/O context would
-            // wait for it to end; the connection's state is left to it instead, so shutting down never
-            // hangs on a name server.
-            (void)state_.release();
-            return;
-        }
+    s.shared->Detach();
+    if (!s.thread.joinable()) {
+        s.session.reset();
+        return;
     }
-    // Handlers that never ran hold the session; they go with the I/O context, after the session handle.
-    s.session.reset();
+    s.work.reset();
+    Close();
+    s.stopAt = std::chrono::steady_clock::now() + s.shared->options.closeGrace;
+    Closer::Instance().Adopt(std::move(state_));
+}
+
+void WebSocketClient::FinishClosing() {
+    Closer::Instance().Finish();
+}
+
+size_t WebSocketClient::ClosingCount() {
+    return Closer::Instance().Count();
 }
 
 void WebSocketClient::Connect() {
@@ -108,16 +214,17 @@ void WebSocketClient::Connect() {
         } else {
             s.session = MakePlainWebSocketSession(s.io, s.shared, address);
         }
-        std::promise<void> ended;
-        s.ended = ended.get_future();
         asio::post(s.io, [session = s.session] { session->Start(); });
-        s.thread = std::thread([&io = s.io, ended = std::move(ended)]() mutable {
+        // The closer is made before the thread, so that it outlives every I/O thread at exit.
+        Closer& closer = Closer::Instance();
+        s.thread = std::thread([&s, &closer] {
             try {
-                io.run();
+                s.io.run();
             } catch (const std::exception& e) {
                 Log::Error(std::string("websocket: ") + e.what());
             }
-            ended.set_value();
+            s.ended = true;
+            closer.Wake();
         });
     });
 }

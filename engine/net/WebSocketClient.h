@@ -12,6 +12,9 @@ namespace engine::net {
 // its own: nothing here waits for the network. The events run on that thread; whoever receives them hands
 // them over to its own thread. Exactly one of onClose (the peer or we closed) and onError (the connect
 // failed, the connection broke or a frame was too large) ends a connection; it is never opened again.
+// Destroying the client closes the connection in the background: no event runs once the destructor has
+// returned, and the I/O thread is joined off the caller's thread when the close has completed or its
+// grace has run out.
 class WebSocketClient {
 public:
     struct Events {
@@ -28,12 +31,12 @@ public:
         size_t maxMessageBytes = 64000;
         // PEM certificates trusted for "wss://" besides the system's.
         std::string extraTrustedCertificates;
-        // How long the destructor waits for a clean close before it stops the I/O thread.
+        // How long a destroyed client's close may take before its I/O thread is stopped.
         std::chrono::milliseconds closeGrace{500};
     };
 
     WebSocketClient(std::string url, Events events, Options options);
-    // Closes the connection and joins the I/O thread, within about Options::closeGrace.
+    // Starts the close and returns at once; the close goes on in the background (see above).
     ~WebSocketClient();
     WebSocketClient(const WebSocketClient&) = delete;
     WebSocketClient& operator=(const WebSocketClient&) = delete;
@@ -50,8 +53,16 @@ public:
     bool IsOpen() const;
     const std::string& Url() const;
 
-private:
+    // Waits until the closes of every destroyed client have completed or been stopped at the end of their
+    // grace, and their I/O threads are joined (as the process's exit does too).
+    static void FinishClosing();
+    // Destroyed clients whose I/O thread is not joined yet.
+    static size_t ClosingCount();
+
+    // The connection's inside (WebSocketClient.cpp); it outlives the client while the close goes on.
     struct State;
+
+private:
     std::unique_ptr<State> state_;
 };
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/net/WebSocketClient.h"
@@ -31,15 +32,34 @@ struct WebSocketShared {
     std::atomic<bool> resolving{false};
     std::string url;
 
+    // Runs an event (or a send's completion) unless the client is gone: a connection whose close is still
+    // under way in the background tells its owner nothing more.
+    template <class F>
+    void Emit(F&& event) {
+        std::lock_guard lock(eventLock_);
+        if (!detached_) event();
+    }
+    // The client is gone; returns once no event runs.
+    void Detach() {
+        std::lock_guard lock(eventLock_);
+        detached_ = true;
+    }
+
     void Finish(bool clean, const std::string& why) {
         open = false;
         if (finished.exchange(true)) return;
-        if (clean) {
-            if (events.onClose) events.onClose();
-        } else if (events.onError) {
-            events.onError(why);
-        }
+        Emit([&] {
+            if (clean) {
+                if (events.onClose) events.onClose();
+            } else if (events.onError) {
+                events.onError(why);
+            }
+        });
     }
+
+private:
+    std::mutex eventLock_;
+    bool detached_ = false;
 };
 
 // What both kinds of stream share, as the client sees it. Called on the client's I/O thread only.

@@ -73,7 +73,7 @@ public:
 
     void Write(bool binary, std::string data, std::function<void(bool)> done) override {
         if (!shared_->open || closing_ || writing_) {
-            if (done) done(false);
+            if (done) shared_->Emit([&] { done(false); });
             return;
         }
         writing_ = true;
@@ -83,7 +83,7 @@ public:
         ws_.async_write(asio::buffer(*payload),
                         [self, payload, done = std::move(done)](beast::error_code ec, size_t) {
                             self->writing_ = false;
-                            if (done) done(!ec);
+                            if (done) self->shared_->Emit([&] { done(!ec); });
                         });
     }
 
@@ -152,7 +152,7 @@ private:
         ws_.control_callback([weak](websocket::frame_type kind, beast::string_view) {
             auto shared = weak.lock();
             if (shared && kind == websocket::frame_type::ping && shared->events.onPing)
-                shared->events.onPing();
+                shared->Emit([&] { shared->events.onPing(); });
         });
         std::string host = address_.host;
         bool defaultPort = address_.port == (address_.tls ? "443" : "80");
@@ -174,7 +174,7 @@ private:
             Close();
         } else {
             shared_->open = true;
-            if (shared_->events.onOpen) shared_->events.onOpen();
+            if (shared_->events.onOpen) shared_->Emit([&] { shared_->events.onOpen(); });
         }
         Read();
     }
@@ -195,9 +195,9 @@ private:
         std::string data = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
         if (ws_.got_text()) {
-            if (shared_->events.onText) shared_->events.onText(std::move(data));
+            if (shared_->events.onText) shared_->Emit([&] { shared_->events.onText(std::move(data)); });
         } else if (shared_->events.onBinary) {
-            shared_->events.onBinary(std::move(data));
+            shared_->Emit([&] { shared_->events.onBinary(std::move(data)); });
         }
         Read();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "savedata/records/ProtoRecord.h"
 
 // The records spoken with the match service: one record per binary websocket frame, no envelope. Every
@@ -6,6 +8,10 @@
 // fields 2 and 3 of replies, and its payload from field 101. Fields a record does not declare are kept and
 // written back after its own. MsgType and ErrorType are plain integers: any value travels unchecked.
 namespace QZServ {
+
+// The largest frame either side accepts, and so the largest either sends: the game's clients and the match
+// server both take this one setting.
+inline constexpr size_t kMaxFrameBytes = 64000;
 
 PROTO_ENUM(MessageType, "QZServ::MessageType", MtMsgNone, MtMsgJoinRoom, MtMsgSendMesssage, MtMsgRequestMatch,
            MtMsgRequestMatchComplete, MtMsgJoinRoomResponse, MtMsgPlayerCountChanged, MtMsgClientMessage,

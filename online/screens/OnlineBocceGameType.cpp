@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "foundation/ConfigBase.h"
 #include "engine/core/Time.h"
 #include "foundation/QZ.h"
 #include "match/BPUtil.h"
@@ -226,7 +228,7 @@ void OnlineBocceGameType::ReactToState(const QZBocce::BocceState* state) {
             StartSymulationState(*state);
             return;
         case CommandState::CancelMatchError:
-            DoEndGameNow();
+            DoEndGameNow(kCancelText);
             return;
         case CommandState::MatchComplete:
             EndWithResult(*state);
@@ -499,23 +501,33 @@ engine::Routine OnlineBocceGameType::WatchConnection() {
         GameScreen* screen = arguments ? arguments->gameScreen.get() : nullptr;
         return screen ? screen->connecting.get() : nullptr;
     };
+    // Since when no room has been joined, on the wall clock: past ServerGoneTime there is no match server.
+    std::optional<std::chrono::steady_clock::time_point> unjoinedSince;
+    auto serverGone = [&] { return engine::Clock::SteadyNow() - *unjoinedSince >= ServerGoneTime(); };
     for (;;) {
         RoomServer* room = Room();
         if (!room) co_return;
         if (room->connectionState() != Joined::JoinedRoom) {
+            if (!unjoinedSince) unjoinedSince = engine::Clock::SteadyNow();
             if (ConnectingContainer* c = overlay()) c->ShowReconneciting();
             room->StopConnection();
             room->Reconnect();
-            while ((room = Room()) && room->connectionState() == Joined::Connecting)
+            while ((room = Room()) && room->connectionState() == Joined::Connecting && !serverGone())
                 co_yield engine::NextFrame{};
             if (!room) co_return;
             if (room->connectionState() == Joined::JoinedRoom) {
+                unjoinedSince.reset();
                 ReactToCurrentState();
                 if (ConnectingContainer* c = overlay()) c->HideAll();
             } else {
-                for (float waited = 0; waited < kReconnectWaitSeconds; waited += engine::Time::DeltaTime())
+                for (float waited = 0; waited < kReconnectWaitSeconds && !serverGone();
+                     waited += engine::Time::DeltaTime())
                     co_yield engine::NextFrame{};
                 if (!(room = Room())) co_return;
+                if (serverGone()) {
+                    DoEndGameNow(kServerGoneText);
+                    co_return;
+                }
             }
         }
         if (ConnectingContainer* c = overlay()) {
@@ -557,17 +569,21 @@ void OnlineBocceGameType::StopPlay() {
             if (player) player->EndTurn();
 }
 
-void OnlineBocceGameType::DoEndGameNow() {
+void OnlineBocceGameType::DoEndGameNow(const char* text) {
     std::shared_ptr<GameContainer> container = Container();
     if (!container || container->isGameDone) return;
     StopPlay();
     connectAction = engine::Routine();
     if (RoomServer* room = Room()) room->StopConnection();
     std::weak_ptr<GameArguments> weak = ga;
-    auto end = [weak] {
+    auto screen = [weak]() -> GameScreen* {
         std::shared_ptr<GameArguments> arguments = weak.lock();
-        if (GameScreen* screen = arguments ? arguments->gameScreen.get() : nullptr)
-            screen->EndGameNoAnimation(GameScreen::EndGameState{});
+        return arguments ? arguments->gameScreen.get() : nullptr;
+    };
+    // Booked now: a game closed while the dialog is up has its fee back. The dialog only tells the player.
+    if (GameScreen* shown = screen()) shown->BookEnd(GameScreen::EndGameState{});
+    auto end = [screen] {
+        if (GameScreen* shown = screen()) shown->EndGameNoAnimation(GameScreen::EndGameState{});
     };
     UIDialog* dialog = UIDialog::instance.get();
     if (!dialog) {
@@ -575,9 +591,15 @@ void OnlineBocceGameType::DoEndGameNow() {
         end();
         return;
     }
-    dialog->ShowOk(kCancelHeader, kCancelText, kOk, UIDialog::Callback([end](bool) {
+    dialog->ShowOk(kCancelHeader, text, kOk, UIDialog::Callback([end](bool) {
                        if (NavigationManager* navigation = NavigationManager::instance.get())
                            navigation->Pop(false, true);
                        end();
                    }));
+}
+
+std::chrono::milliseconds OnlineBocceGameType::ServerGoneTime() {
+    const ConfigBase* config = ConfigBase::TryInstance();
+    const float seconds = config ? config->matchServerGoneSeconds : ConfigBase::kMatchServerGoneSeconds;
+    return std::chrono::milliseconds(static_cast<int64_t>(std::max(seconds, 0.0f) * 1000));
 }

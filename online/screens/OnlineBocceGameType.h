@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,6 +76,7 @@ public:
     static constexpr const char* kExit = "Exit";
     static constexpr const char* kCancelHeader = "Match Cancelled";
     static constexpr const char* kCancelText = "Player left, match is cancelled";
+    static constexpr const char* kServerGoneText = "The match server cannot be reached, match is cancelled";
     static constexpr const char* kOk = "Ok";
     static constexpr const char* kTimeout = "Timeout";
     static constexpr const char* kThrowPalina = "Throw Palina";
@@ -151,7 +153,10 @@ private:
                                     std::shared_ptr<const QZBocce::BocceState> state);
     void OnSymComplete(OrvaneGames::Bocce::V2::BocceSymulationAction& action);
     void EndWithResult(const QZBocce::BocceState& state);
-    void DoEndGameNow();
+    // Ends the match as cancelled, booked at once, and tells the player with the text.
+    void DoEndGameNow(const char* text);
+    // How long the match goes on without a joined room before it ends as cancelled (a setting).
+    static std::chrono::milliseconds ServerGoneTime();
     // The match is done: its queue and turns stop.
     void StopPlay();
 };

@@ -25,6 +25,7 @@
 #include "server/MatchServer.h"
 #include "tests/online/SilentListener.h"
 #include "tests/support/LocalBackend.h"
+#include "tests/support/RecordingMatchServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/NavigationTestSupport.h"
 
@@ -60,7 +61,7 @@ protected:
         uitest::ResetWorld();
         testsupport::UseConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
-        server = std::make_unique<matchserver::MatchServer>();
+        server = testsupport::RecordingMatchServer();
         ASSERT_TRUE(server->Start());
         user = std::make_unique<QZUser>("testUser.byte");
         user->model.userId = "u1";

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -343,6 +344,28 @@ TEST(LegacyIntroTest, AnIntroIsReadAsFarAsItsVersionGoes) {
     EXPECT_TRUE(MIntro::HasBocceInIntro(MIntro::currentVersion));
     EXPECT_EQ(Card(8).multiplayerWinPercent(), 11.0f / 15.0f);
     EXPECT_EQ(MIntro().multiplayerWinPercent(), 0.0f);
+}
+
+// The counts are the peer's: any two of them are summed without overflow.
+TEST(LegacyIntroTest, TheWinShareOfCountsNearTheLimitDoesNotOverflow) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int wins, loses;
+        float share;
+    } cases[] = {{kMost, kMost, 0.5f}, {kMost, 0, 1.0f}, {0, kMost, 0.0f}, {kMost, 1, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wins) + " " + std::to_string(c.loses));
+        PairedNetwork a, b;
+        PairedNetwork::Join(a, b);
+        MIntro card = Card(8);
+        card.multiplayerWins = c.wins;
+        card.multiplayerLoses = c.loses;
+        card.Send(a);
+        b.Open();
+        MIntro got;
+        got.Deserialize(b);
+        EXPECT_EQ(got.multiplayerWinPercent(), c.share);
+    }
 }
 
 // Nothing in the card says whether the rating and wins are there: read with protocol version 0 they are

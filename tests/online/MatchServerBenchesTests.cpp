@@ -18,6 +18,7 @@
 #include "online/RoomServer.h"
 #include "server/MatchServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingMatchServer.h"
 #include "tests/support/TestSupport.h"
 
 // A namespace of this file's own: its helpers may share names with other files' helpers.
@@ -77,7 +78,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testsupport::UseConfig([](ConfigBase& c) { c.debug = true; });
-        server = std::make_unique<matchserver::MatchServer>();
+        server = testsupport::RecordingMatchServer();
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {

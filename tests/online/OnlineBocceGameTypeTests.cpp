@@ -22,6 +22,7 @@
 #include "savedata/records/ProtoCodec.h"
 #include "server/MatchServer.h"
 #include "tests/online/OnlineCourt.h"
+#include "tests/support/RecordingMatchServer.h"
 #include "tests/support/TestSupport.h"
 #include "ui/InputControl.h"
 #include "ui/UIDialog.h"
@@ -84,7 +85,7 @@ protected:
         testsupport::UseConfig(
             [](ConfigBase& c) { c.cloudSyncType = ConfigBase::QZFileIOCloudSyncTypes::QZSaveLocalOnly; });
         engine::Screen::SetResolution(720, 1280);
-        server = std::make_unique<matchserver::MatchServer>();
+        server = testsupport::RecordingMatchServer();
         ASSERT_TRUE(server->Start());
         BuildDialog();
         court.Build("A", {});
@@ -325,10 +326,48 @@ TEST_F(OnlineBocceGameTypeTest, ACompleteWithoutWinnerAndACancelEndTheMatchAsCan
     Push(cancel);
     ASSERT_TRUE(StepUntil([&] { return dialog->headerLabel->text() == OnlineBocceGameType::kCancelHeader; }));
     EXPECT_EQ(dialog->textLabel->text(), OnlineBocceGameType::kCancelText);
-    EXPECT_EQ(court.ends.size(), 1u);
-    dialog->OnOk();
+    // Booked as the cancel came, before the player is told: a game closed at the dialog has its fee back.
     ASSERT_EQ(court.ends.size(), 2u);
     EXPECT_EQ(court.ends.back(), MatchEndArguments::EndType::Cancel);
+    dialog->OnOk();
+    EXPECT_EQ(court.ends.size(), 2u);
+}
+
+// The match is cancelled before it starts (the room's state at the join): the cancel is booked once the
+// start is, so the fee the start takes comes back.
+TEST_F(OnlineBocceGameTypeTest, ACancelInTheFirstStateIsBookedAfterTheStart) {
+    QZBocce::BocceState cancel = Waiting(1);
+    cancel.State = QZBocce::CommandState::CancelMatchError;
+    Push(cancel);
+    JoinAndStart();
+    EXPECT_EQ(court.startsAtFirstEnd, 1);
+    EXPECT_EQ(court.ends, std::vector<MatchEndArguments::EndType>{MatchEndArguments::EndType::Cancel});
+    ASSERT_TRUE(StepUntil([&] { return dialog->headerLabel->text() == OnlineBocceGameType::kCancelHeader; }));
+    dialog->OnOk();
+    EXPECT_EQ(court.ends.size(), 1u);
+}
+
+// The match server is gone for good: the room cannot be joined again, and once that has lasted the
+// setting's time (on the wall clock) the match ends as cancelled, booked at once, and the player is told.
+TEST_F(OnlineBocceGameTypeTest, AMatchWhoseServerIsGoneEndsAsCancelledAfterTheSettingsTime) {
+    testsupport::ChangeConfig([](ConfigBase& c) { c.matchServerGoneSeconds = 20; });
+    engine::Clock::SetUtcNow(engine::Clock::UtcNow());
+    JoinAndStart();
+    server->Stop();
+    ASSERT_TRUE(StepUntil([&] { return court.screen->connecting->reconnecting->activeSelf(); }));
+    engine::Clock::Advance(19s);
+    Step(200);
+    EXPECT_TRUE(court.ends.empty());
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    engine::Clock::Advance(2s);
+    ASSERT_TRUE(StepUntil([&] { return dialog->headerLabel->text() == OnlineBocceGameType::kCancelHeader; }));
+    EXPECT_EQ(dialog->textLabel->text(), OnlineBocceGameType::kServerGoneText);
+    EXPECT_EQ(court.ends, std::vector<MatchEndArguments::EndType>{MatchEndArguments::EndType::Cancel});
+    Step(200);
+    // No attempt follows the end.
+    EXPECT_EQ(court.room->connection(), nullptr);
+    dialog->OnOk();
+    EXPECT_EQ(court.ends.size(), 1u);
 }
 
 TEST_F(OnlineBocceGameTypeTest, AThrowOrWorldThatCannotBeOnTheCourtIsNotSimulated) {

@@ -123,7 +123,9 @@ void OnlineCourt::StartMatch(const std::string& userId, const std::string& oppon
     match.worldOffset = offset;
     ga = OnlineBocceGameType::CreateGameArguments(match);
     ga->ui = ui;
+    ga->onMatchStart = [this](GameArguments&) { ++starts; };
     ga->onMatchEnd = [this](const MatchEndArguments& end) {
+        if (ends.empty()) startsAtFirstEnd = starts;
         ends.push_back(end.endType);
         return GameArguments::Winnings{};
     };

@@ -54,7 +54,11 @@ public:
     engine::Camera* camera = nullptr;
     RoomServer* room = nullptr;
     std::shared_ptr<GameArguments> ga;
+    // The match's starts and ends, as the room's bookkeeping hears them, and the starts heard before the
+    // first end.
+    int starts = 0;
     std::vector<MatchEndArguments::EndType> ends;
+    int startsAtFirstEnd = -1;
 };
 
 }  // namespace onlinetest

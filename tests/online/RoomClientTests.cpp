@@ -20,6 +20,7 @@
 #include "server/MatchServer.h"
 #include "tests/online/SilentListener.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingMatchServer.h"
 
 // A namespace of this file's own: its helpers may share names with other files' helpers.
 namespace roomclienttest {
@@ -51,7 +52,7 @@ class RoomClientTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        server = std::make_unique<matchserver::MatchServer>();
+        server = testsupport::RecordingMatchServer();
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {
@@ -61,10 +62,10 @@ protected:
         engine::Clock::UseSystemClock();
     }
 
-    RoomServer* Join(bool create = true) {
+    RoomServer* Join(bool create = true, const std::string& player = "p1") {
         RoomServer* room = RoomServer::Create();
         room->SetGameMessageConverter(std::make_shared<BocceGameMessageConverter>());
-        room->ConnectToRoom({server->RoomUrl(), "room", create, "p1", "token"});
+        room->ConnectToRoom({server->RoomUrl(), "room", create, player, "token"});
         EXPECT_TRUE(StepUntil([&] { return room->connectionState() == Joined::JoinedRoom; }));
         return room;
     }
@@ -186,6 +187,23 @@ TEST_F(RoomClientTest, SendLimitAndNoConnection) {
     EXPECT_EQ(OfType(*server, 7)[0].bytes.size(), 64000u);
     for (int i = 0; i < 10; ++i) engine::Engine::Step(1.0f / 60);
     EXPECT_EQ(OfType(*server, 7).size(), 1u);
+}
+
+// The largest message a client sends, relayed with the sender's id, would be larger than the clients
+// take: the server keeps it back rather than send the room a frame that drops the other player.
+TEST_F(RoomClientTest, AClientMessageTooLargeToRelayIsKeptBackAndTheRoomStaysJoined) {
+    RoomServer* sender = Join(true, "p1");
+    RoomServer* other = Join(false, "p2");
+    std::vector<std::string> heard;
+    other->onClientMessage().Add([&](const QZServ::MsgClientMessage& m) { heard.push_back(*m.Data); });
+    sender->SendData(std::string(63993, 'a'));
+    sender->SendData("aim");
+    // Had the large one gone out, it would have come first and dropped the connection: nothing else would.
+    ASSERT_TRUE(StepUntil([&] { return heard.size() == 1; }));
+    EXPECT_EQ(heard[0], "aim");
+    EXPECT_EQ(other->connectionState(), Joined::JoinedRoom);
+    ASSERT_EQ(OfType(*server, 7).size(), 2u);
+    EXPECT_EQ(OfType(*server, 7)[0].bytes.size(), QZServ::kMaxFrameBytes);
 }
 
 TEST_F(RoomClientTest, ReconnectNeverCreatesAndSendAndStopLeavesAfterASecond) {

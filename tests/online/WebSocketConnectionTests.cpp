@@ -16,6 +16,7 @@
 #include "online/records/QZServ.h"
 #include "server/MatchServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingMatchServer.h"
 #include "tests/support/SelfSignedCertificate.h"
 
 // A namespace of this file's own: its helpers may share names with other files' helpers.
@@ -51,7 +52,7 @@ class WebSocketConnectionTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        server = std::make_unique<MatchServer>();
+        server = testsupport::RecordingMatchServer();
         ASSERT_TRUE(server->Start());
     }
     void TearDown() override {

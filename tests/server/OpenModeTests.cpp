@@ -107,4 +107,49 @@ TEST_F(OpenModeTest, ASimulationPublishesItsStartWorldUntilBothHaveAnswered) {
     EXPECT_EQ(next.World->Balls.size(), 1u);
 }
 
+// What joins may make the open mode hold: a room map that stays one frame, and no more rooms than the
+// bound, the abandoned ones making way for new ones.
+TEST_F(OpenModeTest, TheRoomsAndMapsThatJoinsMakeAreBounded) {
+    OpenMode::Options options;
+    options.maxRooms = 2;
+    options.maxMapBytes = 200;
+    OpenMode bounded{options, "127.0.0.1:1",
+                     [this](int connection, const std::string& bytes) { sent[connection].push_back(bytes); }};
+    auto join = [&](int connection, const std::string& room) {
+        bounded.OnFrame(connection, Endpoint::Room, int(QZServ::MessageType::MtMsgJoinRoom),
+                        Encode(QZServ::MsgJoinRoom{.MsgType = 1, .RoomName = room, .Create = true}));
+        auto reply =
+            proto::Decode<QZServ::MsgJoinRoomResponse>(sent[connection].at(sent[connection].size() - 2));
+        return reply ? reply->Error : std::string("no reply");
+    };
+    auto entry = [](const std::string& key, size_t bytes) {
+        return QZServ::MsgRoomMapResponse{.MsgType = 8,
+                                          .Data = {{.Key = key, .StrValue = std::string(bytes, 'v')}}};
+    };
+    EXPECT_EQ(join(1, "a"), "");
+    EXPECT_EQ(join(2, "b"), "");
+    bounded.OnFrame(1, Endpoint::Room, int(QZServ::MessageType::MtMsgRoomMapResponse),
+                    Encode(entry("small", 20)));
+    const size_t heard = sent[1].size();
+    EXPECT_EQ(proto::Decode<QZServ::MsgRoomMapResponse>(sent[1].back())->Data.size(), 2u);
+    bounded.OnFrame(1, Endpoint::Room, int(QZServ::MessageType::MtMsgRoomMapResponse),
+                    Encode(entry("large", 200)));
+    EXPECT_EQ(sent[1].size(), heard);
+
+    // Both rooms are in use: no third.
+    EXPECT_EQ(sent[3].size(), 0u);
+    bounded.OnFrame(3, Endpoint::Room, int(QZServ::MessageType::MtMsgJoinRoom),
+                    Encode(QZServ::MsgJoinRoom{.MsgType = 1, .RoomName = "c", .Create = true}));
+    ASSERT_EQ(sent[3].size(), 1u);
+    EXPECT_EQ(proto::Decode<QZServ::MsgJoinRoomResponse>(sent[3][0])->Error, "No room is free");
+    // Once "b" is abandoned it makes way; "a", still in use, stays with its map.
+    bounded.OnClosed(2, Endpoint::Room);
+    EXPECT_EQ(join(3, "c"), "");
+    EXPECT_EQ(join(4, "a"), "");
+    EXPECT_EQ(proto::Decode<QZServ::MsgRoomMapResponse>(sent[4].back())->Data.size(), 2u);
+    bounded.OnFrame(5, Endpoint::Room, int(QZServ::MessageType::MtMsgJoinRoom),
+                    Encode(QZServ::MsgJoinRoom{.MsgType = 1, .RoomName = "b"}));
+    EXPECT_EQ(proto::Decode<QZServ::MsgJoinRoomResponse>(sent[5].back())->Error, "Room does not exist");
+}
+
 }  // namespace

@@ -76,6 +76,14 @@ public:
     Background& operator=(const Background&) = delete;
 
     bool running() const { return pid_ > 0; }
+    // Gone at once (SIGKILL), as with a machine that dies: nothing it would send on its way out goes.
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
+    }
     // The exit status (-1: killed, or not started).
     int Stop() {
         if (pid_ <= 0) return -1;

@@ -1,5 +1,6 @@
-// A room match between two copies of the bocce program on one machine: the match server program pairs
-// and referees them, the local backend logs them in and hands the match server the tokens it gave out.
+// Room matches between copies of the bocce program on one machine, played through their terminals: the
+// match server program pairs and referees them (or the server in this process answers as scripted), the
+// local backend logs them in and hands the match server the tokens it gave out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,9 +14,13 @@
 
 #include "backend/records/BackendStorageRecords.h"
 #include "foundation/DeploymentSecrets.h"
+#include "online/records/QZBocceRecords.h"
+#include "online/screens/OnlineBocceGameType.h"
 #include "profile/QZPlayerSettings.h"
 #include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/records/ProtoSerializer.h"
+#include "server/MatchServer.h"
 #include "tests/server/FreePortPair.h"
 #include "tests/server/ProgramRuns.h"
 #include "tests/support/LocalBackend.h"
@@ -41,6 +46,99 @@ constexpr int kDailyPrize = 10;
 constexpr int kFee = 50;
 constexpr int kPrize = 100;
 
+// The players' secrets: the backend for the player ids and for the match service's login, the matchmaking
+// address, and further settings (`more`: JSON members after a comma).
+void WriteSecrets(const testsupport::TempDataDir& base, const testsupport::LocalBackend& backend,
+                  const std::string& matchmakingUrl, const std::string& more = "") {
+    const std::string keys = R"("publicKey": ")" + std::string(testsupport::LocalBackend::kPublicKey) +
+                             R"(", "privateKey": ")" + testsupport::LocalBackend::kPrivateKey + R"(")";
+    base.WriteFile(".secrets.json", R"({"QZServerConstants": {"urlBase": ")" + backend.BaseUrl() + R"(", )" +
+                                        keys + R"(}, "Config": {"servicesApiConfig": {"baseURL": ")" +
+                                        backend.BaseUrl() + R"(", )" + keys + R"(}, "matchServerUrl": ")" +
+                                        matchmakingUrl + R"(")" + more + "}}");
+}
+
+// The local backend and the match server program on a free port, with the users the backend logs in;
+// the players' secrets name both (and `more`).
+struct ServersOnAPort {
+    testsupport::LocalBackend backend;
+    testsupport::TempDataDir base;
+    const int port = servertest::FreePortPair();
+    std::optional<programruns::Background> server;
+
+    explicit ServersOnAPort(const std::string& more = "") {
+        const std::filesystem::path users = base.File("users.txt");
+        backend.WriteMatchUsersTo(users);
+        WriteSecrets(base, backend, "ws://127.0.0.1:" + std::to_string(port) + "/", more);
+        server.emplace(std::vector<std::string>{BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port),
+                                                "--users", users.string()},
+                       base.File("server.txt"));
+    }
+    // Listening before the players look for it (they would retry anyway).
+    bool Listening() const {
+        return port > 0 && server->running() &&
+               programruns::WaitForText(base.File("server.txt"), "matchmaking", 30);
+    }
+};
+
+// Two players with data folders of their own under `base` and kCoins coins each.
+std::vector<Player> PlayersWithCoins(const testsupport::TempDataDir& base) {
+    std::vector<Player> players(2);
+    for (size_t i = 0; i < players.size(); ++i) {
+        players[i].data = base.Path() / ("player" + std::to_string(i + 1));
+        std::filesystem::create_directories(players[i].data);
+        PlayerModel profile;
+        profile.name = i == 0 ? "Lucia" : "Bruno";
+        profile.coins = kCoins;
+        base.WriteFile("player" + std::to_string(i + 1) + "/" + QZPlayerSettings::PlayerFilename,
+                       ProtoSerializer().Encode(profile).value_or(""));
+    }
+    return players;
+}
+
+// The players' runs of one script each, side by side, each in a thread of its own.
+std::vector<std::thread> StartAll(std::vector<Player>& players, const std::filesystem::path& secrets,
+                                  const std::vector<std::string>& scripts) {
+    std::vector<std::thread> runs;
+    for (size_t i = 0; i < players.size(); ++i)
+        runs.emplace_back([&players, secrets, script = scripts[i], i] {
+            Player& player = players[i];
+            // A bound on a run that goes wrong: a match takes seconds.
+            programruns::ScriptRun run =
+                programruns::RunScript(player.data, secrets, script, int(i) + 3, 600);
+            player.status = run.status;
+            player.lines = std::move(run.lines);
+            player.errors = std::move(run.errors);
+            player.profile = ProtoSerializer().Decode<PlayerModel>(
+                ReadAll(player.data / QZPlayerSettings::PlayerFilename));
+        });
+    return runs;
+}
+void PlayAll(std::vector<Player>& players, const std::filesystem::path& secrets,
+             const std::vector<std::string>& scripts) {
+    for (std::thread& run : StartAll(players, secrets, scripts)) run.join();
+}
+
+// From the menu to the first room's search.
+constexpr const char* kToTheFirstRoom =
+    "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n";
+
+// Each player's run ended well, was told why its match was cancelled, and was left where it was: the fee
+// back, neither a win nor a loss.
+void ExpectCancelled(const std::vector<Player>& players, const std::string& told) {
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE("player " + std::to_string(i + 1));
+        const Player& player = players[i];
+        EXPECT_EQ(player.status, 0) << player.errors << "\nThe screen's last lines:\n"
+                                    << programruns::LastLines(player.lines, 40);
+        EXPECT_GE(FindContaining(player.lines, told), 0);
+        ASSERT_TRUE(player.profile);
+        EXPECT_EQ(player.profile->coins, kCoins + kDailyPrize);
+        EXPECT_EQ(player.profile->multiplayerWins, 0);
+        EXPECT_EQ(player.profile->multiplayerLoses, 0);
+    }
+}
+
 // A room match from the tapped room to the room list again. The room list comes from the backend and
 // the match from the other program: the script waits for what they bring. The throws wait for their
 // turns; those left over once the match is won are refused.
@@ -55,50 +153,13 @@ std::string TheMatch() {
 // referee plays their match to its end, each sees the result screen, both paid the fee and only the
 // winner was paid the prize, once.
 TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize) {
-    testsupport::LocalBackend backend;
-    testsupport::TempDataDir base;
-    const std::filesystem::path users = base.File("users.txt");
-    backend.WriteMatchUsersTo(users);
-    const int port = servertest::FreePortPair();
-    ASSERT_GT(port, 0);
-    // The backend for the player ids and for the match service's login; the match server on the port.
-    const std::string keys = R"("publicKey": ")" + std::string(testsupport::LocalBackend::kPublicKey) +
-                             R"(", "privateKey": ")" + testsupport::LocalBackend::kPrivateKey + R"(")";
-    base.WriteFile(".secrets.json",
-                   R"({"QZServerConstants": {"urlBase": ")" + backend.BaseUrl() + R"(", )" + keys +
-                       R"(}, "Config": {"servicesApiConfig": {"baseURL": ")" + backend.BaseUrl() + R"(", )" +
-                       keys + R"(}, "matchServerUrl": "ws://127.0.0.1:)" + std::to_string(port) + R"(/"}})");
-    programruns::Background server(
-        {BOCCE_MATCH_SERVER_PROGRAM, "--port", std::to_string(port), "--users", users.string()},
-        base.File("server.txt"));
-    ASSERT_TRUE(server.running());
-    // Listening before the players look for it (they would retry anyway).
-    EXPECT_TRUE(programruns::WaitForText(base.File("server.txt"), "matchmaking", 30));
+    ServersOnAPort servers;
+    ASSERT_TRUE(servers.Listening());
+    const testsupport::TempDataDir& base = servers.base;
 
-    const std::string script =
-        "tap collect\ntap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" + TheMatch();
-
-    std::vector<Player> players(2);
-    std::vector<std::thread> runs;
-    for (size_t i = 0; i < players.size(); ++i) {
-        Player& player = players[i];
-        player.data = base.Path() / ("player" + std::to_string(i + 1));
-        std::filesystem::create_directories(player.data);
-        PlayerModel profile;
-        profile.name = i == 0 ? "Lucia" : "Bruno";
-        profile.coins = kCoins;
-        base.WriteFile("player" + std::to_string(i + 1) + "/" + QZPlayerSettings::PlayerFilename,
-                       ProtoSerializer().Encode(profile).value_or(""));
-        runs.emplace_back([&player, &base, &script, i] {
-            // A bound on a run that goes wrong: the match takes seconds.
-            programruns::ScriptRun run =
-                programruns::RunScript(player.data, base.File(".secrets.json"), script, int(i) + 3, 600);
-            player.status = run.status;
-            player.lines = std::move(run.lines);
-            player.errors = std::move(run.errors);
-        });
-    }
-    for (std::thread& run : runs) run.join();
+    const std::string script = kToTheFirstRoom + TheMatch();
+    std::vector<Player> players = PlayersWithCoins(base);
+    PlayAll(players, base.File(".secrets.json"), {script, script});
 
     int winners = 0;
     for (size_t i = 0; i < players.size(); ++i) {
@@ -113,8 +174,6 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
         ASSERT_GT(game, search);
         const int result = FindContaining(player.lines, "[NewMenuScene] WinScreen", game);
         ASSERT_GT(result, game);
-        player.profile =
-            ProtoSerializer().Decode<PlayerModel>(ReadAll(player.data / QZPlayerSettings::PlayerFilename));
         ASSERT_TRUE(player.profile);
         const bool won = player.profile->multiplayerWins == 1;
         winners += won ? 1 : 0;
@@ -123,7 +182,53 @@ TEST(RoomMatchProgram, TwoProgramsMeetInARoomAndPlayItsMatchToTheFeeAndThePrize)
     }
     EXPECT_EQ(winners, 1);
     // Both logins reached the match server's table from the backend.
-    EXPECT_GE(backend.RequestsTo("auth/deviceid").size(), 2u);
+    EXPECT_GE(servers.backend.RequestsTo("auth/deviceid").size(), 2u);
+}
+
+// The room's server cancels the match as it starts. The dialog takes the player's tap and leads back to
+// the rooms; a player who closes the game at the dialog has the fee back all the same.
+TEST(RoomMatchProgram, ACancelledMatchGivesTheFeeBackWhetherTheDialogIsTappedOrTheGameIsClosed) {
+    testsupport::LocalBackend backend;
+    testsupport::TempDataDir base;
+    matchserver::MatchServer server;
+    ASSERT_TRUE(server.Start());
+    server.SetMatchResult({.RoomAuthToken = "room-token",
+                           .RoomName = "Room 1",
+                           .Players = {"someone", "someone else"},
+                           .PlayerData = {"", ""}});
+    QZBocce::BocceState cancelled;
+    cancelled.State = QZBocce::CommandState::CancelMatchError;
+    cancelled.Index = 1;
+    server.PushState(proto::Encode(cancelled).value_or(""));
+    WriteSecrets(base, backend, server.MatchmakingUrl());
+
+    const std::string atTheDialog = std::string(kToTheFirstRoom) + "wait for \"Match Cancelled\" 120\n";
+    std::vector<Player> players = PlayersWithCoins(base);
+    PlayAll(players, base.File(".secrets.json"),
+            {atTheDialog + "tap ok\nwait for \"[NewMenuScene] RoomSelect\"\n", atTheDialog});
+    ExpectCancelled(players, OnlineBocceGameType::kCancelText);
+}
+
+// The match server dies in the first turn of a match. Neither player gets an end from it; after the
+// setting's time without a server each is told, and the match ends as cancelled with the fee back.
+TEST(RoomMatchProgram, AMatchWhoseServerIsKilledEndsAsCancelledWithTheFeeBack) {
+    ServersOnAPort servers(R"(, "matchServerGoneSeconds": 5)");
+    ASSERT_TRUE(servers.Listening());
+    const testsupport::TempDataDir& base = servers.base;
+
+    const std::string script =
+        std::string(kToTheFirstRoom) +
+        "wait for \"Match Cancelled\" 180\ntap ok\nwait for \"[NewMenuScene] RoomSelect\"\n";
+    std::vector<Player> players = PlayersWithCoins(base);
+    std::vector<std::thread> runs = StartAll(players, base.File(".secrets.json"), {script, script});
+    // Both are in the match, its first turn open.
+    bool playing = true;
+    for (const Player& player : players)
+        playing = playing && programruns::WaitForText(player.data.string() + "-out.txt", "Throw Palina", 180);
+    servers.server->Kill();
+    for (std::thread& run : runs) run.join();
+    ASSERT_TRUE(playing);
+    ExpectCancelled(players, OnlineBocceGameType::kServerGoneText);
 }
 
 // scripts/servers as a person starts it, on its own folder and ports; Ctrl-C (SIGINT) stops it.
@@ -146,24 +251,6 @@ private:
     std::filesystem::path out_;
     programruns::Background script_;
 };
-
-// The two players' runs of one script each, side by side.
-void PlayBoth(std::vector<Player>& players, const std::filesystem::path& secrets,
-              const std::vector<std::string>& scripts) {
-    std::vector<std::thread> runs;
-    for (size_t i = 0; i < players.size(); ++i)
-        runs.emplace_back([&players, &secrets, &scripts, i] {
-            Player& player = players[i];
-            programruns::ScriptRun run =
-                programruns::RunScript(player.data, secrets, scripts[i], int(i) + 3, 600);
-            player.status = run.status;
-            player.lines = std::move(run.lines);
-            player.errors = std::move(run.errors);
-            player.profile = ProtoSerializer().Decode<PlayerModel>(
-                ReadAll(player.data / QZPlayerSettings::PlayerFilename));
-        });
-    for (std::thread& run : runs) run.join();
-}
 
 // The player's backend id as the game stored it.
 std::string StoredPid(const Player& player) {
@@ -213,7 +300,7 @@ TEST(OnlineServersProgram, TwoFreshPlayersPlayARoomMatchAndAnotherAfterTheServer
                               "\ntap done\ntap collect\ntap free $50(coin)\nwait for \"Coins 60\"\n"
                               "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" +
                               TheMatch());
-        PlayBoth(players, secrets, scripts);
+        PlayAll(players, secrets, scripts);
         played("first match");
         if (HasFatalFailure()) return;
         int winners = 0;
@@ -242,7 +329,7 @@ TEST(OnlineServersProgram, TwoFreshPlayersPlayARoomMatchAndAnotherAfterTheServer
                           "\ntap redeem\nwait for \"Coupon redeemed, added 100 balls!\"\ntap done\n"
                           "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\ntap 1\n" +
                           TheMatch());
-    PlayBoth(players, secrets, scripts);
+    PlayAll(players, secrets, scripts);
     played("second match");
     if (HasFatalFailure()) return;
     const nlohmann::json after = nlohmann::json::parse(ReadAll(dir / "backend" / "state.json"));

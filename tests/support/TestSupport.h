@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/Services.h"
@@ -9,6 +11,17 @@
 class ConfigBase;
 
 namespace testsupport {
+
+// Polls until `done` holds, within a wall-clock bound; false when the bound passed first.
+template <class F>
+bool WithinWallClock(std::chrono::milliseconds limit, F done) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // A fresh data folder under the system's temporary directory, set as the engine's data folder while it
 // lives and removed afterwards.
