@@ -50,11 +50,13 @@ public:
         changed_.wait_for(lock, 5s, [&] { return opened_ || closed_; });
     }
 
+    // The client writes one frame at a time and refuses a second while the first is on its way: each send
+    // waits for its write to end.
     template <class R>
     void Send(const R& record) {
-        client_->SendBinary(proto::Encode(record).value_or(""), nullptr);
+        SendRaw(proto::Encode(record).value_or(""));
     }
-    void SendRaw(std::string bytes) { client_->SendBinary(std::move(bytes), nullptr); }
+    void SendRaw(std::string bytes) { (void)SendAndWait(std::move(bytes)); }
     // Sends and waits for the send to finish; false when it failed or the connection is gone.
     bool SendAndWait(std::string bytes) {
         auto done = std::make_shared<std::promise<bool>>();
@@ -390,6 +392,15 @@ TEST_F(MatchServerTest, AFloodingClientIsDroppedAndTheOtherRoomsPlayOn) {
             if (!stop && flood.WaitClosed()) ++dropped;
         }
     });
+    // A failed assertion returns early: the flood still ends and its thread is joined.
+    struct StopFlood {
+        std::atomic<bool>& stop;
+        std::thread& thread;
+        ~StopFlood() {
+            stop = true;
+            if (thread.joinable()) thread.join();
+        }
+    } stopFlood{stop, flooder};
     // The thrower aims through the flood: each relay reaches the other player at once.
     ASSERT_TRUE(testsupport::WithinWallClock(20s, [&] { return dropped >= 1; }));
     for (int i = 0; i < 20; ++i) {
