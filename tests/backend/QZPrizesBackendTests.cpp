@@ -12,10 +12,10 @@
 #include "engine/core/Clock.h"
 #include "foundation/QZUID.h"
 #include "profile/WalletManager.h"
-#include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
-#include "savedata/records/ProtoSerializer.h"
 #include "savedata/SaveFile.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoSerializer.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backendtest {
@@ -185,6 +185,8 @@ TEST_F(QZPrizesBackendTest, ARunningCompetitionIsOnlyRememberedAndAnEndedOneIsSt
     EXPECT_TRUE(prizes().HasActiveCompTimestamp());
 
     prizes().cachedCompEnd.reset();
+    // The answer is held back: a local server can answer within the call that sends the ack.
+    server.Delay("comp/ackPrizes", std::chrono::milliseconds(500));
     prizes().SaveWinnings(*Answered(Board(10, 5, "", -1)));
     ASSERT_TRUE(prizes().HasResult());
     EXPECT_FALSE(prizes().winningsModel.ackReceived);

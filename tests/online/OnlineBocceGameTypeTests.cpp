@@ -131,8 +131,12 @@ protected:
         Push(Turn(1, "me", "t1"));
         ASSERT_TRUE(StepUntil([&] { return court.IsAiming(); }));
         court.Throw({0, 0.5f, -2});
-        // The end of the simulation answers the same state again with the same response.
-        ASSERT_TRUE(StepUntil([&] { return !Sent(QZBocce::MsgType::MtPlayerTurnResponse).empty(); }));
+        // The end of the simulation answers the same state again with the same response. Only the frames
+        // that the write pump needs go by while the server is waited for, so that the simulation goes on.
+        ASSERT_TRUE(StepUntil([&] {
+            return testsupport::WithinWallClock(
+                100ms, [&] { return !Sent(QZBocce::MsgType::MtPlayerTurnResponse).empty(); });
+        }));
     }
 
     void BuildDialog() {
