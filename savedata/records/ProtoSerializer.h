@@ -40,15 +40,15 @@ public:
     // cannot be encoded; a new record from exactly `bytes`, or none.
     template <proto::Record R>
     std::optional<std::string> Encode(const R& record) const {
-        std::string out;
-        if (!EncodeKey(KeyOrLog<R>(), &record, out)) return std::nullopt;
-        return out;
+        std::optional<std::string> out(std::in_place);
+        if (!EncodeKey(KeyOrLog<R>(), &record, *out)) out.reset();
+        return out;  // built in place, like Decode's record
     }
     template <proto::Record R>
     std::optional<R> Decode(std::string_view bytes) const {
         std::optional<R> r(std::in_place);
-        if (!DecodeInto(*r, bytes)) return std::nullopt;
-        return r;
+        if (!DecodeInto(*r, bytes)) r.reset();
+        return r;  // one object returned on every path, so it is built in place, never moved
     }
     // Reads `bytes` into a record (a new one, as every caller passes); false when they do not decode.
     template <proto::Record R>
