@@ -162,6 +162,13 @@ std::string LocalMatchCommands::Press(HumanBoccePlayer& thrower) {
     return {};
 }
 
+std::string LocalMatchCommands::RefuseHeld() {
+    if (phase_ == Phase::Idle) return {};
+    std::string why = HeldThrowRefused(target_, phase_ == Phase::Waiting);
+    Finish({});
+    return why;
+}
+
 void LocalMatchCommands::Finish(const std::string& why) {
     phase_ = Phase::Idle;
     if (!why.empty()) engine::Display::Message(why);

@@ -19,6 +19,10 @@ namespace app {
 // aiming throws. A throw typed while no one holds a ball waits for the next turn (one typed while the
 // find-match screen looks for a room match waits for that match); commands wait behind it, and while
 // the match's end plays up to the result screen's prompt.
+// The line that tells a script why its held throw at the target was dropped (it was still waiting for a
+// turn, or it was being thrown).
+std::string HeldThrowRefused(engine::CourtPoint target, bool waiting);
+
 class LocalMatchCommands : public engine::Component {
 public:
     static LocalMatchCommands* Current();
@@ -30,6 +34,8 @@ public:
     // Commands wait: a throw is on its way, or the end of the match is playing.
     bool HoldsCommands() const;
     static bool Dragging();
+    // As MatchCommands::RefuseHeld.
+    std::string RefuseHeld();
 
 protected:
     void Awake() override;

@@ -61,6 +61,25 @@ void MatchCommands::InstallHooks() {
         return Covered() || (commands && commands->HoldsCommands()) || (match && EndPlaying(*match)) ||
                (local && local->HoldsCommands());
     };
+    engine::CommandConsole::refuseHeld = [] {
+        if (MatchCommands* commands = Current(); commands && commands->Busy()) return commands->RefuseHeld();
+        if (LocalMatchCommands* local = LocalMatchCommands::Current(); local && local->Busy())
+            return local->RefuseHeld();
+        return std::string();
+    };
+}
+
+std::string HeldThrowRefused(engine::CourtPoint target, bool waiting) {
+    return "throw " + engine::CourtMap::Number(target.x) + " " + engine::CourtMap::Number(target.z) +
+           " refused: " + (waiting ? "no turn came for it" : "it was not thrown") + " within " +
+           std::to_string(static_cast<int>(engine::CommandConsole::kHoldLimitSeconds)) + " s";
+}
+
+std::string MatchCommands::RefuseHeld() {
+    if (phase_ == Phase::Idle) return {};
+    std::string why = HeldThrowRefused(target_, phase_ == Phase::Waiting);
+    Finish({});
+    return why;
 }
 
 bool MatchCommands::EndPlaying(const MatchController& match) {

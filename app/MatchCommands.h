@@ -35,6 +35,9 @@ public:
     // The commands behind the throw wait for it: while it is dragged, and while it waits for a turn that
     // the running match will bring.
     bool HoldsCommands() const;
+    // The console held a script past its limit behind this throw: the throw is dropped; gives the line that
+    // tells so (nothing without a throw).
+    std::string RefuseHeld();
     // The finger of a throw is on the screen, or the ball it threw is about to leave the hand (for the
     // picture of the match: something moves).
     static bool Dragging();

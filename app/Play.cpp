@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Pacing.h"
 #include "engine/core/Time.h"
 #include "engine/display/CommandConsole.h"
 #include "engine/display/Display.h"
@@ -55,7 +56,8 @@ long Play(PlayOptions options) {
         auto next = std::chrono::steady_clock::now() + std::chrono::duration<float>(kFrameTime);
         engine::Engine::Step(kFrameTime);
         ++run;
-        if (realTime) std::this_thread::sleep_until(next);
+        // A game waiting on the outside world gets the wall clock's time, script or not.
+        if (realTime || engine::Pacing::Held()) std::this_thread::sleep_until(next);
     }
     if (!engine::Application::IsQuitting()) engine::Application::Quit();
     // The last screen is written before the output closes.

@@ -21,7 +21,8 @@ struct PlayOptions {
 // Runs the booted game's frame loop with the terminal display on the output and the commands. Frames are
 // paced in real time only while a person plays (typed commands, or none and no frame count), and then the
 // engine's real time is the wall clock; a script or a frame count runs as fast as the machine goes, with
-// real time kept to the frame times. Ctrl-C ends the loop at the end of a frame; the terminal is given
+// real time kept to the frame times, except while the game waits on the outside world (engine::Pacing):
+// then frames go by the wall clock too. Ctrl-C ends the loop at the end of a frame; the terminal is given
 // back when it ends. Gives the frames run.
 long Play(PlayOptions options);
 

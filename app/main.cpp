@@ -37,6 +37,9 @@ void PrintHelp() {
                  "  throw X Z         aim and throw at the court point X across, Z along (the map's\n"
                  "                    figures); typed before your turn it waits for your turn\n"
                  "  wait S            let S seconds of the game go by\n"
+                 "  wait for TEXT [S] go on once the screen shows TEXT (a text that ends in a\n"
+                 "                    number goes in quotes); a script that waits more than S\n"
+                 "                    seconds of the clock (30 by default) ends with an error\n"
                  "  quit              end the game\n"
                  "  help              list the commands\n"
                  "\n"
@@ -140,5 +143,5 @@ int main(int argc, char** argv) {
     std::cout << "Data folder: " << engine::Application::DataPath().string() << std::endl;
     long run = app::Play(std::move(options));
     std::cout << "Ran " << run << " frames." << std::endl;
-    return 0;
+    return engine::Application::ExitStatus();
 }

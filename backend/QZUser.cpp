@@ -13,7 +13,9 @@
 
 using OrvaneGames::GameServices::HasText;
 using OrvaneGames::GameServices::LoginRequest;
-using OrvaneGames::GameServices::RequestStatus;
+// Named apart from the request layer's RequestStatus, which the backend's other files use: a batch of the
+// unity build that held both would give one name two types.
+using LoginStatus = OrvaneGames::GameServices::RequestStatus;
 
 namespace {
 const std::string kEmpty;
@@ -87,7 +89,7 @@ void QZUser::ReloginUser(OnLoginDone onComplete) {
     auto request = std::make_shared<LoginRequest>(std::move(args));
     if (!request->args.gs) {
         // No runner (the application is quitting): the login fails at once.
-        request->status = RequestStatus::Error;
+        request->status = LoginStatus::Error;
         request->args.CallOnComplete(*request);
         return;
     }
@@ -95,7 +97,7 @@ void QZUser::ReloginUser(OnLoginDone onComplete) {
 }
 
 void QZUser::OnLoginRequestDone(LoginRequest& request, const OnLoginDone& onComplete) {
-    if (request.response() && request.status != RequestStatus::Error) {
+    if (request.response() && request.status != LoginStatus::Error) {
         lastRelogginTime = engine::Clock::LocalNow();
         model.accessToken = request.response()->accessToken;
         model.refreshToken = request.response()->refreshToken;

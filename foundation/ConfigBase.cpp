@@ -174,6 +174,7 @@ void ConfigBase::ReadJson(const AssetReader& r) {
     r.Read("mopubId", mopubId);
     r.Read("suggestionUrl", suggestionUrl);
     r.Read("bugReportUrl", bugReportUrl);
+    r.Read("couponUrl", couponUrl);
     r.ReadEnum("socialProvider", socialProvider, 2);
     r.ReadEnum("inAppProvider", inAppProvider, 2);
     r.Read("interstitialAdId", interstitialAdId);
@@ -217,4 +218,5 @@ void ConfigBase::ReadSecrets(const AssetReader& r) {
     r.Read("socialLoginStandIn", socialLoginStandIn);
     r.Read("amazonAppKey", amazonAppKey);
     r.Read("matchServerUrl", matchServerUrl);
+    r.Read("couponUrl", couponUrl);
 }

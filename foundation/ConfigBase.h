@@ -106,6 +106,9 @@ public:
     std::string mopubId;
     std::string suggestionUrl;
     std::string bugReportUrl;
+    // The coupon service's address up to and including the query key of the code; empty: none. Read from
+    // the config and the secrets.
+    std::string couponUrl;
     SocialProvider socialProvider = SocialProvider::GooglePlayServices;
     InAppProvider inAppProvider = InAppProvider::GooglePlayServices;
     std::string interstitialAdId;

@@ -24,6 +24,7 @@
 #include "match/MatchUI.h"
 #include "match/MultiplayerGameDone.h"
 #include "match/StageConfig.h"
+#include "online/LegacyLobbyRules.h"
 #include "online/QZNetwork.h"
 #include "online/screens/RemotePlayer.h"
 #include "platform/Ads.h"
@@ -630,8 +631,8 @@ void MatchController::ReportGameEnd() {
             analytics->ReportTournamentGameEnd(parameters->tournament);
             return;
         case GameMode::GameModeMultiplayer:
-            // The rooms are known by number until the online rooms name them.
-            analytics->ReportMultiplayerMatchEnd(std::to_string(parameters->multiplayerParams.roomType));
+            analytics->ReportMultiplayerMatchEnd(LegacyLobbyRules::RoomTypeName(
+                static_cast<MultiplayerRoomType>(parameters->multiplayerParams.roomType)));
             return;
         case GameMode::GameModeLeague:
             return;

@@ -1,7 +1,9 @@
 #include "online/FindMatch.h"
 
 #include <memory>
+#include <optional>
 
+#include "engine/core/Pacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "foundation/QZ.h"
@@ -57,10 +59,12 @@ engine::Routine FindMatch::ConnectAndSend(QZServ::MsgRequestMatch request, std::
         connection_->Connect(address);
 
         float waited = 0;
+        std::optional<engine::Pacing::Hold> pacing(std::in_place);
         while (connection_->state() == WebSocketConnection::State::Connecting && waited <= kConnectSeconds) {
             co_yield nullptr;
             waited += engine::Time::DeltaTime();
         }
+        pacing.reset();
         if (connection_->state() != WebSocketConnection::State::Connected) continue;
 
         // Owned by the routine, so a send that completes after a stop writes nowhere harmful.

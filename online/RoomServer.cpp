@@ -1,5 +1,8 @@
 #include "online/RoomServer.h"
 
+#include <optional>
+
+#include "engine/core/Pacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "foundation/QZ.h"
@@ -97,10 +100,12 @@ engine::Routine RoomServer::DoConnectToRoom(RoomConnectArguments args, std::shar
         connection_->Connect(args.address);
 
         float waited = 0;
+        std::optional<engine::Pacing::Hold> pacing(std::in_place);
         while (connection_->state() == WsState::Connecting && waited <= kConnectSeconds) {
             co_yield nullptr;
             waited += engine::Time::DeltaTime();
         }
+        pacing.reset();
         if (connection_->state() != WsState::Connected) continue;
 
         QZServ::MsgJoinRoom join;
@@ -129,6 +134,7 @@ engine::Routine RoomServer::DoConnectToRoom(RoomConnectArguments args, std::shar
         if (!sent->success) continue;
 
         float waitedJoin = 0;
+        engine::Pacing::Hold joinPacing;
         while (waitedJoin <= kJoinSeconds) {
             CheckConnectionForMessages(connection_, *joinState);
             if (joinState->connection == ConnectionState::JoinedRoom) {

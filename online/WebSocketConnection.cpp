@@ -122,6 +122,12 @@ void WebSocketConnection::FillAndClearMessages(std::vector<WebSocketRecMessage>&
     shared_->messages.clear();
 }
 
+size_t WebSocketConnection::ReceivedNotTaken() const {
+    if (!shared_) return 0;
+    std::lock_guard lock(shared_->messageLock);
+    return shared_->waitingMessages.size() + shared_->messages.size();
+}
+
 bool WebSocketConnection::isInTimeout() const {
     if (state() != State::Connected) return false;
     std::chrono::steady_clock::time_point last;

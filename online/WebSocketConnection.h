@@ -81,6 +81,8 @@ public:
         SendWrite(std::move(send));
     }
     void FillAndClearMessages(std::vector<WebSocketRecMessage>& list);
+    // Frames received and not yet taken by FillAndClearMessages (a test waits for a batch to arrive).
+    size_t ReceivedNotTaken() const;
 
     bool readyToReceive() const { return state() == State::Connected; }
     bool isInTimeout() const;

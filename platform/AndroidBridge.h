@@ -15,8 +15,9 @@ struct AndroidObject {
     friend bool operator==(const AndroidObject&, const AndroidObject&) = default;
 };
 
-// An argument or result of a call: none, a boolean, a text or an object.
-using AndroidValue = std::variant<std::monostate, bool, std::string, AndroidObject>;
+// An argument or result of a call: none, a boolean, a 64-bit integer (the runtime's long), a text or an
+// object.
+using AndroidValue = std::variant<std::monostate, bool, int64_t, std::string, AndroidObject>;
 using AndroidArgs = std::vector<AndroidValue>;
 
 // What answers the calls. On the device it is the Android runtime; this build has none, and tests

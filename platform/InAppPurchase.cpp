@@ -1,11 +1,15 @@
 #include "platform/InAppPurchase.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "foundation/AssetReader.h"
 #include "foundation/CachedAsset.h"
 #include "foundation/QZDebug.h"
 #include "platform/Analytics.h"
 #include "profile/QZPlayerSettings.h"
 #include "profile/WalletManager.h"
+#include "savedata/records/PlayerModel.h"
 #include "ui/services/PurchaseScreenService.h"
 
 InAppPurchase* InAppPurchase::instance() {
@@ -53,21 +57,41 @@ std::vector<InAppPurchase::InAppObject> InAppPurchase::GetItemsForType(ItemType 
     return items;
 }
 
+namespace {
+// Records the token in the profile, the oldest ones dropped past the bound; false when it was there.
+bool RecordCreditedToken(PlayerModel& profile, const std::string& token, size_t bound) {
+    std::vector<std::string>& tokens = profile.creditedPurchaseTokens
+                                           ? *profile.creditedPurchaseTokens
+                                           : profile.creditedPurchaseTokens.emplace();
+    if (std::find(tokens.begin(), tokens.end(), token) != tokens.end()) return false;
+    tokens.push_back(token);
+    if (tokens.size() > bound)
+        tokens.erase(tokens.begin(), tokens.end() - static_cast<std::ptrdiff_t>(bound));
+    return true;
+}
+}  // namespace
+
 void InAppPurchase::OnProductPurchased(const QZInAppPurchase::PurchaseComplete& purchase) {
-    if (creditedTokens_.insert(purchase.purchaseToken).second) {
+    QZPlayerSettings& profile = QZPlayerSettings::instance();
+    if (RecordCreditedToken(profile.Model(), purchase.purchaseToken, kMaxCreditedTokens)) {
+        // The token goes into the profile before the pack's amounts, so the first save of the credit
+        // holds it too.
+        bool credited = false;
         for (const std::string& id : purchase.productIds) {
             const InAppObject* product = FindInAppForId(id);
             if (!product) {
                 QZDebug::DebugLogError("CANT FIND PRODUCT ID " + id);
                 continue;
             }
-            WalletManager& wallet = QZPlayerSettings::instance().walletManager();
+            WalletManager& wallet = profile.walletManager();
             wallet.AddCurrency(CurrencyType::coins, product->getsCoins);
             wallet.AddCurrency(CurrencyType::qzdollars, product->getsDollars);
             wallet.AddCurrency(CurrencyType::diamonds, product->getsTokens);
             if (Analytics* analytics = Analytics::instance()) analytics->ReportPurchase(*product);
+            credited = true;
             break;
         }
+        if (!credited) profile.Save();
     } else {
         QZDebug::DebugLog("Purchase already credited, consumed again");
     }

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -50,9 +50,10 @@ public:
     std::vector<InAppObject> GetItemsForType(ItemType type) const;
 
     // Credits the first known pack of the purchase, reports it and consumes the purchase. A token already
-    // credited (the store delivering the same purchase again) is only consumed again.
+    // credited (the store delivering the same purchase again, in this run or after a restart) is only
+    // consumed again: the profile keeps the last kMaxCreditedTokens tokens, saved with the coins.
     void OnProductPurchased(const QZInAppPurchase::PurchaseComplete& purchase);
 
-private:
-    std::set<std::string> creditedTokens_;
+    // A purchase is consumed as soon as it is credited, so only the last few can be delivered again.
+    static constexpr size_t kMaxCreditedTokens = 50;
 };

@@ -46,26 +46,26 @@ void QZMoPub::show() {
 }
 
 void QZMoPubAndroid::Init() {
-    pluginInstance = AndroidBridge::AsObject(AndroidBridge::CallStatic(kPluginClass, "Instance"));
+    plugin.emplace(AndroidPluginClasses::QZMoPubAndroid);
 }
 
 void QZMoPubAndroid::createInterstitial(const std::string& adId) {
     QZMoPub::createInterstitial(adId);
-    AndroidBridge::Call(pluginInstance, "CreateInterstitial", {adId});
+    if (plugin) plugin->Call("CreateInterstitial", {adId});
 }
 
 bool QZMoPubAndroid::isReady() {
-    return AndroidBridge::AsBool(AndroidBridge::Call(pluginInstance, "IsReady"));
+    return plugin && plugin->CallBool("IsReady");
 }
 
 void QZMoPubAndroid::load() {
     QZMoPub::load();
-    AndroidBridge::Call(pluginInstance, "Load");
+    if (plugin) plugin->Call("Load");
 }
 
 void QZMoPubAndroid::show() {
     QZMoPub::show();
-    AndroidBridge::Call(pluginInstance, "Show");
+    if (plugin) plugin->Call("Show");
 }
 
 QZAmazonAds& QZAmazonAds::instance() {
@@ -74,17 +74,14 @@ QZAmazonAds& QZAmazonAds::instance() {
     return *slot;
 }
 
-QZAmazonAds::QZAmazonAds()
-    : pluginInstance(AndroidBridge::AsObject(AndroidBridge::CallStatic(kPluginClass, "Instance"))) {}
-
 void QZAmazonAds::loadInterstitial(const std::string& appKey) {
-    AndroidBridge::Call(pluginInstance, "loadInterstitial", {appKey});
+    plugin.Call("loadInterstitial", {appKey});
 }
 
 void QZAmazonAds::showInterstitial() {
-    AndroidBridge::Call(pluginInstance, "showInterstitial");
+    plugin.Call("showInterstitial");
 }
 
 bool QZAmazonAds::isReady() {
-    return AndroidBridge::AsBool(AndroidBridge::Call(pluginInstance, "isReady"));
+    return plugin.CallBool("isReady");
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "platform/AndroidBridge.h"
+#include "platform/AndroidPlugin.h"
 
 // Bridge to the interstitial ad network plugin, on the persistent object "QZMoPub".
 class QZMoPub : public engine::Component {
@@ -23,28 +24,24 @@ public:
 // Reaches the plugin only on Android; elsewhere it only logs, and no interstitial is ever ready.
 class QZMoPubAndroid : public QZMoPub {
 public:
-    static constexpr const char* kPluginClass = "com.orvanegames.kelvoutil.QZMoPubAndroid";
-
     void Init() override;
     void createInterstitial(const std::string& adId) override;
     bool isReady() override;
     void load() override;
     void show() override;
 
-    AndroidObject pluginInstance;
+    // Fetched by Init.
+    std::optional<AndroidPlugin> plugin;
 };
 
 // Bridge to the Amazon ads plugin; no interstitial is ready off Android.
 class QZAmazonAds {
 public:
-    static constexpr const char* kPluginClass = "com.orvanegames.kelvoutil.QZAmazonAds";
-
     static QZAmazonAds& instance();
-    QZAmazonAds();
 
     void loadInterstitial(const std::string& appKey);
     void showInterstitial();
     bool isReady();
 
-    AndroidObject pluginInstance;
+    AndroidPlugin plugin{AndroidPluginClasses::QZAmazonAds};
 };

@@ -17,14 +17,6 @@ QZSocialGaming& QZSocialGaming::instance() {
     return **slot;
 }
 
-// The score travels as decimal text: the bridge's values are flags, texts and objects, and a 64-bit
-// score does not fit any of them losslessly otherwise.
-namespace {
-AndroidArgs ScoreArgs(const std::string& leaderboard, int64_t score) {
-    return {leaderboard, std::to_string(score)};
-}
-}  // namespace
-
 QZSocialGamingAndroid::QZSocialGamingAndroid() : plugin(AndroidPluginClasses::QZGooglePlayServices) {}
 
 bool QZSocialGamingAndroid::isSignedIn() {
@@ -46,7 +38,7 @@ bool QZSocialGamingAndroid::isAvailable() {
     return plugin.OnPlatform() && plugin.CallBool("KelvoIsGooglePlayServicesAvailable");
 }
 void QZSocialGamingAndroid::submitScore(const std::string& leaderboard, int64_t score) {
-    plugin.Call("KelvoSubmitScore", ScoreArgs(leaderboard, score));
+    plugin.Call("KelvoSubmitScore", {leaderboard, score});
 }
 void QZSocialGamingAndroid::displayAllLeaderboards() {
     plugin.Call("KelvoDisplayAllLeaderboards");
@@ -70,7 +62,7 @@ bool QZSocialGamingGameCircle::isAvailable() {
     return !plugin.OnPlatform() || plugin.CallBool("isGameCircleAvailable");
 }
 void QZSocialGamingGameCircle::submitScore(const std::string& leaderboard, int64_t score) {
-    plugin.Call("KelvoSubmitScore", ScoreArgs(leaderboard, score));
+    plugin.Call("KelvoSubmitScore", {leaderboard, score});
 }
 void QZSocialGamingGameCircle::displayAllLeaderboards() {
     plugin.Call("KelvoDisplayAllLeaderboards");

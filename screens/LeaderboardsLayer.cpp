@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
@@ -351,6 +352,8 @@ void LeaderboardsLayer::GenerateSegmentedEntries(const Lead_SegmentedLeaderboard
         k += range.players.size();
         n += int(range.players.size());
     }
+    leadInUse_ = k;
+    prizeInUse_ = p;
     if (engine::Table* table = leadTable.get()) table->Reposition();
 }
 
@@ -407,10 +410,31 @@ void LeaderboardsLayer::AddEntryUnavailable(int n) {
 }
 
 void LeaderboardsLayer::HideUnusedEntries(size_t rankings, size_t gaps) {
+    leadInUse_ = rankings;
+    emptyInUse_ = gaps;
+    prizeInUse_ = 0;
     for (size_t i = rankings; i < leadItems.size(); ++i) UITools::SetActive(leadItems[i].get(), false);
     for (size_t i = gaps; i < emptyEntries.size(); ++i) UITools::SetActive(emptyEntries[i].get(), false);
     for (const engine::Ref<LeaderboardSegmentedPrizeEntry>& row : prizeItems)
         UITools::SetActive(row.get(), false);
+}
+
+void LeaderboardsLayer::HideInvisibleWidgets() {
+    if (Shown(loadingText)) return;
+    engine::ScrollView* view = leadView.get();
+    const engine::Panel* panel = view ? view->panel() : nullptr;
+    auto refresh = [panel](engine::SceneObject* row) {
+        if (!row) return;
+        row->SetActive(false);
+        const engine::Widget* widget = WidgetOf(row);
+        // Without a clipping panel, or a widget to measure, nothing is out of view.
+        row->SetActive(!panel || !widget || panel->IsVisible(*widget));
+    };
+    for (size_t i = 0; i < leadInUse_ && i < leadItems.size(); ++i)
+        refresh(leadItems[i] ? leadItems[i]->gameObject() : nullptr);
+    for (size_t i = 0; i < emptyInUse_ && i < emptyEntries.size(); ++i) refresh(emptyEntries[i].get());
+    for (size_t i = 0; i < prizeInUse_ && i < prizeItems.size(); ++i)
+        refresh(prizeItems[i] ? prizeItems[i]->gameObject() : nullptr);
 }
 
 void LeaderboardsLayer::HideAllRows() {

@@ -94,6 +94,10 @@ public:
     // Makes the adapter the screen's data and builds the screen at once.
     void LeaderboardSet(const LeaderboardsAdapter& adapter);
     void OnTabButtonClick(int id);
+    // For the scene (on scroll, say): while no loading or empty text shows, hides the rows of the present
+    // build that the list's clipping panel does not see and shows those it sees. The pools' spare rows,
+    // which hold an earlier build's data, stay hidden.
+    void HideInvisibleWidgets();
     void ShowInfo();
     void EnableNoConnectionText(bool visible);
     void SetLoading();
@@ -141,6 +145,10 @@ private:
     engine::SceneObject* NewRow(const engine::Prefab* prefab, engine::Table* table);
     void SetLoadingText(const std::string& text, bool visible);
 
+    // How many rows of each pool the present build uses, from the front of the pool.
+    size_t leadInUse_ = 0;
+    size_t emptyInUse_ = 0;
+    size_t prizeInUse_ = 0;
     engine::RoutineHandle alignRoutine_ = 0;
     // Counts the fetches: an answer that comes after a later fetch, or after the screen closed, is dropped.
     uint64_t fetchSerial_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
+#include "foundation/ConfigBase.h"
 #include "online/screens/FindMatchScreen.h"
 #include "online/screens/MultiplayerSelectLayer.h"
 #include "online/screens/OnlineScreenPrefabs.h"
@@ -209,7 +210,8 @@ SinglePlayerLayer* BuildSinglePlayer(SceneObject* root, LeagueMenu* league,
 CouponLayer* BuildCoupon(SceneObject* root) {
     auto* coupon = UIPrefabs::AddTitledScreen<CouponLayer>(root, "Coupon", "Coupons");
     SceneObject* object = coupon->gameObject();
-    coupon->coupon = AddLabel(object, "Code");
+    coupon->coupon = UIPrefabs::AddTextField(object, "Code");
+    coupon->couponUrl = ConfigBase::InstanceOrDefaults().couponUrl;
     coupon->statusLabel = AddLabel(object, "Status");
     AddButton(object, "Redeem", "Redeem", Tap(coupon, &CouponLayer::RedeemCoupon));
     AddButton(object, "Done", "Done", Tap(coupon, &CouponLayer::OnDone));

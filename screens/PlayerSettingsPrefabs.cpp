@@ -3,15 +3,12 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
-#include "engine/ui/TextInput.h"
 #include "screens/PlayerSettingsLayer.h"
-#include "ui/QZInput.h"
 #include "ui/UICenterOnChild.h"
 #include "ui/UIPrefabs.h"
 
@@ -29,17 +26,6 @@ const engine::Prefab kFlagEntry("FlagEntry", [](SceneObject& root) {
     AddLabel(&root, "Name");
 });
 
-// The name field: a tap opens the platform's text box, whose answer becomes the field's text.
-engine::Label* BuildNameField(SceneObject* parent) {
-    SceneObject* field = SceneObject::Create("Name", parent);
-    field->AddComponent<engine::HitArea>();
-    field->AddComponent<engine::Sprite>()->SetDimensions(600, 80);
-    auto* input = field->AddComponent<engine::TextInput>();
-    input->label = AddLabel(field, "Text");
-    field->AddComponent<QZInput>();
-    return input->label.get();
-}
-
 }  // namespace
 
 PlayerSettingsLayer* BuildSettings(SceneObject* root) {
@@ -47,7 +33,7 @@ PlayerSettingsLayer* BuildSettings(SceneObject* root) {
     object->SetActive(false);
     auto* settings = object->AddComponent<PlayerSettingsLayer>();
     AddLabel(object, "Title", "Player settings");
-    settings->name = BuildNameField(object);
+    settings->name = UIPrefabs::AddTextField(object, "Name");
 
     AddLabel(object, "FlagTitle", "Flag:");
     SceneObject* scroll = SceneObject::Create("Flags", object);

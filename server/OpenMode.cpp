@@ -200,6 +200,7 @@ void OpenMode::MatchMessage(int connection, const std::string& bytes) {
                 return;
             s.State = CommandState::SymulationStart;
             s.Symulation = QZBocce::SymulationState{.SymId = NewId(), .turnResponse = *response};
+            room->answered.reset();
             Publish(*room);
             return;
         }
@@ -210,12 +211,14 @@ void OpenMode::MatchMessage(int connection, const std::string& bytes) {
                 return;
             s.Symulation->RespondedPlayers.push_back(player);
             const std::string thrower = s.Turn ? s.Turn->Player : player;
-            if (player == thrower || s.Symulation->RespondedPlayers.size() == 1)
-                s.World = response->World.value_or(QZBocce::WorldState{});
+            if (player == thrower || !room->answered)
+                room->answered = response->World.value_or(QZBocce::WorldState{});
             if (s.Symulation->RespondedPlayers.size() < room->players.size()) {
                 Publish(*room);
                 return;
             }
+            s.World = std::move(*room->answered);
+            room->answered.reset();
             ++room->throws;
             ++s.TurnNumber;
             if (room->throws >= options_.throwsPerMatch) {

@@ -48,6 +48,9 @@ private:
         std::map<int, std::string> members;  // connection to player id
         std::map<std::string, QZServ::MsgRoomMapResponse::KeyValue> map;
         std::optional<QZBocce::BocceState> state;
+        // The world the current simulation will end on (the thrower's answer, else the first), kept apart:
+        // the published state shows the world the simulation started from until every player answered.
+        std::optional<QZBocce::WorldState> answered;
         int throws = 0;
     };
 

@@ -3,7 +3,6 @@
 // the match-server benches (no tokens, rooms by name, a short match per room). --users FILE pairs players
 // and referees their matches: FILE holds one "ACCESS_TOKEN USER_ID" line per login that the login service
 // handed out; it is read again whenever a request brings a token it does not hold yet.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "server/MatchServer.h"
+#include "server/StopSignals.h"
 
 namespace {
 
@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
             open = true;
         } else if (arg == "--users" && i + 1 < argc) {
             usersFile = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
         } else {
             std::fprintf(stderr, "%s", kUsage);
             return 2;
@@ -56,12 +59,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Ctrl-C and termination are taken by sigwait below, not by the server's thread.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const sigset_t stopSignals = serverprograms::BlockStopSignals();
 
     matchserver::MatchServer::Options options;
     options.matchmakingPort = static_cast<uint16_t>(port);
@@ -80,8 +78,7 @@ int main(int argc, char** argv) {
     std::printf("matchmaking %s room %s\n", server.MatchmakingUrl().c_str(), server.RoomUrl().c_str());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    serverprograms::WaitForStop(stopSignals);
     server.Stop();
     std::printf("stopped\n");
     return 0;

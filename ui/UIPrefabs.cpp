@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
+#include "ui/QZInput.h"
 
 using engine::SceneObject;
 
@@ -23,6 +26,16 @@ CaptionedButton AddButton(SceneObject* parent, const std::string& name, const st
     object->AddComponent<engine::HitArea>();
     object->AddComponent<engine::Button>()->onClick.Add(std::move(onClick));
     return {object, AddLabel(object, "Label", caption)};
+}
+
+engine::Label* AddTextField(SceneObject* parent, const std::string& name) {
+    SceneObject* field = SceneObject::Create(name, parent);
+    field->AddComponent<engine::HitArea>();
+    field->AddComponent<engine::Sprite>()->SetDimensions(600, 80);
+    auto* input = field->AddComponent<engine::TextInput>();
+    input->label = AddLabel(field, "Text");
+    field->AddComponent<QZInput>();
+    return input->label.get();
 }
 
 SceneObject* AddScreen(SceneObject* root, const std::string& name) {

@@ -26,6 +26,9 @@ engine::Label* AddLabel(engine::SceneObject* parent, const std::string& name, co
 // and shows `caption` on its child label "Label".
 CaptionedButton AddButton(engine::SceneObject* parent, const std::string& name, const std::string& caption,
                           std::function<void()> onClick);
+// A text field named `name` under `parent`: a tap (or the console's `type`) opens the platform's text
+// box, whose answer becomes the text of the field's label, which is returned.
+engine::Label* AddTextField(engine::SceneObject* parent, const std::string& name);
 // An inactive object named `name` under `root`: a screen that the navigation shows when it is pushed.
 engine::SceneObject* AddScreen(engine::SceneObject* root, const std::string& name);
 // An inactive screen with its component and a label "Title".

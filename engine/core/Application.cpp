@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -16,6 +17,7 @@ std::mutex gApplicationMutex;
 std::optional<fs::path> gDataOverride;
 bool gQuitting = false;
 bool gQuitRequested = false;
+int gExitStatus = 0;
 std::string gVersion = "0.0.0";
 
 fs::path DefaultDataPath() {
@@ -72,6 +74,15 @@ void Application::Quit() {
     ForEachActive([&](Component* c) { w.Call(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
     MarkQuitting();
     w.DestroyAll(true);
+}
+
+void Application::Quit(int exitStatus) {
+    gExitStatus = std::max(gExitStatus, exitStatus);
+    Quit();
+}
+
+int Application::ExitStatus() {
+    return gExitStatus;
 }
 
 void Application::CancelQuit() {
@@ -145,6 +156,7 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 void Application::ResetForTests() {
     gQuitting = false;
     gQuitRequested = false;
+    gExitStatus = 0;
     gReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 

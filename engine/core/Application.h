@@ -19,6 +19,9 @@ public:
 
     // Asks the application to quit at the end of the current frame (at once outside a frame).
     static void Quit();
+    // Quits as Quit does, with the status the program is to exit with (the highest asked for wins).
+    static void Quit(int exitStatus);
+    static int ExitStatus();
     static bool IsQuitting();
     static bool QuitRequested();
     // Withdraws a quit requested during the current frame; a quit that has happened stays.

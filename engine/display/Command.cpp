@@ -59,6 +59,48 @@ ParsedCommand Fail(std::string error) {
 ParsedCommand Ok(Command command) {
     return {std::move(command), {}};
 }
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// "wait for TEXT [SECONDS]": the text as typed after "for"; a last word that is a number is the bound,
+// unless the text is quoted ("wait for \"Entry fee: 50\"").
+ParsedCommand ParseWaitFor(std::string_view line) {
+    constexpr const char* kUsage = "wait for needs the text to wait for, and then maybe a number of seconds";
+    std::string_view rest = Trimmed(line);
+    rest.remove_prefix(rest.find_first_of(" \t"));  // "wait"
+    rest = Trimmed(rest);
+    rest.remove_prefix(3);  // "for"
+    rest = Trimmed(rest);
+    Command wait;
+    wait.kind = Command::Kind::WaitFor;
+    wait.seconds = Command::kWaitForSeconds;
+    std::string_view bound;
+    if (!rest.empty() && rest.front() == '"') {
+        const size_t close = rest.find('"', 1);
+        if (close == std::string_view::npos) return Fail("wait for: the quoted text has no closing quote");
+        wait.label = std::string(rest.substr(1, close - 1));
+        bound = Trimmed(rest.substr(close + 1));
+    } else {
+        const size_t lastBlank = rest.find_last_of(" \t");
+        if (lastBlank != std::string_view::npos && Number(std::string(rest.substr(lastBlank + 1)))) {
+            bound = rest.substr(lastBlank + 1);
+            rest = Trimmed(rest.substr(0, lastBlank));
+        }
+        wait.label = std::string(rest);
+    }
+    if (Trimmed(wait.label).empty()) return Fail(kUsage);
+    if (!bound.empty()) {
+        std::optional<double> seconds = Number(std::string(bound));
+        if (!seconds || *seconds <= 0)
+            return Fail("wait for needs a number of seconds above 0 after the text");
+        wait.seconds = *seconds;
+    }
+    return Ok(wait);
+}
 }  // namespace
 
 ParsedCommand Command::Parse(std::string_view line) {
@@ -109,6 +151,7 @@ ParsedCommand Command::Parse(std::string_view line) {
         shot.z = *z;
         return Ok(shot);
     }
+    if (verb == "wait" && arguments >= 1 && Lower(words[1]) == "for") return ParseWaitFor(line);
     if (verb == "wait") {
         auto seconds = arguments == 1 ? Number(words[1]) : std::nullopt;
         if (!seconds || *seconds < 0) return Fail("wait needs a number of seconds (0 or more)");
@@ -141,6 +184,7 @@ const char* Command::Help() {
     // Short enough to stay under the screen of a small terminal.
     return "Commands: N or tap N (button N), tap TEXT (the button so labelled), back,\n"
            "throw X Z (at the court point X across, Z along), wait S (seconds),\n"
+           "wait for TEXT [S] (until the screen shows TEXT, at most S seconds),\n"
            "type TEXT (into the screen's text field), quit, help";
 }
 

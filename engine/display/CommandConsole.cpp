@@ -1,14 +1,18 @@
 #include "engine/display/CommandConsole.h"
 
+#include <cctype>
 #include <exception>
+#include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/display/Display.h"
+#include "engine/display/TerminalDisplay.h"
 #include "engine/ui/InputCamera.h"
 #include "engine/ui/NativeTextBox.h"
 
@@ -18,6 +22,7 @@ std::function<std::string(int, const DisplayButton&)> CommandConsole::tapButton;
 std::function<std::string(CourtPoint)> CommandConsole::throwAt;
 std::function<bool()> CommandConsole::busy;
 std::function<bool()> CommandConsole::openTextBox;
+std::function<std::string()> CommandConsole::refuseHeld;
 
 namespace {
 // The game's hooks must not throw into the loop; what they throw becomes the command's error.
@@ -37,6 +42,26 @@ std::string GuardedCommand(const char* what, F&& f) {
 std::string Named(int number, const DisplayButton& button) {
     return "button " + std::to_string(number) + " (" + button.Caption() + ")";
 }
+
+// Lower case, each run of blanks one space, trimmed: how texts are compared for `wait for`.
+std::string Folded(std::string_view text) {
+    std::string folded;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!folded.empty() && folded.back() != ' ') folded += ' ';
+        } else {
+            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (!folded.empty() && folded.back() == ' ') folded.pop_back();
+    return folded;
+}
+
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
 }  // namespace
 
 void CommandConsole::ResetHooks() {
@@ -44,6 +69,7 @@ void CommandConsole::ResetHooks() {
     throwAt = nullptr;
     busy = nullptr;
     openTextBox = nullptr;
+    refuseHeld = nullptr;
 }
 
 CommandConsole::CommandConsole(std::unique_ptr<CommandSource> source) : source_(std::move(source)) {
@@ -82,11 +108,22 @@ bool CommandConsole::TakeTyped() {
 
 void CommandConsole::Poll() {
     if (!source_) return;
-    if (Busy()) {
+    const bool textWait = WaitingForText();
+    const bool timedWait = !textWait && Time::UnscaledTime() + 1e-9 < waitUntil_;
+    const bool held = !textWait && !timedWait && Busy();
+    if (textWait || timedWait || held) {
         // A script's quit comes in its turn; a person's is never held up by the game.
-        if (source_->Interactive() && TakeTyped()) Application::Quit();
+        if (source_->Interactive()) {
+            if (TakeTyped()) Application::Quit();
+            return;
+        }
+        if (!held) return;
+        const auto now = Clock::SteadyNow();
+        if (!heldSince_) heldSince_ = now;
+        if (now - *heldSince_ > std::chrono::duration<double>(kHoldLimitSeconds)) HoldExpired();
         return;
     }
+    heldSince_.reset();
     std::optional<std::string> line;
     if (!typed_.empty()) {
         line = std::move(typed_.front());
@@ -104,6 +141,61 @@ void CommandConsole::Poll() {
     std::string told = Run(*line);
     // A person's screen drops the last note once a command went through.
     if (!told.empty() || source_->Interactive()) Display::Message(told);
+}
+
+bool CommandConsole::WaitingForText() {
+    if (!textWait_) return false;
+    const DisplaySnapshot& screen = Display::Current();
+    if (!textWait_->looked || *textWait_->looked != screen) {
+        if (Shows(screen, textWait_->text)) {
+            textWait_.reset();
+            return false;
+        }
+        textWait_->looked = screen;
+    }
+    if (Clock::SteadyNow() < textWait_->deadline) return true;
+    const std::string why = "wait for \"" + textWait_->text + "\": the screen did not show it within " +
+                            Seconds(textWait_->seconds) + " s";
+    textWait_.reset();
+    // A person is told and goes on; a script was written for a screen that did not come.
+    if (source_ && !source_->Interactive()) {
+        Fail(why);
+        return true;
+    }
+    Display::Message(why);
+    return false;
+}
+
+void CommandConsole::HoldExpired() {
+    heldSince_.reset();
+    std::string why;
+    if (refuseHeld) why = GuardedCommand("refusing the held command", [] { return refuseHeld(); });
+    if (!why.empty()) {
+        Fail(why);
+        return;
+    }
+    // The game holds no command of the script: it holds the next line.
+    std::optional<std::string> line = source_->Next();
+    if (!line) {
+        // The script has ended: so does its run.
+        if (source_->Finished()) Application::Quit();
+        return;
+    }
+    Fail("\"" + *line + "\" refused: the game held the script's commands for " + Seconds(kHoldLimitSeconds) +
+         " s");
+}
+
+void CommandConsole::Fail(const std::string& why) {
+    Display::Message(why);
+    Log::Error(why);
+    Application::Quit(1);
+}
+
+bool CommandConsole::Shows(const DisplaySnapshot& screen, std::string_view text) {
+    const std::string wanted = Folded(text);
+    for (const std::string& line : TerminalDisplay::Render(screen, TerminalDisplay::Options{}))
+        if (Folded(line).find(wanted) != std::string::npos) return true;
+    return false;
 }
 
 std::string CommandConsole::Run(std::string_view line) {
@@ -124,6 +216,13 @@ std::string CommandConsole::Execute(const Command& command) {
             return GuardedCommand("throw", [&] { return throwAt(CourtPoint{command.x, command.z}); });
         case Command::Kind::Wait:
             waitUntil_ = Time::UnscaledTime() + command.seconds;
+            return {};
+        case Command::Kind::WaitFor:
+            textWait_ =
+                TextWait{command.label,
+                         Clock::SteadyNow() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(command.seconds)),
+                         command.seconds, std::nullopt};
             return {};
         case Command::Kind::Type:
             return Type(command);

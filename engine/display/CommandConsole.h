@@ -1,8 +1,10 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,12 @@ public:
     static std::function<bool()> openTextBox;
     // The game is still carrying out the last command (a throw being dragged); the next one waits for it.
     static std::function<bool()> busy;
+    // A script was held past kHoldLimitSeconds: the game drops the command it is still carrying out, if
+    // any, and gives the line that tells why (nothing when it held none of the script's commands).
+    static std::function<std::string()> refuseHeld;
+    // How long the game may hold a script's next command, on the wall clock. A throw waits for its turn
+    // and the end of a match plays before the next line, but nothing may hold a script for ever.
+    static constexpr double kHoldLimitSeconds = 120;
     // Drops the hooks; also done by Engine::Reset.
     static void ResetHooks();
 
@@ -46,6 +54,9 @@ public:
     std::string Run(std::string_view line);
     // A wait or the game's last command is still going.
     bool Busy() const;
+    // Whether the screen shows the text: a line of it, as the terminal draws it, holds the text (case and
+    // runs of blanks do not matter).
+    static bool Shows(const DisplaySnapshot& screen, std::string_view text);
 
 private:
     std::string Execute(const Command& command);
@@ -53,10 +64,25 @@ private:
     std::string Type(const Command& command);
     // Takes the lines a person has typed into `typed_`; gives whether one of them is a quit.
     bool TakeTyped();
+    // A `wait for` still waits; once its time is up a script's run ends.
+    bool WaitingForText();
+    // The script has been held past the limit: the held command is refused and the run ends.
+    void HoldExpired();
+    void Fail(const std::string& why);
+
+    struct TextWait {
+        std::string text;
+        std::chrono::steady_clock::time_point deadline;
+        double seconds = 0;
+        std::optional<DisplaySnapshot> looked;  // the last screen looked at
+    };
 
     std::unique_ptr<CommandSource> source_;
     std::deque<std::string> typed_;
     double waitUntil_ = 0;
+    std::optional<TextWait> textWait_;
+    // Since when the game has held the script's next command.
+    std::optional<std::chrono::steady_clock::time_point> heldSince_;
     uint64_t frameToken_ = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <optional>
+
+#include "engine/core/Pacing.h"
 
 namespace engine::net {
 
@@ -18,6 +21,8 @@ struct HttpTransfer::State {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // While the answer is awaited: its timeout runs in frame time.
+    std::optional<Pacing::Hold> pacing;
 
     ~State() {
         if (multi && easy) curl_multi_remove_handle(multi, easy);
@@ -40,10 +45,12 @@ struct HttpTransfer::State {
     void Fail(std::string why) {
         error = std::move(why);
         done = true;
+        pacing.reset();
     }
 
     void Finish(CURLcode result) {
         done = true;
+        pacing.reset();
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK) return;
         if (tooLarge || result == CURLE_FILESIZE_EXCEEDED)
@@ -72,6 +79,7 @@ std::unique_ptr<HttpTransfer> HttpTransfer::Start(Request request) {
     state->maxBodyBytes = request.maxBodyBytes;
     std::unique_ptr<HttpTransfer> transfer(new HttpTransfer(std::move(state)));
     State& s = *transfer->state_;
+    s.pacing.emplace();
     s.multi = curl_multi_init();
     s.easy = curl_easy_init();
     if (!s.multi || !s.easy) {

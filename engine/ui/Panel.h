@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Widget;
+
 // A group of widgets drawn together: its alpha multiplies theirs, and it may clip them to a window.
 class Panel : public Component {
 public:
@@ -31,6 +33,9 @@ public:
     bool hasClipping() const { return clipping == Clipping::SoftClip || clipping == Clipping::TextureMask; }
     // Bottom left, top left, top right, bottom right of the clipping window.
     std::array<Vector3, 4> worldCorners() const;
+    // Whether any of the widget's rectangle lies inside the clipping window; a panel that does not clip
+    // shows every widget.
+    bool IsVisible(const Widget& widget) const;
     // The size of what the panel shows: its clipping window, or the screen when it does not clip.
     Vector2 GetViewSize() const;
     float width() const { return GetViewSize().x; }

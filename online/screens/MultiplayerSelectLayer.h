@@ -22,6 +22,10 @@ public:
     // Opens the room select layer.
     void FindServer();
     void StartPassAndPlay();
+    // A copy of buttonTemplate under table, named with the running buttonIndex, whose button calls the
+    // operation named methodName ("FindServer" or "StartPassAndPlay"); the text is not shown. An unknown
+    // name is logged and leaves the button unbound. Null without a template or a table.
+    engine::SceneObject* CreateButton(const std::string& text, const std::string& methodName);
 };
 
 // The room select layer: hides the ad banner and shows the menus' top bar when it is shown.

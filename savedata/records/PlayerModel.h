@@ -15,6 +15,9 @@
 
 // The player's save record ("player.bytes"). It is shared with the maker's other ball games: most of
 // its fields and nested records belong to them and are carried unchanged through every load and save.
+// Field 1000 is this game's own (the store purchases already credited, kept beside the coins they paid so
+// that both are saved in one write); its number lies far above the shared ones, and older saves simply
+// lack it.
 
 PROTO_ENUM(HandednessSettings, "HandednessSettings", RightHand, LeftHand)
 PROTO_ENUM(SkillType, "SkillType", Serve, Defence, Setup, Attack)
@@ -216,7 +219,8 @@ struct PlayerModel final {
     F(136, applePlayerId, NStr)                             \
     F(150, cardsPortfolio, Msg<CardsProtfolio>)             \
     F(151, cardData, Msg<CardData>)                         \
-    F(152, selectedAvatar, NStr)
+    F(152, selectedAvatar, NStr)                            \
+    F(1000, creditedPurchaseTokens, NVec<std::string>)
     PROTO_RECORD(Annotated, PlayerModel, "PlayerModel", FIELDS)
 #undef FIELDS
 };

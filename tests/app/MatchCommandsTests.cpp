@@ -200,6 +200,25 @@ TEST_F(MatchCommandsTest, ThrowsBecomeTheHumansDragAndWaitForTheirTurn) {
     EXPECT_TRUE(messages.empty() || messages.back().empty());
 }
 
+// A script's throw that waits for a turn past the console's limit is dropped when the console asks, and
+// says so; the turn that comes afterwards throws nothing.
+TEST_F(MatchCommandsTest, AHeldThrowThatTheConsoleRefusesIsDroppedAndSaysSo) {
+    ASSERT_TRUE(StartMatch("tap pass and play"));
+    ASSERT_EQ(Thrower(), nullptr);  // the opening text plays before the first turn
+    EXPECT_EQ(console.Run("throw 0 -3"), "");
+    app::MatchCommands* commands = app::MatchCommands::Current();
+    ASSERT_NE(commands, nullptr);
+    EXPECT_TRUE(commands->Busy());
+    EXPECT_EQ(engine::CommandConsole::refuseHeld(),
+              "throw 0.00 -3.00 refused: no turn came for it within 120 s");
+    EXPECT_FALSE(commands->Busy());
+    EXPECT_EQ(engine::CommandConsole::refuseHeld(), "");
+    ASSERT_TRUE(StepUntil([] { return Thrower(); }, 5));
+    Step(30);
+    EXPECT_TRUE(Thrower() && Thrower()->inThrow);
+    EXPECT_EQ(Match()->ThrownCount(), 0);
+}
+
 // A point the z rule lets through can still leave the arrow pointing back at the thrower once it is
 // clamped to the ball's reach: then the human's own rule cancels the throw, and the person is told.
 TEST_F(MatchCommandsTest, AThrowTheAimingCodeCancelsIsReported) {

@@ -17,11 +17,11 @@
 #include "backend/records/LeaderboardRecords.h"
 #include "foundation/DeploymentSecrets.h"
 #include "profile/QZPlayerSettings.h"
-#include "savedata/records/ProtoCodec.h"
-#include "savedata/records/PlayerModel.h"
 #include "savedata/ProtoIO.h"
-#include "tests/support/LocalBackend.h"
+#include "savedata/records/PlayerModel.h"
+#include "savedata/records/ProtoCodec.h"
 #include "savedata/records/ProtoSerializer.h"
+#include "tests/support/LocalBackend.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -58,6 +58,15 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& script,
     run.errors = dir.ReadFile("err.txt");
     run.profileFile = dir.ReadFile(std::string("data/") + QZPlayerSettings::PlayerFilename);
     return run;
+}
+
+// The profile the run left in its data folder.
+std::optional<PlayerModel> StoredProfile(const ProgramRun& run) {
+    testsupport::TempDataDir stored;
+    stored.WriteFile(QZPlayerSettings::PlayerFilename, run.profileFile);
+    std::optional<PlayerModel> profile;
+    if (!ProtoIO::LoadFromFile(QZPlayerSettings::PlayerFilename, profile)) return std::nullopt;
+    return profile;
 }
 
 // A new player's first menu start asks for the player's name, then shows the daily prize; then the main
@@ -234,11 +243,30 @@ TEST(PlayTest, TheNameTypedAtTheFirstStartReachesTheProfileFile) {
     int refused = Find(run.lines, "Please enter a name for your player.");
     ASSERT_GE(refused, 0);
     EXPECT_GT(Find(run.lines, "[1] Ann Marie", refused), refused);
-    testsupport::TempDataDir stored;
-    stored.WriteFile(QZPlayerSettings::PlayerFilename, run.profileFile);
-    std::optional<PlayerModel> profile;
-    ASSERT_TRUE(ProtoIO::LoadFromFile(QZPlayerSettings::PlayerFilename, profile));
+    std::optional<PlayerModel> profile = StoredProfile(run);
+    ASSERT_TRUE(profile);
     EXPECT_EQ(profile->name, "Ann Marie");
+}
+
+// A fresh profile has no coins; the first daily prize, collected at the first start, brings 10.
+TEST(PlayTest, AFreshProfileHasNoCoinsUntilTheFirstDailyPrize) {
+    ProgramRun named = RunProgram("", "type " + kPlayerName + "\ntap done\n");
+    ASSERT_EQ(named.status, 0) << named.errors;
+    const int prize = Find(named.lines, "[NewMenuScene] DailyPrize");
+    ASSERT_GE(prize, 0);
+    EXPECT_EQ(named.lines[static_cast<size_t>(prize) + 2], "10 (Coin)");
+    std::optional<PlayerModel> fresh = StoredProfile(named);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->coins, 0);
+
+    ProgramRun collected = RunProgram("", kPastTheStartUp);
+    ASSERT_EQ(collected.status, 0) << collected.errors;
+    const int menu = Find(collected.lines, "[NewMenuScene] MainMenu");
+    ASSERT_GE(menu, 0);
+    EXPECT_GT(Find(collected.lines, "[11] Coins 10", menu), menu);
+    std::optional<PlayerModel> paid = StoredProfile(collected);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->coins, 10);
 }
 
 // The shop and the customisation are reached by taps from the main menu; the first ball is in use.
@@ -300,11 +328,12 @@ TEST(PlayTest, AFriendlyTournamentIsPlayedFromTheBracketToItsMedal) {
 }
 
 // A newcomer's first story mission read by taps: its lines, an answer, the mission dialog, and back on
-// the mission list.
+// the mission list. The mission is then under way and no story is due: a tap on its row shows nothing.
 TEST(PlayTest, TheFirstStoryMissionIsReadToItsEndByTaps) {
     const std::string line = "wait 0.3\ntap next\ntap next\n";
     ProgramRun run = RunProgram("", kToSinglePlayer + "tap story missions\ntap continue story\n" + line +
-                                        line + "tap what do you want?\n" + line + line + "tap ok\n");
+                                        line + "tap what do you want?\n" + line + line + "tap ok\n" +
+                                        "wait 0.5\ntap 1\nwait 0.5\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     int first = Find(run.lines, "Hi, you.");
     ASSERT_GE(first, 0);
@@ -317,7 +346,16 @@ TEST(PlayTest, TheFirstStoryMissionIsReadToItsEndByTaps) {
     ASSERT_GT(last, answer);
     int dialog = Find(run.lines, "Win a game to accept the harbour club's invitation.", last);
     ASSERT_GT(dialog, last);
-    EXPECT_GT(Find(run.lines, "[NewMenuScene] StoryMissions", dialog), dialog);
+    int list = Find(run.lines, "[NewMenuScene] StoryMissions", dialog);
+    ASSERT_GT(list, dialog);
+    EXPECT_EQ(run.lines[static_cast<size_t>(list) + 2],
+              "[1] 1 The Invitation Win a game to accept the harbour club's invitation.");
+    int row = Find(run.lines, "> tap 1", list);
+    ASSERT_GT(row, list);
+    // No screen is shown after the tap: the list stays as it was.
+    EXPECT_TRUE(std::none_of(run.lines.begin() + row, run.lines.end(),
+                             [](const std::string& l) { return l.rfind("[NewMenuScene]", 0) == 0; }));
+    EXPECT_EQ(Find(run.lines, "> wait 0.5", row), row + 1);
 }
 
 namespace {
@@ -377,7 +415,10 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
     server.Script("comp/lead", answer);
 
     ProgramRun run = RunProgram(
-        "", kPastTheStartUp + "wait 30\ntap 10\nwait 30\ntap back\nwait 1\n", std::nullopt,
+        "",
+        kPastTheStartUp +
+            "wait for \"[10] League:\"\ntap 10\nwait for \"You: Not Ranked\"\ntap back\nwait for MainMenu\n",
+        std::nullopt,
         std::string(DeploymentSecrets::kPathVariable) + "='" + secrets.File(".secrets.json").string() + "' ");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto startingWith = [&](const std::string& prefix, int from) {
@@ -407,7 +448,7 @@ TEST(PlayTest, TheCompetitionButtonOpensTheLeaderboardsOnTheBackendsBoard) {
 // player's coins opens the coin store; one the player can afford opens the find-match screen, which
 // searches with the player's card until back.
 TEST(PlayTest, TheOnlineRoomsAreReachedFromTheMainMenuAndARoomOpensTheSearch) {
-    const std::string toRooms = "tap multiplayer\ntap online rooms\nwait 1\n";
+    const std::string toRooms = "tap multiplayer\ntap online rooms\nwait for \"Entry fee: 50\"\n";
     ProgramRun poor = RunProgram("", kPastTheStartUp + toRooms + "tap 1\n");
     ASSERT_EQ(poor.status, 0) << poor.errors;
     const int listed = Find(poor.lines, "[NewMenuScene] RoomSelect");
@@ -420,7 +461,11 @@ TEST(PlayTest, TheOnlineRoomsAreReachedFromTheMainMenuAndARoomOpensTheSearch) {
     PlayerModel rich;
     rich.name = kPlayerName;
     rich.coins = 500;
-    ProgramRun run = RunProgram("", "tap collect\n" + toRooms + "tap 2\nwait 1\nback\nwait 0.5\n", rich);
+    ProgramRun run =
+        RunProgram("",
+                   "tap collect\n" + toRooms +
+                       "tap 2\nwait for \"Looking for an opponent...\"\nback\nwait for RoomSelect\n",
+                   rich);
     ASSERT_EQ(run.status, 0) << run.errors;
     const int search = Find(run.lines, "[NewMenuScene] FindMatch");
     ASSERT_GE(search, 0) << run.errors;
@@ -432,9 +477,7 @@ TEST(PlayTest, TheOnlineRoomsAreReachedFromTheMainMenuAndARoomOpensTheSearch) {
     const int back = Find(run.lines, "> back", search);
     ASSERT_GT(back, search);
     EXPECT_GT(Find(run.lines, "[NewMenuScene] RoomSelect", back), back);
-    testsupport::TempDataDir stored;
-    stored.WriteFile(QZPlayerSettings::PlayerFilename, run.profileFile);
-    std::optional<PlayerModel> profile;
-    ASSERT_TRUE(ProtoIO::LoadFromFile(QZPlayerSettings::PlayerFilename, profile));
+    std::optional<PlayerModel> profile = StoredProfile(run);
+    ASSERT_TRUE(profile);
     EXPECT_GE(profile->coins, 500);
 }

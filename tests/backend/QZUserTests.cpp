@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "backend/APIRequest.h"
 #include "backend/ProtectedStorage.h"
@@ -147,19 +149,24 @@ TEST_F(QZUserTest, WithoutAGoodNonceNoLoginIsSent) {
 }
 
 TEST_F(QZUserTest, ALoginGivesUpAfterItsTimeOut) {
-    RequestClock::SetForTests([] { return 1.0f; });
+    // The request clock stands still until the server holds the device login (the nonce comes first,
+    // however long a loaded machine takes), then each poll takes a second; the server answers after 3 s.
+    auto held = [this] { return !server.RequestsTo("auth/deviceid").empty(); };
+    RequestClock::SetForTests([held] { return held() ? 1.0f : 0.0f; });
     server.Script("auth/deviceid", {200, "{}", "application/json", std::chrono::seconds(3), false, false});
     QZUser user("t.byte");
     int calls = 0;
     user.ReloginUser([&](QZUser&) { ++calls; });
-    int frames = 0;
-    for (; frames < 40 && calls == 0; ++frames) {
+    int timedFrames = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
+        if (held()) ++timedFrames;
         engine::Engine::Step(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Calls().back(), "POST auth/deviceid");
-    EXPECT_LT(frames, 3 * 15);
+    EXPECT_LE(timedFrames, 16);  // the 15 s limit, not the answer
     EXPECT_FALSE(user.isLoggedIn());
 }
 

@@ -79,6 +79,10 @@ TEST(ShippedConfigTest, SetsSnapshotSyncAndTheMenuSceneAndNoSecrets) {
     const ConfigBase& c = ConfigBase::instance();
     EXPECT_EQ(c.cloudSyncType, Sync::QZSnapshotCloudSync);
     EXPECT_EQ(c.menuSceneName, "NewMenuScene");
+    // The free gift pays coins, the currency its buttons name and the counters show.
+    EXPECT_EQ(c.freeCoinsCurrencyType, CurrencyType::coins);
+    // A social login sends its access token to the backend.
+    EXPECT_TRUE(c.canUseFacebook);
     EXPECT_FALSE(c.debug);
     EXPECT_TRUE(c.servicesApiConfig.publicKey.empty() && c.servicesApiConfig.privateKey.empty());
     EXPECT_TRUE(capture.Texts().empty());  // no unknown fields, no keys in the asset
@@ -88,8 +92,9 @@ TEST(ShippedConfigTest, SetsSnapshotSyncAndTheMenuSceneAndNoSecrets) {
     auto json = nlohmann::json::parse(in);
     std::set<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.insert(it.key());
-    EXPECT_EQ(keys, (std::set<std::string>{"cloudSyncType", "debug", "facebookTestAccessToken",
-                                           "inAppAdsName", "menuSceneName", "servicesApiConfig"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"canUseFacebook", "cloudSyncType", "debug",
+                                           "facebookTestAccessToken", "freeCoinsCurrencyType", "inAppAdsName",
+                                           "menuSceneName", "servicesApiConfig"}));
     EXPECT_EQ(AppVersioning::instance()->MultiplayerRoomVersion, 1);
     engine::Engine::Reset();
 }
@@ -219,6 +224,7 @@ TEST_F(ConfigBaseTest, SecretsComeFromTheDeploymentFileAndAreNeverLogged) {
     data.WriteFile(".secrets.json", R"({"Config": {
         "servicesApiConfig": {"publicKey": "PUB-SECRET-1", "privateKey": "PRIV-SECRET-2"},
         "facebookTestAccessToken": "TOKEN-SECRET-3",
+        "couponUrl": "http://127.0.0.1:9/api/coupon?code=",
         "debug": true}})");
     engine::Log::Capture capture;
     const ConfigBase& c = ConfigBase::instance();
@@ -226,6 +232,7 @@ TEST_F(ConfigBaseTest, SecretsComeFromTheDeploymentFileAndAreNeverLogged) {
     EXPECT_EQ(c.servicesApiConfig.publicKey, "PUB-SECRET-1");
     EXPECT_EQ(c.servicesApiConfig.privateKey, "PRIV-SECRET-2");
     EXPECT_EQ(c.facebookTestAccessToken, "TOKEN-SECRET-3");
+    EXPECT_EQ(c.couponUrl, "http://127.0.0.1:9/api/coupon?code=");
     EXPECT_FALSE(c.debug);  // only secret settings are taken from the file
     EXPECT_TRUE(capture.ContainsSubstring("'debug' is not a secret setting"));
     for (const auto& line : capture.Texts()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;

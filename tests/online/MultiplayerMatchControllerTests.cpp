@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -23,6 +24,7 @@
 #include "ui/MessageDisplay.h"
 #include "ui/UIDialog.h"
 #include "online/LegacyLobbyRules.h"
+#include "platform/Analytics.h"
 
 namespace {
 
@@ -101,6 +103,18 @@ TEST_F(LegacyMatchTest, ATiedScoreIsAWinSettledOnce) {
     EXPECT_EQ(model.multiplayerWins, 1);
     EXPECT_EQ(model.multiplayerLoses, 0);
     EXPECT_EQ(model.coins, 1000 - legacytest::kFee + legacytest::kPrize);
+}
+
+TEST_F(LegacyMatchTest, TheMatchEndIsReportedWithTheRoomTypesName) {
+    MultiplayerMatchController& match = Load(4);
+    Step();
+    std::vector<std::string> ends;
+    Analytics::instance()->onDesignEvent.Add([&ends](const std::string& name, std::optional<float>) {
+        if (name.rfind("GameEnd:", 0) == 0) ends.push_back(name);
+    });
+    match.playerScores = {3, 1};
+    match.OnGameWon();
+    EXPECT_EQ(ends, std::vector<std::string>{"GameEnd:OnlineMultiplayer:Rookie"});
 }
 
 // An opponent older than version 7 sends no player id: only the player's own position shows.

@@ -140,7 +140,11 @@ TEST_F(RoomClientTest, WhatComesBeforeTheJoinResponseInABatchIsIgnored) {
         QZServ::MsgJoinRoomResponse{
             .MsgType = 5, .PlayerId = "p1", .PlayerCount = 2, .GameState = std::string("\x50\x04", 2)});
     server->SendRecord(Endpoint::Room, QZServ::MsgClientMessage{.MsgType = 7, .Data = std::string("late")});
-    std::this_thread::sleep_for(200ms);  // all four in one batch
+    // All four are taken in one batch: none is taken before the four have arrived.
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (room->connection()->ReceivedNotTaken() < 4 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(room->connection()->ReceivedNotTaken(), 4u);
     ASSERT_TRUE(StepUntil([&] { return room->connectionState() == Joined::JoinedRoom; }));
     EXPECT_EQ(room->connectedPlayers(), 2);
     EXPECT_EQ(room->playerId(), "p1");

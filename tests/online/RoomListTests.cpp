@@ -13,13 +13,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Table.h"
 #include "foundation/AppVersioning.h"
 #include "foundation/ConfigBase.h"
 #include "online/MultiplayerRooms.h"
 #include "online/screens/FindMatchScreen.h"
 #include "online/screens/MultiplayerRoomsCreate.h"
+#include "online/screens/MultiplayerSelectLayer.h"
 #include "online/screens/OnlineScreenPrefabs.h"
 #include "online/screens/RoomSelectButton.h"
 #include "profile/QZPlayerSettings.h"
@@ -224,6 +227,31 @@ TEST_F(RoomListTest, ATapOpensTheFindMatchScreenWithTheRoomsArguments) {
     EXPECT_TRUE(static_cast<bool>(args.onComplete));
     // No fee is taken before the match starts.
     EXPECT_EQ(Coins(), 600);
+}
+
+TEST_F(RoomListTest, TheMultiplayerMenuMakesNumberedButtonsBoundToItsOperations) {
+    MultiplayerSelectLayer& menu = *screens.menu;
+    menu.table = SceneObject::Create("Table", menu.gameObject())->AddComponent<engine::Table>();
+    int templateClicks = 0;
+    auto countClick = [&templateClicks] { ++templateClicks; };
+    menu.buttonTemplate = UIPrefabs::AddButton(menu.gameObject(), "Template", "", countClick).object;
+    scene.nav->Push(menu.gameObject(), true);
+
+    SceneObject* rooms = menu.CreateButton("Online Rooms", "FindServer");
+    SceneObject* unknown = menu.CreateButton("Dance", "Dance");
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(rooms->name(), "0");
+    EXPECT_EQ(unknown->name(), "1");
+    EXPECT_EQ(menu.buttonIndex, 2);
+    EXPECT_EQ(rooms->parent(), menu.table->gameObject());
+    rooms->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(TopName(), "RoomSelect");
+    EXPECT_EQ(templateClicks, 0);
+    // An operation the menu does not have: the button is made, and its click does nothing.
+    unknown->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(TopName(), "RoomSelect");
+    EXPECT_EQ(templateClicks, 0);
 }
 
 TEST_F(RoomListTest, ATapShortOfCoinsOpensTheCoinStore) {

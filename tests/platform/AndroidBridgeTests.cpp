@@ -37,6 +37,11 @@ TEST(AndroidBridgeTest, ARuntimeAnswersUntilTheEngineIsReset) {
     EXPECT_EQ(plugin, AndroidObject{3});
     EXPECT_TRUE(AndroidBridge::AsBool(AndroidBridge::Call(plugin, "m", {true})));
     EXPECT_EQ(AndroidBridge::AsString(AndroidBridge::Call(plugin, "m", {"text"})), "text");
+    // A 64-bit integer is a kind of its own, passed whole; a plain number is one too, never a flag.
+    const int64_t big = -(int64_t{1} << 62) - 5;
+    EXPECT_EQ(std::get<int64_t>(AndroidBridge::Call(plugin, "m", {big})), big);
+    EXPECT_TRUE(std::holds_alternative<int64_t>(AndroidValue{1}));
+    EXPECT_FALSE(AndroidBridge::AsBool(AndroidBridge::Call(plugin, "m", {int64_t{1}})));
     // A result of another kind reads as the type's none.
     EXPECT_FALSE(AndroidBridge::AsBool(AndroidBridge::Call(plugin, "m", {"true"})));
     EXPECT_EQ(AndroidBridge::AsString(AndroidBridge::Call(plugin, "m", {true})), std::nullopt);

@@ -58,6 +58,11 @@ protected:
         ASSERT_TRUE(engine::SendMessageTo("QZInAppPurchase", method, text)) << method;
     }
     static PlayerModel& Profile() { return QZPlayerSettings::instance().Model(); }
+    // A new run of the game over the same save files, with the same catalogue and a new plugin host.
+    void Restart() {
+        engine::Engine::Reset();
+        SetUp();
+    }
 
     testsupport::TempDataDir dataDir;
     std::shared_ptr<testsupport::ScriptedPluginHost> host;
@@ -123,6 +128,41 @@ TEST_F(BillingTest, APurchaseCreditsItsFirstKnownPackOnceAndIsConsumed) {
     StoreSays("OnPurchaseComplete", "token-3");
     EXPECT_EQ(Profile().coins, 10000);
     EXPECT_EQ(host->CallsOf("consumePurchaseWithToken").back(), (AndroidArgs{std::string("token-3")}));
+}
+
+TEST_F(BillingTest, APurchaseDeliveredAgainAfterARestartIsOnlyConsumed) {
+    host->answers["getPurchaseSkus"] = std::string("coins");
+    StoreSays("OnPurchaseComplete", "token-1");
+    ASSERT_EQ(Profile().coins, 1000);
+
+    Restart();
+    ASSERT_EQ(Profile().coins, 1000);
+    host->answers["getPurchaseSkus"] = std::string("coins");
+    StoreSays("OnPurchaseComplete", "token-1");
+    EXPECT_EQ(Profile().coins, 1000);
+    EXPECT_EQ(events, (std::vector<std::string>{"Coins:1000"}));
+    EXPECT_EQ(host->CallsOf("consumePurchaseWithToken"),
+              (std::vector<AndroidArgs>{{std::string("token-1")}}));
+    // Another purchase of the same pack is credited.
+    StoreSays("OnPurchaseComplete", "token-2");
+    EXPECT_EQ(Profile().coins, 2000);
+}
+
+TEST_F(BillingTest, OnlyTheLastCreditedTokensAreKeptTheOldestDroppedFirst) {
+    const size_t bound = InAppPurchase::kMaxCreditedTokens;
+    host->answers["getPurchaseSkus"] = std::string("gone");
+    for (size_t i = 0; i <= bound; ++i) StoreSays("OnPurchaseComplete", "token-" + std::to_string(i));
+    Restart();
+    ASSERT_TRUE(Profile().creditedPurchaseTokens);
+    EXPECT_EQ(Profile().creditedPurchaseTokens->size(), bound);
+    EXPECT_EQ(Profile().creditedPurchaseTokens->front(), "token-1");
+    EXPECT_EQ(Profile().creditedPurchaseTokens->back(), "token-" + std::to_string(bound));
+
+    host->answers["getPurchaseSkus"] = std::string("coins");
+    StoreSays("OnPurchaseComplete", "token-1");
+    EXPECT_EQ(Profile().coins, 0);
+    StoreSays("OnPurchaseComplete", "token-0");
+    EXPECT_EQ(Profile().coins, 1000);
 }
 
 TEST_F(BillingTest, EveryFailureReachesTheScreenWithoutAProduct) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -42,6 +44,18 @@ protected:
     void TearDown() override {
         engine::Engine::Reset();
         Clock::UseSystemClock();
+    }
+
+    // The scripted plugins, and ads for a player who is not promoted, with what `set` changes.
+    static std::shared_ptr<testsupport::ScriptedPluginHost> AdsForAnUnpromotedPlayer(
+        const std::function<void(ConfigBase&)>& set) {
+        auto host = testsupport::ScriptedPluginHost::Install();
+        testsupport::ChangeConfig([&set](ConfigBase& c) {
+            c.noAdsOnPromotionDay = false;
+            set(c);
+        });
+        QZPlayerSettings::instance().Model().isPromotedUser = false;
+        return host;
     }
 
     testsupport::TempDataDir dataDir;
@@ -157,13 +171,8 @@ TEST_F(PlatformTest, AnalyticsComposesPurchaseStoryAndRewardEvents) {
 }
 
 TEST_F(PlatformTest, InterstitialsLoadWhenNoneIsReadyAndNeverReachAPromotedUser) {
-    auto host = testsupport::ScriptedPluginHost::Install();
-    testsupport::ChangeConfig([](ConfigBase& c) {
-        c.interstitialAdId = "ad-7";
-        c.noAdsOnPromotionDay = false;
-    });
+    auto host = AdsForAnUnpromotedPlayer([](ConfigBase& c) { c.interstitialAdId = "ad-7"; });
     Ads& ads = Ads::instance();
-    QZPlayerSettings::instance().Model().isPromotedUser = false;
     ads.CreateInterstitial();
     ads.CreateInterstitial();
     EXPECT_EQ(host->CallsOf("CreateInterstitial"), (std::vector<AndroidArgs>{{std::string("ad-7")}}));
@@ -180,6 +189,18 @@ TEST_F(PlatformTest, InterstitialsLoadWhenNoneIsReadyAndNeverReachAPromotedUser)
     ads.ShowInterstitial();
     ads.LoadInterstitial();
     EXPECT_TRUE(host->calls.empty());
+}
+
+TEST_F(PlatformTest, WithAnAmazonKeyTheAmazonInterstitialLoadsAndShowsFirst) {
+    auto host = AdsForAnUnpromotedPlayer([](ConfigBase& c) { c.amazonAppKey = "amazon-1"; });
+    Ads& ads = Ads::instance();
+    ads.ShowInterstitial();
+    EXPECT_EQ(host->CallsOf("loadInterstitial"), (std::vector<AndroidArgs>{{std::string("amazon-1")}}));
+    EXPECT_EQ(host->CallsOf("Load").size(), 1u);
+    host->answers["isReady"] = true;
+    ads.ShowInterstitial();
+    EXPECT_EQ(host->CallsOf("showInterstitial").size(), 1u);
+    EXPECT_TRUE(host->CallsOf("Show").empty());
 }
 
 TEST_F(PlatformTest, RemindersMoveOutOfTheNight) {

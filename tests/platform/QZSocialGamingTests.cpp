@@ -47,8 +47,7 @@ TEST_F(QZSocialGamingTest, OnAndroidTheCallsReachTheProvidersPlugin) {
     play.signIn();
     play.displayLeaderboards("weekly");
     ASSERT_EQ(host->CallsOf("KelvoSubmitScore").size(), 1u);
-    EXPECT_EQ(host->CallsOf("KelvoSubmitScore")[0],
-              (AndroidArgs{std::string("board"), std::string("1099511627776")}));
+    EXPECT_EQ(host->CallsOf("KelvoSubmitScore")[0], (AndroidArgs{std::string("board"), int64_t{1} << 40}));
     EXPECT_EQ(host->CallsOf("KelvoBeginUserInitiatedSignIn").size(), 1u);
     EXPECT_EQ(host->CallsOf("KelvoDisplayLeaderboard")[0], (AndroidArgs{std::string("weekly")}));
 

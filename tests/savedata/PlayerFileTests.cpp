@@ -111,7 +111,8 @@ TEST(PlayerFile, RichFileFromAnotherTitleSurvivesLoadAndSave) {
     std::vector<std::string> unset;
     CollectUnsetFields(*player, "PlayerModel", checked, unset);
     EXPECT_GT(checked, 400);
-    EXPECT_TRUE(unset.empty()) << "fields at their initial value: " << ::testing::PrintToString(unset);
+    // Every field but this game's own, which no other title writes.
+    EXPECT_EQ(unset, std::vector<std::string>{"PlayerModel.creditedPurchaseTokens"});
 
     // Lists keep their order, "" included; a few values from deep in the sibling-title records.
     EXPECT_EQ(player->multiplayerMessages, (std::vector<std::string>{"zeta", "", "alpha"}));

@@ -52,6 +52,11 @@ std::vector<EncodingRow> SaveRecordEncodings() {
                 p.multiplayerMessages = std::vector<std::string>{"b", "a"};
             }),
             "9A 03 01 62 9A 03 01 61"),
+        Row("creditedPurchaseTokens after every shared field", With<PlayerModel>([](auto& p) {
+                p.selectedAvatar = "a";
+                p.creditedPurchaseTokens = std::vector<std::string>{"t1", "t2"};
+            }),
+            "C2 09 01 61 C2 3E 02 74 31 C2 3E 02 74 32"),
         Row("flag -1 takes ten bytes", With<PlayerModel>([](auto& p) { p.flag = -1; }), "88 02 " + kMinusOne),
         Row("SkillLevel Attack", With<SkillLevel>([](auto& s) { s.type = SkillType::Attack; }), "08 03"),
         Row("CharacterLookProperty unchecked type", With<CharacterLookProperty>([](auto& l) {
@@ -215,7 +220,8 @@ TEST(PlayerRecords, EverySaveAndSiblingRecordIsRegistered) {
         for (const auto& [name, key] : list) EXPECT_GE(key, 0) << name;
 
     // Field counts of the declarations, against the record tables.
-    static_assert(std::tuple_size_v<decltype(PlayerModel::proto_fields())> == 125);
+    // The shared table's 125, and this game's credited purchase tokens.
+    static_assert(std::tuple_size_v<decltype(PlayerModel::proto_fields())> == 126);
     static_assert(std::tuple_size_v<decltype(Room::proto_fields())> == 11);
     static_assert(std::tuple_size_v<decltype(Task::proto_fields())> == 7);
     static_assert(std::tuple_size_v<decltype(MultiplayerStats::GameStats::proto_fields())> == 27);

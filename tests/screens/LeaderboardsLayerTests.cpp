@@ -13,7 +13,10 @@
 #include "backend/LeaderboardsAdapter.h"
 #include "backend/QZPrizesBackend.h"
 #include "engine/core/Application.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Table.h"
 #include "engine/ui/Widget.h"
 #include "foundation/GameConstants.h"
 #include "savedata/records/ProtoCodec.h"
@@ -298,6 +301,33 @@ TEST_F(LeaderboardsLayerTest, TabsSwitchTheLeagueAndTheActiveTabOutlivesTheScree
     Show(Adapter({Board("Bronze", {0})}));
     EXPECT_EQ(layer->activeTabId, 0);
     EXPECT_EQ(Text("Leaderboards/League"), "Bronze League");
+}
+
+TEST_F(LeaderboardsLayerTest, HidingInvisibleRowsKeepsThoseTheListShowsAndNeverTheSpareOnes) {
+    std::vector<int32_t> places(20);
+    for (int32_t i = 0; i < 20; ++i) places[size_t(i)] = i;
+    OpenMenu();
+    LeaderboardsLayer* layer = Show(Adapter({Board("Gold", places), Board("Silver", {0, 1})}));
+    engine::Panel& panel = *layer->leadView->panel();
+    auto row = [&](size_t i) { return layer->leadItems.at(i)->gameObject(); };
+    // Laid out now that the list shows: the data came before the push, while no widget was active.
+    layer->leadTable->Reposition();
+    layer->HideInvisibleWidgets();
+    EXPECT_TRUE(row(0)->activeSelf());
+    EXPECT_FALSE(row(19)->activeSelf());
+
+    // Scrolled to the last row, the first one is out of view.
+    const engine::Vector3 last = panel.transform().InverseTransformPoint(row(19)->transform().position());
+    panel.clipOffset = {last.x - panel.baseClipRegion.x, last.y - panel.baseClipRegion.y};
+    layer->HideInvisibleWidgets();
+    EXPECT_FALSE(row(0)->activeSelf());
+    EXPECT_TRUE(row(19)->activeSelf());
+
+    // The second league uses two rows: the other eighteen keep the first league's places and stay hidden.
+    panel.clipOffset = {};
+    Tap("Leaderboards/Tabs/Table/1");
+    layer->HideInvisibleWidgets();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"00000000 1.", "00000001 2.", "00000002 Not Ranked"}));
 }
 
 TEST_F(LeaderboardsLayerTest, OpenedFromTheMenuItFetchesThePlayersBoardAndHidesTheTopBar) {

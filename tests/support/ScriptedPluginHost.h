@@ -6,13 +6,15 @@
 
 #include "engine/core/Application.h"
 #include "platform/AndroidBridge.h"
+#include "platform/AndroidPlugin.h"
 
 namespace testsupport {
 
-// An Android runtime for tests: every plugin class gives its own object from its instance call, each call is
-// recorded, and a method answers what the test scripted for it (none otherwise; the network check
-// answers the engine's reachability). Install it with
-// ScriptedPluginHost::Install before the bridge under test fetches its plugin.
+// An Android runtime for tests: every plugin class gives its own object from its static instance method
+// alone, as the device's plugins do (the billing connector's "Instance", every other class's "instance"),
+// each call is recorded, and a method answers what the test scripted for it (none otherwise; the network
+// check answers the engine's reachability). Install it with ScriptedPluginHost::Install before the bridge
+// under test fetches its plugin.
 class ScriptedPluginHost : public AndroidRuntime {
 public:
     struct Recorded {
@@ -28,8 +30,7 @@ public:
 
     AndroidValue CallStatic(const std::string& className, const std::string& method,
                             const AndroidArgs&) override {
-        // The billing connector is fetched from "Instance", the other plugins from "instance".
-        if (method != "Instance" && method != "instance") return {};
+        if (method != InstanceMethodOf(className)) return {};
         auto found = classes.find(className);
         if (found == classes.end())
             found = classes.emplace(className, AndroidObject{classes.size() + 1}).first;
@@ -52,6 +53,11 @@ public:
         for (const Recorded& call : calls)
             if (call.method == method) found.push_back(call.args);
         return found;
+    }
+
+    static std::string InstanceMethodOf(const std::string& className) {
+        return className == AndroidPluginClasses::GooglePlayInAppPurchaseKelvoConnector ? "Instance"
+                                                                                        : "instance";
     }
 
     std::map<std::string, AndroidValue> answers;

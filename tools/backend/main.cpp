@@ -3,6 +3,7 @@
 //
 //   bocce-backend-tools [--data-dir DIR] populate START END NAME LEVEL SCORE [COUNTRY]
 //   bocce-backend-tools [--data-dir DIR] positions START END
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -30,9 +31,12 @@ std::optional<int32_t> Number(const std::string& text) {
     }
 }
 
+constexpr const char* kUsage =
+    "Usage: bocce-backend-tools [--data-dir DIR] populate START END NAME LEVEL SCORE [COUNTRY]\n"
+    "       bocce-backend-tools [--data-dir DIR] positions START END\n";
+
 int Usage() {
-    std::cerr << "Usage: bocce-backend-tools [--data-dir DIR] populate START END NAME LEVEL SCORE [COUNTRY]\n"
-                 "       bocce-backend-tools [--data-dir DIR] positions START END\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -48,6 +52,11 @@ void RunUntil(const bool& done) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (args.size() >= 2 && args[0] == "--data-dir") {
         engine::Application::SetDataPath(args[1]);
         args.erase(args.begin(), args.begin() + 2);

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
@@ -42,6 +44,14 @@ Command Typed(std::string text) {
     return c;
 }
 
+Command WaitFor(std::string text, double seconds) {
+    Command c;
+    c.kind = Command::Kind::WaitFor;
+    c.label = std::move(text);
+    c.seconds = seconds;
+    return c;
+}
+
 TEST(CommandTest, ParsesTheCommandTable) {
     using K = Command::Kind;
     const std::pair<const char*, Command> good[] = {
@@ -58,6 +68,11 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"help", Of(K::Help)},
         {"type  Ann  Marie ", Typed("Ann  Marie")},
         {"TYPE 5", Typed("5")},
+        {"wait for Find  Match", WaitFor("Find  Match", Command::kWaitForSeconds)},
+        {"wait for Entry fee 12.5", WaitFor("Entry fee", 12.5)},
+        {"WAIT FOR \"Entry fee: 50\"", WaitFor("Entry fee: 50", Command::kWaitForSeconds)},
+        {"wait for \"Entry fee: 50\" 5", WaitFor("Entry fee: 50", 5)},
+        {"wait for 50", WaitFor("50", Command::kWaitForSeconds)},
     };
     for (const auto& [line, expected] : good) {
         ParsedCommand parsed = Command::Parse(line);
@@ -83,6 +98,11 @@ TEST(CommandTest, ParsesTheCommandTable) {
         {"back now", "back takes no arguments"},
         {"quit 1", "quit takes no arguments"},
         {"type  ", "type needs the text to type"},
+        {"wait for", "wait for needs the text to wait for, and then maybe a number of seconds"},
+        {"wait for \"\" 3", "wait for needs the text to wait for, and then maybe a number of seconds"},
+        {"wait for \"Find Match", "wait for: the quoted text has no closing quote"},
+        {"wait for \"Find\" soon", "wait for needs a number of seconds above 0 after the text"},
+        {"wait for Find 0", "wait for needs a number of seconds above 0 after the text"},
     };
     for (const auto& [line, error] : bad) {
         ParsedCommand parsed = Command::Parse(line);
@@ -240,6 +260,83 @@ TEST_F(ConsoleTest, TypedLinesWaitForTheGameButAQuitDoesNot) {
     EXPECT_EQ(clicks.size(), 2u);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
+}
+
+// `wait for` holds the script until the screen shows the text, wherever it shows and whatever its case;
+// past its bound the run ends with an error.
+TEST_F(ConsoleTest, WaitForHoldsTheScriptUntilTheScreenShowsTheTextOrEndsTheRun) {
+    std::vector<std::string> messages;
+    Display::Install(std::make_unique<RecordingDisplay>(messages));
+    std::string shown = "Loading rooms...";
+    Display::SetSource([&] {
+        DisplaySnapshot s;
+        s.scene = "NewMenuScene";
+        s.layers.push_back(
+            {"RoomSelect", {shown}, {DisplayButton{"Entry fee: 50\nWin 100", true, {}}}, false});
+        return s;
+    });
+    Clock::SetUtcNow(Clock::FromCalendar(2026, 1, 1));
+    std::istringstream script("wait for entry  FEE\ntap 1\nwait for \"Match Found\" 2\ntap 1\n");
+    CommandConsole console(std::make_unique<ScriptSource>(script));
+    std::vector<int> tapped;
+    CommandConsole::tapButton = [&](int index, const DisplayButton&) {
+        tapped.push_back(index);
+        return std::string();
+    };
+    // The button's caption shows at once: the tap follows in the next frame.
+    Engine::Step(0.1f);
+    Engine::Step(0.1f);
+    EXPECT_EQ(tapped.size(), 1u);
+    // A screen that never shows the text holds the script for its two seconds of the clock, not of frames.
+    for (int i = 0; i < 100; ++i) Engine::Step(0.1f);
+    EXPECT_FALSE(Application::QuitRequested() || Application::IsQuitting());
+    Clock::Advance(std::chrono::milliseconds(2100));
+    Engine::Step(0.1f);
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(Application::ExitStatus(), 1);
+    EXPECT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(messages.back(), "wait for \"Match Found\": the screen did not show it within 2 s");
+    Clock::UseSystemClock();
+}
+
+// The game may hold a script's commands (a throw waits for its turn), but not for ever: past the limit the
+// held command is refused and the run ends with an error; a script that has ended ends its run.
+TEST_F(ConsoleTest, AScriptHeldPastTheLimitEndsWithTheHeldCommandRefused) {
+    Clock::SetUtcNow(Clock::FromCalendar(2026, 1, 1));
+    const auto pastTheLimit = std::chrono::seconds(static_cast<int>(CommandConsole::kHoldLimitSeconds) + 1);
+    struct Case {
+        const char* script;
+        std::string held;  // what the game says of the command it drops
+        int status;
+    };
+    const Case cases[] = {
+        {"throw 0 -8\ntap 1\n", "throw 0 -8 refused: no turn came for it", 1},
+        {"tap 1\ntap 1\n", "", 1},  // the game holds the next line
+        {"tap 1\n", "", 0},         // nothing of the script is left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Application::ResetForTests();
+        std::istringstream script(c.script);
+        CommandConsole console(std::make_unique<ScriptSource>(script));
+        CommandConsole::busy = [] { return true; };
+        CommandConsole::refuseHeld = [&] { return std::exchange(throws, {}).empty() ? "" : c.held; };
+        clicks.clear();
+        throws.clear();
+        CommandConsole::busy = nullptr;
+        Engine::Step(0.1f);  // the first line goes through
+        CommandConsole::busy = [] { return true; };
+        Engine::Step(0.1f);
+        Clock::Advance(pastTheLimit / 2);
+        Engine::Step(0.1f);
+        EXPECT_FALSE(Application::IsQuitting());
+        Clock::Advance(pastTheLimit / 2 + std::chrono::seconds(1));
+        Engine::Step(0.1f);
+        EXPECT_TRUE(Application::IsQuitting());
+        EXPECT_EQ(Application::ExitStatus(), c.status);
+        EXPECT_LE(clicks.size(), 1u);
+    }
+    Clock::UseSystemClock();
 }
 
 TEST_F(ConsoleTest, TheEndOfTheScriptQuits) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Pacing.h"
 #include "engine/net/HttpTransfer.h"
 #include "tests/support/LocalBackend.h"
 
@@ -83,6 +84,28 @@ TEST(HttpTransfer, FailuresAreReportedNotThrown) {
         EXPECT_NE(c.transfer->Error(), "");
         EXPECT_LE(c.transfer->Body().size(), 1000u);
     }
+}
+
+// A transfer holds the program's frames to the wall clock while its answer is awaited, and lets go once
+// it has ended, answered or not, or is dropped.
+TEST(HttpTransfer, PacesTheFramesWhileItsAnswerIsAwaited) {
+    testsupport::LocalBackend server;
+    Answer slow = Unsigned(200, "late");
+    slow.delay = std::chrono::milliseconds(100);
+    server.Script("slow", slow);
+    ASSERT_FALSE(engine::Pacing::Held());
+    auto answered = HttpTransfer::Get(server.BaseUrl() + "slow");
+    EXPECT_TRUE(engine::Pacing::Held());
+    ASSERT_TRUE(Finish(*answered));
+    EXPECT_FALSE(engine::Pacing::Held());
+
+    auto dropped = HttpTransfer::Get(server.BaseUrl() + "slow");
+    EXPECT_TRUE(engine::Pacing::Held());
+    dropped.reset();
+    EXPECT_FALSE(engine::Pacing::Held());
+    auto failed = HttpTransfer::Get("file:///etc/hostname");
+    ASSERT_TRUE(Finish(*failed));
+    EXPECT_FALSE(engine::Pacing::Held());
 }
 
 }  // namespace

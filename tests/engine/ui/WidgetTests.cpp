@@ -58,6 +58,32 @@ TEST_F(WidgetTest, AlphaIsTheColourAlphaAndPanelsMultiply) {
     EXPECT_EQ(label->text(), "Hi");
 }
 
+TEST_F(WidgetTest, AClippingPanelSeesTheWidgetsThatReachIntoItsWindow) {
+    auto* root = SceneObject::Create("panel");
+    root->transform().SetLocalPosition({1000, 0, 0});
+    auto* panel = root->AddComponent<Panel>();
+    panel->baseClipRegion = {0, 0, 300, 200};
+    auto* row = SceneObject::Create("row", root)->AddComponent<Sprite>();
+    row->SetDimensions(100, 100);
+    struct Case {
+        Vector3 at;
+        Vector2 clipOffset;
+        bool visible;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0}, true},     {{190, 0, 0}, {0, 0}, true},     {{210, 0, 0}, {0, 0}, false},
+        {{0, -160, 0}, {0, 0}, false}, {{0, -160, 0}, {0, -100}, true}, {{-260, 0, 0}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        row->transform().SetLocalPosition(c.at);
+        panel->clipOffset = c.clipOffset;
+        panel->clipping = Panel::Clipping::SoftClip;
+        EXPECT_EQ(panel->IsVisible(*row), c.visible) << c.at.x << ", " << c.at.y;
+        // Without clipping nothing is out of view.
+        panel->clipping = Panel::Clipping::None;
+        EXPECT_TRUE(panel->IsVisible(*row));
+    }
+}
+
 TEST_F(WidgetTest, CloneKeepsWidgetState) {
     auto* o = SceneObject::Create("s");
     auto* s = o->AddComponent<Sprite>();
