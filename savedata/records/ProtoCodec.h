@@ -798,7 +798,10 @@ inline bool Append(Reader& in, std::string& s, const void* bytes, size_t n) {
     if (append) {
         if (len && !Append(in, out, bytes, len)) return nullptr;
     } else if (len <= out.capacity()) {
-        out.assign(bytes, len);
+        if (out.empty())
+            out.append(bytes, len);  // the usual case: a new text, which needs none of assign's care
+        else
+            out.assign(bytes, len);
     } else {  // a new buffer, made with the text in it
         size_t old = HeapOf(out);
         if (!in.Take(len + 1)) return nullptr;
@@ -1201,7 +1204,7 @@ template <Record R>
 bool EncodeTo(const R& r, std::string& out) {
     detail::Sink sink;
     if (!detail::WriteFields(r, sink)) return false;
-    if (out.empty())
+    if (out.empty() && out.capacity() < sink.Written())
         out = std::string(sink.Data(), sink.Written());  // made at its size, cheaper than growing
     else
         out.append(sink.Data(), sink.Written());

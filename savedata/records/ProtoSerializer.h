@@ -40,9 +40,9 @@ public:
     // cannot be encoded; a new record from exactly `bytes`, or none.
     template <proto::Record R>
     std::optional<std::string> Encode(const R& record) const {
-        std::optional<std::string> out(std::in_place);
-        if (!EncodeKey(KeyOrLog<R>(), &record, *out)) out.reset();
-        return out;  // built in place, like Decode's record
+        const auto* e = registry_->At(KeyOrLog<R>());
+        if (!e) return std::nullopt;
+        return e->encode(&record);
     }
     template <proto::Record R>
     std::optional<R> Decode(std::string_view bytes) const {
@@ -66,10 +66,6 @@ private:
     }
     static void LogUnregistered(std::string_view fullName);
 
-    bool EncodeKey(int key, const void* record, std::string& out) const {
-        const auto* e = registry_->At(key);
-        return e && e->write(record, out);
-    }
     bool DecodeKey(int key, void* record, std::string_view bytes) const {
         const auto* e = registry_->At(key);
         return e && e->read(record, bytes);
