@@ -168,29 +168,13 @@ constexpr bool EachField(FieldList<Fs...>, Fn&& fn) {
 
 // The writer fills its buffer from the back: the fields of a record are written last to first, so a
 // nested record is complete before its length is written in front of it. Every length is known when it
-// is needed; nothing is measured twice or moved. The finished bytes are copied out once.
+// is needed; nothing is measured twice or moved. The finished bytes are copied out once. A small record
+// is written on the stack; a larger one moves to the thread's kept buffer, or to a new one.
 class Sink {
 public:
-    [[gnu::noinline]] Sink() {
-        Spare& spare = SpareBuffer();
-        if (spare.data) {
-            begin_ = spare.data;
-            end_ = begin_ + spare.size;
-            spare.data = nullptr;  // an encode inside this one makes its own
-        } else {
-            begin_ = new uint8_t[kFirstSize];
-            end_ = begin_ + kFirstSize;
-        }
-        p_ = end_;
-    }
-    [[gnu::noinline]] ~Sink() {
-        Spare& spare = SpareBuffer();
-        if (!spare.data && size_t(end_ - begin_) <= kKeptSize) {
-            spare.data = begin_;
-            spare.size = size_t(end_ - begin_);
-        } else {
-            delete[] begin_;
-        }
+    Sink() : begin_(local_), end_(local_ + kLocalSize), p_(end_) {}
+    ~Sink() {
+        if (begin_ != local_) Release();
     }
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
@@ -200,6 +184,7 @@ public:
 
 private:
     friend struct Cursor;
+    static constexpr size_t kLocalSize = 1024;
     static constexpr size_t kFirstSize = 4096;
     static constexpr size_t kKeptSize = 1 << 20;  // a larger buffer is given back after the encode
     struct Spare {
@@ -214,17 +199,39 @@ private:
     [[gnu::noinline]] void Grow(size_t n) {
         size_t written = Written();
         size_t size = std::max(2 * size_t(end_ - begin_), written + n + kFirstSize);
-        auto* fresh = new uint8_t[size];
+        Spare& spare = SpareBuffer();
+        uint8_t* fresh;
+        if (spare.data && spare.size >= size) {
+            fresh = spare.data;
+            size = spare.size;
+            spare.data = nullptr;  // an encode inside this one makes its own
+        } else {
+            if (spare.data) {  // too small: this encode's larger buffer is kept instead
+                delete[] spare.data;
+                spare.data = nullptr;
+            }
+            fresh = new uint8_t[size];
+        }
         if (written) std::memcpy(fresh + size - written, p_, written);
-        delete[] begin_;
+        if (begin_ != local_) delete[] begin_;
         begin_ = fresh;
         end_ = fresh + size;
         p_ = end_ - written;
+    }
+    [[gnu::noinline]] void Release() {
+        Spare& spare = SpareBuffer();
+        if (!spare.data && size_t(end_ - begin_) <= kKeptSize) {
+            spare.data = begin_;
+            spare.size = size_t(end_ - begin_);
+        } else {
+            delete[] begin_;
+        }
     }
 
     uint8_t* begin_;
     uint8_t* end_;
     uint8_t* p_;
+    uint8_t local_[kLocalSize];
 };
 
 // Optimised builds put every field of a record, and the room it asks for, into the record's writer.
