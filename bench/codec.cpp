@@ -1,9 +1,11 @@
 // The codec beside protobuf's generated code for the same records and the same bytes (generated at build
 // time from the schema that `bocce schema` prints), both in this process, with repetitions interleaved in
 // random order. Each record is encoded and decoded through the game's call path (ProtoSerializer, ProtoIO)
-// and directly (proto::Encode, proto::Decode); protobuf uses no arena. The table at the end gives the
-// median time of ours over protobuf's for every row: below 1 is faster.
+// and directly (proto::Encode, proto::Decode). Protobuf decodes twice: into a message of its own (as the
+// codec does) and into one on a fresh arena, which takes its allocations in blocks and frees them at once.
+// The table at the end gives the median time of ours over protobuf's for every row: below 1 is faster.
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
 
 #include <cstdio>
 #include <string>
@@ -14,11 +16,11 @@
 #include "bench/records/FillRecord.h"
 #include "bench/support/MedianReporter.h"
 #include "bench_records_names.h"
+#include "savedata/ProtoIO.h"
 #include "savedata/records/LeagueMemberDAO.h"
 #include "savedata/records/PlayedGamesTracker.h"
 #include "savedata/records/PlayerModel.h"
 #include "savedata/records/ProtoCodec.h"
-#include "savedata/ProtoIO.h"
 
 namespace {
 
@@ -29,8 +31,6 @@ struct Row {
     size_t bytes = 0;
 };
 std::vector<Row> rows;
-
-const char* const kWays[] = {"protobuf", "game", "direct"};
 
 // The synthetic record is not a game type: it goes through a serializer whose registry holds the game's
 // types and the benchmark's.
@@ -44,6 +44,11 @@ void AddRow(const std::string& label, const R& record) {
     Pb check;
     if (!check.ParseFromString(bytes) || check.SerializeAsString() != bytes) {
         std::fprintf(stderr, "protobuf's generated code disagrees with the codec on %s\n", label.c_str());
+        std::exit(1);
+    }
+    auto decoded = S().template Decode<R>(bytes);
+    if (!decoded || !(*decoded == record)) {
+        std::fprintf(stderr, "the codec does not decode its own encoding of %s\n", label.c_str());
         std::exit(1);
     }
     rows.push_back({label, bytes.size()});
@@ -76,6 +81,13 @@ void AddRow(const std::string& label, const R& record) {
         for (auto _ : state) {
             Pb m;
             bool ok = m.ParseFromString(bytes);
+            benchmark::DoNotOptimize(ok);
+        }
+    });
+    add("decode/" + label + "/protobuf_arena", [bytes](benchmark::State& state) {
+        for (auto _ : state) {
+            google::protobuf::Arena arena;
+            bool ok = google::protobuf::Arena::CreateMessage<Pb>(&arena)->ParseFromString(bytes);
             benchmark::DoNotOptimize(ok);
         }
     });
@@ -126,16 +138,21 @@ void AddRows() {
 }
 
 void PrintRatios(const benchsupport::MedianReporter& reporter) {
-    auto ratio = [&](const std::string& op, const std::string& label, const char* way) {
-        return reporter.Ratio(op + "/" + label + "/" + way, op + "/" + label + "/protobuf");
+    auto ratio = [&](const std::string& op, const std::string& label, const char* ours, const char* theirs) {
+        return reporter.Ratio(op + "/" + label + "/" + ours, op + "/" + label + "/" + theirs);
     };
     std::printf("\nours / protobuf (median time; below 1 is faster)\n");
-    std::printf("%-28s %8s %8s %8s %8s\n", "record (bytes)", "enc game", "direct", "dec game", "direct");
+    std::printf("%-28s %8s %8s %8s %8s %9s %8s\n", "", "encode", "", "decode", "", "arena", "");
+    std::printf("%-28s %8s %8s %8s %8s %9s %8s\n", "record (bytes)", "game", "direct", "game", "direct",
+                "game", "direct");
     for (const auto& row : rows) {
         std::string name = row.label + " (" + std::to_string(row.bytes) + ")";
-        std::printf("%-28s %8.2f %8.2f %8.2f %8.2f\n", name.c_str(), ratio("encode", row.label, kWays[1]),
-                    ratio("encode", row.label, kWays[2]), ratio("decode", row.label, kWays[1]),
-                    ratio("decode", row.label, kWays[2]));
+        std::printf(
+            "%-28s %8.2f %8.2f %8.2f %8.2f %9.2f %8.2f\n", name.c_str(),
+            ratio("encode", row.label, "game", "protobuf"), ratio("encode", row.label, "direct", "protobuf"),
+            ratio("decode", row.label, "game", "protobuf"), ratio("decode", row.label, "direct", "protobuf"),
+            ratio("decode", row.label, "game", "protobuf_arena"),
+            ratio("decode", row.label, "direct", "protobuf_arena"));
     }
 }
 

@@ -168,48 +168,23 @@ constexpr bool EachField(FieldList<Fs...>, Fn&& fn) {
 
 // The writer fills its buffer from the back: the fields of a record are written last to first, so a
 // nested record is complete before its length is written in front of it. Every length is known when it
-// is needed; nothing is measured twice or moved. The finished bytes are copied out once.
+// is needed; nothing is measured twice or moved. The finished bytes are copied out once. A small record
+// is written on the stack; a larger one moves to the thread's kept buffer, or to a new one.
 class Sink {
 public:
-    [[gnu::noinline]] Sink() {
-        Spare& spare = SpareBuffer();
-        if (spare.data) {
-            begin_ = spare.data;
-            end_ = begin_ + spare.size;
-            spare.data = nullptr;  // an encode inside this one makes its own
-        } else {
-            begin_ = new uint8_t[kFirstSize];
-            end_ = begin_ + kFirstSize;
-        }
-        p_ = end_;
-    }
-    [[gnu::noinline]] ~Sink() {
-        Spare& spare = SpareBuffer();
-        if (!spare.data && size_t(end_ - begin_) <= kKeptSize) {
-            spare.data = begin_;
-            spare.size = size_t(end_ - begin_);
-        } else {
-            delete[] begin_;
-        }
+    Sink() : begin_(local_), end_(local_ + kLocalSize), p_(end_) {}
+    ~Sink() {
+        if (begin_ != local_) Release();
     }
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
-    // Room for n more bytes in front of what is written; the writes go below the returned pointer.
-    uint8_t* Room(size_t n) {
-        if (size_t(p_ - begin_) < n) Grow(n);
-        return p_;
-    }
-    void Set(uint8_t* p) { p_ = p; }
     size_t Written() const { return size_t(end_ - p_); }
     const char* Data() const { return reinterpret_cast<const char*>(p_); }
-    void Prepend(std::string_view bytes) {
-        uint8_t* p = Room(bytes.size()) - bytes.size();
-        if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
-        p_ = p;
-    }
 
 private:
+    friend struct Cursor;
+    static constexpr size_t kLocalSize = 1024;
     static constexpr size_t kFirstSize = 4096;
     static constexpr size_t kKeptSize = 1 << 20;  // a larger buffer is given back after the encode
     struct Spare {
@@ -224,17 +199,74 @@ private:
     [[gnu::noinline]] void Grow(size_t n) {
         size_t written = Written();
         size_t size = std::max(2 * size_t(end_ - begin_), written + n + kFirstSize);
-        auto* fresh = new uint8_t[size];
+        Spare& spare = SpareBuffer();
+        uint8_t* fresh;
+        if (spare.data && spare.size >= size) {
+            fresh = spare.data;
+            size = spare.size;
+            spare.data = nullptr;  // an encode inside this one makes its own
+        } else {
+            if (spare.data) {  // too small: this encode's larger buffer is kept instead
+                delete[] spare.data;
+                spare.data = nullptr;
+            }
+            fresh = new uint8_t[size];
+        }
         if (written) std::memcpy(fresh + size - written, p_, written);
-        delete[] begin_;
+        if (begin_ != local_) delete[] begin_;
         begin_ = fresh;
         end_ = fresh + size;
         p_ = end_ - written;
+    }
+    [[gnu::noinline]] void Release() {
+        Spare& spare = SpareBuffer();
+        if (!spare.data && size_t(end_ - begin_) <= kKeptSize) {
+            spare.data = begin_;
+            spare.size = size_t(end_ - begin_);
+        } else {
+            delete[] begin_;
+        }
     }
 
     uint8_t* begin_;
     uint8_t* end_;
     uint8_t* p_;
+    uint8_t local_[kLocalSize];
+};
+
+// Optimised builds put every field of a record, and the room it asks for, into the record's writer.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#define PROTO_FIELD_INLINE_ [[gnu::always_inline]] inline
+#else
+#define PROTO_FIELD_INLINE_ inline
+#endif
+
+// The write position of one record's writer, held apart from the Sink so that it stays in a register
+// while the bytes are stored (a byte store may alias any object in memory, the Sink's members too).
+// It goes back to the Sink around everything that writes there itself: a nested record, growing.
+struct Cursor {
+    explicit Cursor(Sink& s) : sink(&s), p(s.p_), begin(s.begin_) {}
+
+    // Room for n more bytes in front of what is written; the writes go below the returned pointer.
+    PROTO_FIELD_INLINE_ uint8_t* Room(size_t n) {
+        if (size_t(p - begin) < n) Grow(n);
+        return p;
+    }
+    [[gnu::noinline]] void Grow(size_t n) {
+        Store();
+        sink->Grow(n);
+        Load();
+    }
+    PROTO_FIELD_INLINE_ size_t Written() const { return size_t(sink->end_ - p); }
+    PROTO_FIELD_INLINE_ void Store() const { sink->p_ = p; }
+    PROTO_FIELD_INLINE_ void Load() {
+        p = sink->p_;
+        begin = sink->begin_;
+    }
+
+    Sink* sink;
+    uint8_t* p;
+    uint8_t* begin;
 };
 
 // The small steps of writing are forced inline in optimised builds: with the field number a constant
@@ -260,12 +292,48 @@ PROTO_INLINE_ uint8_t* PutVarintEndingAt(uint8_t* p, uint64_t v) {
     *q = uint8_t(v);
     return p;
 }
+// The same for a varint of three bytes or more, with no loop: its first eight bytes are gathered into one
+// word. The eight bytes below p are free (every writer asks for room for its longest field first). Out of
+// line: written into every number field, it would make the writers of large records too large to stay in
+// the processor's instruction cache.
 [[gnu::noinline]] inline uint8_t* PutLongVarint(uint8_t* p, uint64_t v) {
+    int size = VarintSize(v);
+    uint64_t w = (v & 0x7F) | ((v << 1) & 0x7F00) | ((v << 2) & 0x7F0000) | ((v << 3) & 0x7F000000) |
+                 ((v << 4) & 0x7F00000000) | ((v << 5) & 0x7F0000000000) | ((v << 6) & 0x7F000000000000) |
+                 ((v << 7) & 0x7F00000000000000);
+    uint8_t* q = p - size;
+    if (size <= 8) {
+        w |= 0x8080808080808080 >> (8 * (9 - size));  // the continuation bits of all bytes but the last
+        w <<= 8 * (8 - size);                         // the varint in the top bytes, ending at p
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p - 8, &w, 8);
+            return q;
+        }
+        return PutVarintEndingAt(p, v);
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        w |= 0x8080808080808080;
+        std::memcpy(q, &w, 8);
+        v >>= 56;
+        if (size == 9) {
+            q[8] = uint8_t(v);
+        } else {
+            q[8] = uint8_t(v | 0x80);
+            q[9] = uint8_t(v >> 7);
+        }
+        return q;
+    }
     return PutVarintEndingAt(p, v);
 }
 PROTO_INLINE_ uint8_t* PutVarint(uint8_t* p, uint64_t v) {
     if (v < 0x80) {
         *--p = uint8_t(v);
+        return p;
+    }
+    if (v < 0x4000) {
+        p -= 2;
+        p[0] = uint8_t(v | 0x80);
+        p[1] = uint8_t(v >> 7);
         return p;
     }
     return PutLongVarint(p, v);
@@ -283,6 +351,33 @@ PROTO_INLINE_ uint8_t* PutFixed(uint8_t* p, U bits) {
         for (size_t i = 0; i < sizeof(U); ++i) p[i] = uint8_t(bits >> (8 * i));
     return p;
 }
+// Copies n bytes: a short text (most texts of the records are short) in a few word moves. Out of line, so
+// that a text field adds one call to its record's writer.
+[[gnu::noinline]] inline void PutBytes(uint8_t* p, const char* bytes, size_t n) {
+    if (n > 32) {
+        std::memcpy(p, bytes, n);
+    } else if (n > 16) {  // two blocks of sixteen that overlap
+        uint8_t a[16], b[16];
+        std::memcpy(a, bytes, 16);
+        std::memcpy(b, bytes + n - 16, 16);
+        std::memcpy(p, a, 16);
+        std::memcpy(p + n - 16, b, 16);
+    } else if (n >= 8) {  // two words that overlap
+        uint64_t a, b;
+        std::memcpy(&a, bytes, 8);
+        std::memcpy(&b, bytes + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, bytes, 4);
+        std::memcpy(&b, bytes + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) p[i] = uint8_t(bytes[i]);
+    }
+}
 
 template <class E>
 constexpr bool IsMember(E e) {
@@ -298,16 +393,19 @@ constexpr size_t kMaxScalarField = 5 + 10;
 
 // One value of element type T under field number n (always written).
 template <class T>
-PROTO_INLINE_ bool WriteValue(int n, const T& v, Sink& out) {
+PROTO_INLINE_ bool WriteValue(int n, const T& v, Cursor& out) {
     if constexpr (std::is_same_v<T, std::string>) {
         uint8_t* p = out.Room(kMaxScalarField + v.size()) - v.size();
-        if (!v.empty()) std::memcpy(p, v.data(), v.size());
-        out.Set(PutTag(PutVarint(p, v.size()), n, kLength));
+        PutBytes(p, v.data(), v.size());
+        out.p = PutTag(PutVarint(p, v.size()), n, kLength);
     } else if constexpr (Record<T>) {
         size_t after = out.Written();
-        if (!WriteFields(v, out)) return false;
+        out.Store();
+        bool ok = WriteFields(v, *out.sink);
+        out.Load();
+        if (!ok) return false;
         size_t len = out.Written() - after;
-        out.Set(PutTag(PutVarint(out.Room(kMaxScalarField), len), n, kLength));
+        out.p = PutTag(PutVarint(out.Room(kMaxScalarField), len), n, kLength);
     } else {
         uint8_t* p = out.Room(kMaxScalarField);
         if constexpr (std::is_same_v<T, bool>) {
@@ -326,14 +424,14 @@ PROTO_INLINE_ bool WriteValue(int n, const T& v, Sink& out) {
             if (!IsMember(v)) return false;
             p = PutTag(PutVarint(p, uint64_t(int64_t(static_cast<int32_t>(v)))), n, kVarint);
         }
-        out.Set(p);
+        out.p = p;
     }
     return true;
 }
 
 // Shared by every field of kind K, whatever its record: one instantiation per kind keeps the build fast.
 template <class K>
-PROTO_INLINE_ bool WriteKind(int number, const value_t<K>& v, Sink& out) {
+PROTO_INLINE_ bool WriteKind(int number, const value_t<K>& v, Cursor& out) {
     using T = KindTraits<K>;
     if constexpr (T::what == What::List) {
         const std::vector<typename T::element>* list;
@@ -361,41 +459,53 @@ PROTO_INLINE_ bool WriteKind(int number, const value_t<K>& v, Sink& out) {
 
 // Writes the fields of a record last to first. An assignment evaluates its right operand before its
 // left one, overloaded or not, so in the right fold `w.F1() = (w.F2() = (w.F3() = w))` field 3 goes first.
+// The fold only ever assigns the writer to itself, which does nothing.
 template <class R>
 struct BackwardsWriter {
     const R* r;
-    Sink* out;
+    Cursor out;
     bool ok = true;
     template <class F>
-    BackwardsWriter& Field() {
-        if (ok) ok = WriteKind<typename F::kind>(F::number, r->*(F::member), *out);
+    PROTO_FIELD_INLINE_ BackwardsWriter& Field() {
+        if (ok) ok = WriteKind<typename F::kind>(F::number, r->*(F::member), out);
         return *this;
     }
+    BackwardsWriter& operator=(const BackwardsWriter&) { return *this; }
 };
 
 template <class R, class... Fs>
-bool WriteBackwards(const R& r, Sink& out, FieldList<Fs...>) {
-    BackwardsWriter<R> w{&r, &out};
+PROTO_FIELD_INLINE_ bool WriteBackwards(const R& r, Sink& sink, FieldList<Fs...>) {
+    BackwardsWriter<R> w{&r, Cursor(sink)};
     if constexpr (sizeof...(Fs) > 0) (w.template Field<Fs>() = ... = w);
+    w.out.Store();
     return w.ok;
 }
 
 template <Record R>
 [[gnu::noinline]] bool WriteFields(const R& r, Sink& out) {
     static_assert(CheckRecord<R>());
-    if constexpr (R::proto_style == Style::Schema) out.Prepend(r.extensionObject.bytes);  // after the fields
+    if constexpr (R::proto_style == Style::Schema) {  // after the fields
+        const std::string& kept = r.extensionObject.bytes;
+        Cursor c(out);
+        uint8_t* p = c.Room(kept.size()) - kept.size();
+        if (!kept.empty()) std::memcpy(p, kept.data(), kept.size());
+        c.p = p;
+        c.Store();
+    }
     return WriteBackwards(r, out, R::proto_field_list());
 }
 
 // ---- Reading ------------------------------------------------------------------------------------------
 
-struct Reader {
-    explicit Reader(std::string_view bytes)
-        : p(reinterpret_cast<const uint8_t*>(bytes.data())),
-          end(p + bytes.size()),
-          budget(DecodeHeapLimit(bytes.size())) {}
+// The reader's position goes from step to step by value (each step gives the position after what it read,
+// or null when the input is not valid), so that it stays in a register instead of making a round trip
+// through memory between every two reads. The end of the block being read goes along the same way.
+using Pos = const uint8_t*;
 
-    size_t Left() const { return size_t(end - p); }
+// What a decode carries besides its position.
+struct Reader {
+    explicit Reader(std::string_view bytes) : budget(DecodeHeapLimit(bytes.size())) {}
+
     bool Take(size_t bytes) {
         if (budget < 0 || bytes > uint64_t(budget)) return false;
         budget -= int64_t(bytes);
@@ -403,250 +513,264 @@ struct Reader {
     }
     void Give(size_t bytes) { budget += int64_t(bytes); }
 
-    const uint8_t* p;
-    const uint8_t* end;     // of the block being read
     int depth = kMaxDepth;  // levels of nesting still allowed
     int64_t budget;         // heap the decode may still take
 };
 
 // A varint with its length in bytes. At most ten bytes, and the tenth may only carry bit 63: protobuf's
 // own reader would drop the excess bits silently.
-[[gnu::noinline]] inline bool ReadLongVarint(Reader& in, uint64_t& v, int& bytes) {
-    const uint8_t* p = in.p;
+PROTO_INLINE_ Pos ReadVarintAnyLength(Pos p, Pos end, uint64_t& v, int& bytes) {
+    size_t n = std::min<size_t>(size_t(end - p), 10);
     uint64_t r = 0;
-    for (size_t i = 0, n = std::min<size_t>(in.Left(), 10); i < n; ++i) {
-        uint8_t b = p[i];
-        if (i == 9 && b > 1) return false;
-        r |= uint64_t(b & 0x7F) << (7 * i);
-        if (!(b & 0x80)) {
-            v = r;
-            bytes = int(i + 1);
-            in.p = p + i + 1;
-            return true;
+    size_t i = 0;
+    if (n == 10) {  // room for the longest: no test of the end on the way (the compiler unrolls this)
+        for (; i < 10; ++i) {
+            uint8_t b = p[i];
+            r |= uint64_t(b & 0x7F) << (7 * i);
+            if (!(b & 0x80)) break;
+        }
+    } else {
+        for (; i < n; ++i) {
+            uint8_t b = p[i];
+            r |= uint64_t(b & 0x7F) << (7 * i);
+            if (!(b & 0x80)) break;
         }
     }
-    return false;
+    if (i == n || (i == 9 && p[9] > 1)) return nullptr;
+    v = r;
+    bytes = int(i + 1);
+    return p + i + 1;
 }
-inline bool ReadVarint(Reader& in, uint64_t& v, int& bytes) {
-    const uint8_t* p = in.p;
-    if (in.Left() >= 2) {
+[[gnu::noinline]] inline Pos ReadLongVarint(Pos p, Pos end, uint64_t& v, int& bytes) {
+    return ReadVarintAnyLength(p, end, v, bytes);
+}
+inline Pos ReadVarint(Pos p, Pos end, uint64_t& v, int& bytes) {
+    if (end - p >= 2) {
         if (p[0] < 0x80) {
             v = p[0];
             bytes = 1;
-            in.p = p + 1;
-            return true;
+            return p + 1;
         }
         if (p[1] < 0x80) {
             v = uint64_t(p[0] & 0x7F) | uint64_t(p[1]) << 7;
             bytes = 2;
-            in.p = p + 2;
-            return true;
+            return p + 2;
         }
     }
-    return ReadLongVarint(in, v, bytes);
+    return ReadLongVarint(p, end, v, bytes);
 }
-inline bool ReadVarint(Reader& in, uint64_t& v) {
+inline Pos ReadVarint(Pos p, Pos end, uint64_t& v) {
     int bytes;
-    return ReadVarint(in, v, bytes);
+    return ReadVarint(p, end, v, bytes);
 }
 
 // A field header: at most five bytes, and a value that fits 32 bits (field numbers end at 2^29 - 1).
-inline bool ReadTag(Reader& in, uint32_t& tag) {
-    if (in.p < in.end && *in.p < 0x80) {
-        tag = *in.p++;
-        return true;
+inline Pos ReadTag(Pos p, Pos end, uint32_t& tag) {
+    if (p < end && *p < 0x80) {
+        tag = *p;
+        return p + 1;
     }
     uint64_t v;
     int bytes;
-    if (!ReadVarint(in, v, bytes) || bytes > 5 || v > 0xFFFFFFFFu) return false;
+    p = ReadVarint(p, end, v, bytes);
+    if (!p || bytes > 5 || v > 0xFFFFFFFFu) return nullptr;
     tag = uint32_t(v);
-    return true;
+    return p;
 }
 
 template <class U>
-inline bool ReadFixed(Reader& in, U& out) {
-    if (in.Left() < sizeof(U)) return false;
+inline Pos ReadFixed(Pos p, Pos end, U& out) {
+    if (size_t(end - p) < sizeof(U)) return nullptr;
     U v = 0;
     if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(&v, in.p, sizeof(U));
+        std::memcpy(&v, p, sizeof(U));
     else
-        for (size_t i = 0; i < sizeof(U); ++i) v |= U(in.p[i]) << (8 * i);
-    in.p += sizeof(U);
+        for (size_t i = 0; i < sizeof(U); ++i) v |= U(p[i]) << (8 * i);
     out = v;
-    return true;
+    return p + sizeof(U);
 }
 
 // A length that fits in what is left of the block.
-inline bool ReadLength(Reader& in, size_t& len) {
+PROTO_INLINE_ Pos ReadLength(Pos p, Pos end, size_t& len) {
     uint64_t v;
-    if (!ReadVarint(in, v) || v > in.Left()) return false;
+    if (p < end && *p < 0x80) {
+        v = *p++;
+    } else if (!(p = ReadVarint(p, end, v))) {
+        return nullptr;
+    }
+    if (v > size_t(end - p)) return nullptr;
     len = size_t(v);
-    return true;
+    return p;
 }
 
-[[gnu::noinline]] inline bool ReadInt32(Reader& in, uint32_t wire, int32_t& out) {
+[[gnu::noinline]] inline Pos ReadInt32(Pos p, Pos end, uint32_t wire, int32_t& out) {
     switch (wire) {
         case kVarint: {
             uint64_t v;
             int bytes;
-            if (!ReadVarint(in, v, bytes)) return false;
+            if (!(p = ReadVarintAnyLength(p, end, v, bytes))) return nullptr;
             if (bytes <= 5 && v <= 0xFFFFFFFFu) {
                 out = int32_t(uint32_t(v));
-                return true;
+                return p;
             }
             auto s = int64_t(v);  // the ten-byte sign-extended form of a negative value
             if (bytes == 10 && s < 0 && s >= std::numeric_limits<int32_t>::min()) {
                 out = int32_t(s);
-                return true;
+                return p;
             }
-            return false;
+            return nullptr;
         }
         case kFixed32: {
             uint32_t v;
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             out = int32_t(v);
-            return true;
+            return p;
         }
         case kFixed64: {
             uint64_t v;
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             auto s = int64_t(v);
             if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max())
-                return false;
+                return nullptr;
             out = int32_t(s);
-            return true;
+            return p;
         }
         default:
-            return false;
+            return nullptr;
     }
 }
 
-[[gnu::noinline]] inline bool ReadInt64(Reader& in, uint32_t wire, int64_t& out) {
+[[gnu::noinline]] inline Pos ReadInt64(Pos p, Pos end, uint32_t wire, int64_t& out) {
     switch (wire) {
         case kVarint: {
             uint64_t v;
-            if (!ReadVarint(in, v)) return false;
+            int bytes;
+            if (!(p = ReadVarintAnyLength(p, end, v, bytes))) return nullptr;
             out = int64_t(v);
-            return true;
+            return p;
         }
         case kFixed32: {
             uint32_t v;
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             out = int64_t(int32_t(v));
-            return true;
+            return p;
         }
         case kFixed64: {
             uint64_t v;
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             out = int64_t(v);
-            return true;
+            return p;
         }
         default:
-            return false;
+            return nullptr;
     }
 }
 
-[[gnu::noinline]] inline bool ReadBool(Reader& in, uint32_t wire, bool& out) {
+[[gnu::noinline]] inline Pos ReadBool(Pos p, Pos end, uint32_t wire, bool& out) {
     uint64_t v;
     switch (wire) {
         case kVarint: {
             int bytes;
-            if (!ReadVarint(in, v, bytes) || bytes > 5) return false;
+            if (!(p = ReadVarint(p, end, v, bytes)) || bytes > 5) return nullptr;
             break;
         }
         case kFixed32: {
             uint32_t w;
-            if (!ReadFixed(in, w)) return false;
+            if (!(p = ReadFixed(p, end, w))) return nullptr;
             v = w;
             break;
         }
         case kFixed64:
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             break;
         default:
-            return false;
+            return nullptr;
     }
-    if (v > 1) return false;
+    if (v > 1) return nullptr;
     out = v == 1;
-    return true;
+    return p;
 }
 
 // The doubles that round to the largest float rather than to infinity: below the midpoint between the
 // largest float and the next power of two (the midpoint itself rounds to even, which is infinity).
 constexpr double kFloatRoundingLimit = double(FLT_MAX) + 0x1p103;
 
-[[gnu::noinline]] inline bool ReadFloat(Reader& in, uint32_t wire, float& out) {
+[[gnu::noinline]] inline Pos ReadFloat(Pos p, Pos end, uint32_t wire, float& out) {
     if (wire == kFixed32) {
         uint32_t v;
-        if (!ReadFixed(in, v)) return false;
+        if (!(p = ReadFixed(p, end, v))) return nullptr;
         out = std::bit_cast<float>(v);
-        return true;
+        return p;
     }
     if (wire == kFixed64) {
         uint64_t v;
-        if (!ReadFixed(in, v)) return false;
+        if (!(p = ReadFixed(p, end, v))) return nullptr;
         double d = std::bit_cast<double>(v);
         // Tested before converting: an out-of-range conversion is undefined behaviour.
         if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX)) {
-            if (std::fabs(d) >= kFloatRoundingLimit) return false;
+            if (std::fabs(d) >= kFloatRoundingLimit) return nullptr;
             out = d > 0 ? FLT_MAX : -FLT_MAX;
-            return true;
+            return p;
         }
         out = float(d);
-        return true;
+        return p;
     }
-    return false;
+    return nullptr;
 }
 
-[[gnu::noinline]] inline bool ReadDouble(Reader& in, uint32_t wire, double& out) {
+[[gnu::noinline]] inline Pos ReadDouble(Pos p, Pos end, uint32_t wire, double& out) {
     if (wire == kFixed64) {
         uint64_t v;
-        if (!ReadFixed(in, v)) return false;
+        if (!(p = ReadFixed(p, end, v))) return nullptr;
         out = std::bit_cast<double>(v);
-        return true;
+        return p;
     }
     if (wire == kFixed32) {
         uint32_t v;
-        if (!ReadFixed(in, v)) return false;
+        if (!(p = ReadFixed(p, end, v))) return nullptr;
         out = double(std::bit_cast<float>(v));
-        return true;
+        return p;
     }
-    return false;
+    return nullptr;
 }
 
 // ---- Allocation under the budget ----
 
+// What a string holds inline, without heap.
+inline const size_t kInlineText = std::string().capacity();
+
 // The heap a string holds (its buffer is capacity + 1 bytes once it outgrows the inline room).
 inline size_t HeapOf(const std::string& s) {
-    static const size_t kInline = std::string().capacity();
-    return s.capacity() > kInline ? s.capacity() + 1 : 0;
+    return s.capacity() > kInlineText ? s.capacity() + 1 : 0;
+}
+
+// What a string of capacity `cap` allocates to hold `size` bytes.
+inline size_t GrownText(size_t size, size_t cap) {
+    return std::max(size, 2 * cap) + 1;
 }
 
 // Room for `size` bytes in s, charged to the budget.
 inline bool Reserve(Reader& in, std::string& s, size_t size) {
     if (size <= s.capacity()) return true;
-    size_t fresh = std::max(size, 2 * s.capacity()) + 1;  // what growing a string allocates
+    size_t fresh = GrownText(size, s.capacity()), old = HeapOf(s);
     if (!in.Take(fresh)) return false;
-    size_t old = HeapOf(s);
     s.reserve(size);
     in.Give(old + fresh);
     in.budget -= int64_t(HeapOf(s));
     return true;
 }
 
-// Runs `add`, which puts one element at the end of v, unless growing the list would pass the budget. A
-// full list grows to twice its size, holding its old buffer and the new one at once. A list of booleans
-// is charged a byte per element, more than the bits it holds.
-template <class T, class Add>
-inline bool AddWithinBudget(Reader& in, std::vector<T>& v, Add&& add) {
+// Room for `more` elements after the ones v holds, charged to the budget: the old buffer and the new one
+// are held at once while the elements move. A list that grows takes at least twice its room, so that input
+// which interrupts a list again and again does not make reading quadratic. A list of booleans is charged
+// a byte per element, more than the bits it holds.
+template <class T>
+inline bool ReserveElements(Reader& in, std::vector<T>& v, size_t more) {
     size_t cap = v.capacity();
-    if (v.size() < cap) {
-        add();
-        return true;
-    }
-    size_t fresh = std::max<size_t>(1, 2 * cap);
+    if (more <= cap - v.size()) return true;
+    size_t fresh = std::max(v.size() + more, 2 * cap);
     if (fresh > std::numeric_limits<size_t>::max() / sizeof(T) || !in.Take(fresh * sizeof(T))) return false;
-    add();
+    v.reserve(fresh);
     in.Give(cap * sizeof(T));
     in.budget -= (int64_t(v.capacity()) - int64_t(fresh)) * int64_t(sizeof(T));  // what it really took
     return true;
@@ -655,14 +779,16 @@ inline bool AddWithinBudget(Reader& in, std::vector<T>& v, Add&& add) {
 // A new element at the end of v, or null when the budget does not allow it.
 template <class T>
 inline T* AddElement(Reader& in, std::vector<T>& v) {
-    T* added = nullptr;
-    return AddWithinBudget(in, v, [&] { added = &v.emplace_back(); }) ? added : nullptr;
+    if (v.size() == v.capacity() && !ReserveElements(in, v, 1)) return nullptr;
+    return &v.emplace_back();
 }
 
 // Appends a scalar; also to a list of booleans, whose elements have no address.
 template <class T>
 inline bool AddScalar(Reader& in, std::vector<T>& v, T value) {
-    return AddWithinBudget(in, v, [&] { v.push_back(value); });
+    if (v.size() == v.capacity() && !ReserveElements(in, v, 1)) return false;
+    v.push_back(value);
+    return true;
 }
 
 inline bool Append(Reader& in, std::string& s, const void* bytes, size_t n) {
@@ -671,14 +797,26 @@ inline bool Append(Reader& in, std::string& s, const void* bytes, size_t n) {
     return true;
 }
 
-[[gnu::noinline]] inline bool ReadBytes(Reader& in, uint32_t wire, std::string& out, bool append) {
+[[gnu::noinline]] inline Pos ReadBytes(Pos p, Pos end, Reader& in, uint32_t wire, std::string& out,
+                                       bool append) {
     size_t len;
-    if (wire != kLength || !ReadLength(in, len)) return false;
-    if (!append) out.clear();
-    if (len == 0) return true;
-    if (!Append(in, out, in.p, len)) return false;
-    in.p += len;
-    return true;
+    if (wire != kLength || !(p = ReadLength(p, end, len))) return nullptr;
+    const char* bytes = reinterpret_cast<const char*>(p);
+    if (append) {
+        if (len && !Append(in, out, bytes, len)) return nullptr;
+    } else if (len <= out.capacity()) {
+        if (out.empty())
+            out.append(bytes, len);  // the usual case: a new text, which needs none of assign's care
+        else
+            out.assign(bytes, len);
+    } else {  // a new buffer, made with the text in it
+        size_t old = HeapOf(out);
+        if (!in.Take(len + 1)) return nullptr;
+        out = std::string(bytes, len);
+        in.Give(old + len + 1);
+        in.budget -= int64_t(HeapOf(out));
+    }
+    return p + len;
 }
 
 // ---- Undeclared fields ----
@@ -702,136 +840,133 @@ struct Emitted {
 
 // Copies (into `store`) or drops one undeclared field whose header has been read. Groups recurse under
 // the depth budget.
-bool CopyUnknown(Reader& in, uint32_t tag, std::string* store);
+Pos CopyUnknown(Pos p, Pos end, Reader& in, uint32_t tag, std::string* store);
 
-inline bool CopyUnknownGroup(Reader& in, int number, std::string* store) {
-    if (--in.depth < 0) return false;
+inline Pos CopyUnknownGroup(Pos p, Pos end, Reader& in, int number, std::string* store) {
+    if (--in.depth < 0) return nullptr;
     for (;;) {
         uint32_t tag;
-        if (in.p == in.end || !ReadTag(in, tag)) return false;  // the data ended inside the group
+        if (p == end || !(p = ReadTag(p, end, tag))) return nullptr;  // the data ended inside the group
         uint32_t wire = tag & 7;
         int n = int(tag >> 3);
         if (wire == kEndGroup) {
-            if (n != number) return false;
+            if (n != number) return nullptr;
             ++in.depth;
-            if (!store) return true;
+            if (!store) return p;
             Emitted e;
             e.Tag(n, kEndGroup);
-            return e.To(in, *store);
+            return e.To(in, *store) ? p : nullptr;
         }
-        if (!CopyUnknown(in, tag, store)) return false;
+        if (!(p = CopyUnknown(p, end, in, tag, store))) return nullptr;
     }
 }
 
-inline bool CopyUnknown(Reader& in, uint32_t tag, std::string* store) {
+inline Pos CopyUnknown(Pos p, Pos end, Reader& in, uint32_t tag, std::string* store) {
     uint32_t wire = tag & 7;
     int n = int(tag >> 3);
-    if (n == 0) return false;
+    if (n == 0) return nullptr;
     Emitted e;
     e.Tag(n, wire);
     switch (wire) {
         case kVarint: {
             uint64_t v;
-            if (!ReadVarint(in, v)) return false;
+            if (!(p = ReadVarint(p, end, v))) return nullptr;
             e.Varint(v);
             break;
         }
         case kFixed64: {
             uint64_t v;
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             e.Fixed(v);
             break;
         }
         case kFixed32: {
             uint32_t v;
-            if (!ReadFixed(in, v)) return false;
+            if (!(p = ReadFixed(p, end, v))) return nullptr;
             e.Fixed(v);
             break;
         }
         case kLength: {
             size_t len;
-            if (!ReadLength(in, len)) return false;
-            const uint8_t* value = in.p;
-            in.p += len;
-            if (!store) return true;
+            if (!(p = ReadLength(p, end, len))) return nullptr;
+            if (!store) return p + len;
             e.Varint(len);
-            return e.To(in, *store) && Append(in, *store, value, len);
+            return e.To(in, *store) && Append(in, *store, p, len) ? p + len : nullptr;
         }
         case kStartGroup:
-            if (store && !e.To(in, *store)) return false;
-            return CopyUnknownGroup(in, n, store);
+            if (store && !e.To(in, *store)) return nullptr;
+            return CopyUnknownGroup(p, end, in, n, store);
         default:  // an end-group marker here is misplaced; wire types 6 and 7 do not exist
-            return false;
+            return nullptr;
     }
-    return !store || e.To(in, *store);
+    return !store || e.To(in, *store) ? p : nullptr;
 }
 
 // ---- Records ----
 
 template <Record R>
-bool ReadFields(R& r, Reader& in, int group);
+Pos ReadFields(R& r, Pos p, Pos end, Reader& in, int group);
 
 template <Record R>
-bool ReadNested(R& r, Reader& in, uint32_t wire, int number) {
+Pos ReadNested(R& r, Pos p, Pos end, Reader& in, uint32_t wire, int number) {
     if (wire == kStartGroup) {
-        if (--in.depth < 0 || !ReadFields(r, in, number)) return false;
+        if (--in.depth < 0 || !(p = ReadFields(r, p, end, in, number))) return nullptr;
         ++in.depth;
-        return true;
+        return p;
     }
     size_t len;
-    if (wire != kLength || !ReadLength(in, len) || --in.depth < 0) return false;
-    const uint8_t* outer = in.end;
-    in.end = in.p + len;
-    if (!ReadFields(r, in, 0)) return false;
-    in.end = outer;
+    if (wire != kLength || !(p = ReadLength(p, end, len)) || --in.depth < 0) return nullptr;
+    if (!(p = ReadFields(r, p, p + len, in, 0))) return nullptr;
     ++in.depth;
-    return true;
+    return p;
 }
 
 // One scalar element of type T from the given wire type: the usual forms inline, the rest out of line
 // (inlining every form into every field makes the build much heavier).
 template <class T>
-inline bool ReadScalar(Reader& in, uint32_t wire, T& out) {
+inline Pos ReadScalar(Pos p, Pos end, uint32_t wire, T& out) {
     if constexpr (std::is_same_v<T, float>) {
-        uint32_t bits;
-        if (wire == kFixed32 && ReadFixed(in, bits)) {
+        if (wire == kFixed32 && end - p >= 4) {
+            uint32_t bits;
+            std::memcpy(&bits, p, 4);
             out = std::bit_cast<float>(bits);
-            return true;
+            return p + 4;
         }
-        return ReadFloat(in, wire, out);
+        return ReadFloat(p, end, wire, out);
     } else if constexpr (std::is_same_v<T, double>) {
-        uint64_t bits;
-        if (wire == kFixed64 && ReadFixed(in, bits)) {
+        if (wire == kFixed64 && end - p >= 8) {
+            uint64_t bits;
+            std::memcpy(&bits, p, 8);
             out = std::bit_cast<double>(bits);
-            return true;
+            return p + 8;
         }
-        return ReadDouble(in, wire, out);
+        return ReadDouble(p, end, wire, out);
     } else {
-        if (wire == kVarint && in.p < in.end && *in.p < 0x80) {  // a one-byte varint
-            uint8_t b = *in.p++;
+        if (wire == kVarint && p < end && *p < 0x80) {  // a one-byte varint
+            uint8_t b = *p;
             if constexpr (std::is_same_v<T, bool>) {
                 out = b == 1;
-                return b <= 1;
+                return b <= 1 ? p + 1 : nullptr;
             } else {
                 out = T(b);
                 if constexpr (std::is_enum_v<T>)
-                    return IsMember(out);
+                    return IsMember(out) ? p + 1 : nullptr;
                 else
-                    return true;
+                    return p + 1;
             }
         }
         if constexpr (std::is_same_v<T, int32_t>)
-            return ReadInt32(in, wire, out);
+            return ReadInt32(p, end, wire, out);
         else if constexpr (std::is_same_v<T, int64_t>)
-            return ReadInt64(in, wire, out);
+            return ReadInt64(p, end, wire, out);
         else if constexpr (std::is_same_v<T, bool>)
-            return ReadBool(in, wire, out);
+            return ReadBool(p, end, wire, out);
         else {
             static_assert(std::is_enum_v<T>);
             int32_t v;
-            if (!ReadInt32(in, wire, v)) return false;
+            if (!(p = ReadInt32(p, end, wire, v))) return nullptr;
             out = static_cast<T>(v);
-            return IsMember(out);
+            return IsMember(out) ? p : nullptr;
         }
     }
 }
@@ -847,79 +982,147 @@ constexpr uint32_t PackedWire() {
 }
 
 template <class T>
-bool ReadListElement(Reader& in, uint32_t wire, int number, std::vector<T>& list) {
+Pos ReadListElement(Pos p, Pos end, Reader& in, uint32_t wire, int number, std::vector<T>& list) {
     if constexpr (Record<T>) {
         T* e = AddElement(in, list);
-        return e && ReadNested(*e, in, wire, number);
+        return e ? ReadNested(*e, p, end, in, wire, number) : nullptr;
     } else if constexpr (std::is_same_v<T, std::string>) {
         T* e = AddElement(in, list);
-        return e && ReadBytes(in, wire, *e, false);
+        return e ? ReadBytes(p, end, in, wire, *e, false) : nullptr;
     } else if (wire == kLength) {  // a packed block
         size_t len;
-        if (!ReadLength(in, len)) return false;
-        const uint8_t* outer = in.end;
-        in.end = in.p + len;
-        while (in.p < in.end) {
+        if (!(p = ReadLength(p, end, len))) return nullptr;
+        for (Pos block = p + len; p < block;) {
             T e{};
-            if (!ReadScalar(in, PackedWire<T>(), e) || !AddScalar(in, list, e)) return false;
+            if (!(p = ReadScalar(p, block, PackedWire<T>(), e)) || !AddScalar(in, list, e)) return nullptr;
         }
-        in.end = outer;
-        return true;
+        return p;
     } else {
         T e{};
-        return ReadScalar(in, wire, e) && AddScalar(in, list, e);
+        if (!(p = ReadScalar(p, end, wire, e)) || !AddScalar(in, list, e)) return nullptr;
+        return p;
     }
 }
 
-// One element, and the ones of the same field that follow it at once (as the writer puts them). Out of
-// line: one copy per element type serves every list of that type.
+// A field header as the writer puts it, to find the next element of a list without reading the header.
+struct ListTag {
+    ListTag(int number, uint32_t wire) {
+        uint64_t v = (uint64_t(uint32_t(number)) << 3) | wire;
+        while (v >= 0x80) {
+            bytes[size++] = uint8_t(v | 0x80);
+            v >>= 7;
+        }
+        bytes[size++] = uint8_t(v);
+    }
+    // Whether the header is at p, before end.
+    bool At(Pos p, Pos end) const {
+        if (size_t(end - p) < size || p[0] != bytes[0]) return false;
+        for (size_t i = 1; i < size; ++i)
+            if (p[i] != bytes[i]) return false;
+        return true;
+    }
+    uint8_t bytes[5];
+    size_t size = 0;
+};
+
+// How many elements of a list start at p, whose first header has been read: the one there and those of
+// the same field right after it, as the writer puts them; a packed block counts its own elements. The
+// count stops at the first other field or at anything that it cannot step over (the reading finds that):
+// it is never more than the elements that the input holds.
 template <class T>
-[[gnu::noinline]] bool ReadListElements(Reader& in, uint32_t wire, int number, std::vector<T>& list) {
-    uint32_t tag = (uint32_t(number) << 3) | wire;
-    do {
-        if (!ReadListElement(in, wire, number, list)) return false;
-    } while (tag < 0x80 && in.p < in.end && *in.p == tag && ++in.p);
-    return true;
+size_t CountList(Pos p, Pos end, uint32_t wire, const ListTag& tag) {
+    if constexpr (!Record<T> && !std::is_same_v<T, std::string>) {
+        if (wire == kLength) {  // a packed block
+            size_t len;
+            if (!(p = ReadLength(p, end, len))) return 1;
+            if constexpr (PackedWire<T>() == kFixed64) return len / 8;
+            if constexpr (PackedWire<T>() == kFixed32) return len / 4;
+            return size_t(std::count_if(p, p + len, [](uint8_t b) { return b < 0x80; }));
+        }
+    }
+    size_t count = 0;
+    for (;;) {
+        switch (wire) {
+            case kVarint: {
+                Pos last = p + std::min<size_t>(size_t(end - p), 10);
+                while (p < last && *p >= 0x80) ++p;
+                if (p == last) return std::max<size_t>(count, 1);
+                ++p;
+                break;
+            }
+            case kFixed64:
+            case kFixed32: {
+                size_t size = wire == kFixed64 ? 8 : 4;
+                if (size_t(end - p) < size) return std::max<size_t>(count, 1);
+                p += size;
+                break;
+            }
+            case kLength: {
+                size_t len;
+                if (!(p = ReadLength(p, end, len))) return std::max<size_t>(count, 1);
+                p += len;
+                break;
+            }
+            default:  // a group, counted as it is read
+                return 1;
+        }
+        ++count;
+        if (!tag.At(p, end)) return count;
+        p += tag.size;
+    }
+}
+
+// One element, and the ones of the same field that follow it at once (as the writer puts them), with the
+// room for all of them taken at once. Out of line: one copy per element type serves every list of that
+// type.
+template <class T>
+[[gnu::noinline]] Pos ReadListElements(Pos p, Pos end, Reader& in, uint32_t wire, int number,
+                                       std::vector<T>& list) {
+    ListTag tag(number, wire);
+    if (!ReserveElements(in, list, CountList<T>(p, end, wire, tag))) return nullptr;
+    for (;;) {
+        if (!(p = ReadListElement(p, end, in, wire, number, list))) return nullptr;
+        if (!tag.At(p, end)) return p;
+        p += tag.size;
+    }
 }
 
 template <class K>
-inline bool ReadKind(Reader& in, uint32_t wire, int number, value_t<K>& v) {
+inline Pos ReadKind(Pos p, Pos end, Reader& in, uint32_t wire, int number, value_t<K>& v) {
     using T = KindTraits<K>;
     if constexpr (T::what == What::List) {
         if constexpr (T::nullable) {
             if (!v) {
                 // Made on the first element: an empty packed block leaves the list absent.
                 std::vector<typename T::element> fresh;
-                if (!ReadListElements(in, wire, number, fresh)) return false;
+                if (!(p = ReadListElements(p, end, in, wire, number, fresh))) return nullptr;
                 if (!fresh.empty()) v = std::move(fresh);
-                return true;
+                return p;
             }
-            return ReadListElements(in, wire, number, *v);
+            return ReadListElements(p, end, in, wire, number, *v);
         } else {
-            return ReadListElements(in, wire, number, v);
+            return ReadListElements(p, end, in, wire, number, v);
         }
     } else if constexpr (T::what == What::Message) {
         if (!v) v.emplace();
-        return ReadNested(*v, in, wire, number);  // a second occurrence merges
+        return ReadNested(*v, p, end, in, wire, number);  // a second occurrence merges
     } else if constexpr (T::what == What::Bytes) {
         if (!v) v.emplace();
-        return ReadBytes(in, wire, *v, true);  // a second occurrence appends
+        return ReadBytes(p, end, in, wire, *v, true);  // a second occurrence appends
     } else if constexpr (T::what == What::NText) {
         if (!v) v.emplace();
-        return ReadBytes(in, wire, *v, false);
+        return ReadBytes(p, end, in, wire, *v, false);
     } else if constexpr (T::what == What::Text) {
-        return ReadBytes(in, wire, v, false);
+        return ReadBytes(p, end, in, wire, v, false);
     } else {
-        return ReadScalar(in, wire, v);
+        return ReadScalar(p, end, wire, v);
     }
 }
 
 // Finding the declared field of a number: a chain of tests for a few fields, a table for many.
-enum class Found { No, Read, Failed };
-
 template <class R, class F>
-bool ReadOne(R& r, Reader& in, uint32_t wire) {
-    return ReadKind<typename F::kind>(in, wire, F::number, r.*(F::member));
+Pos ReadOne(R& r, Pos p, Pos end, Reader& in, uint32_t wire) {
+    return ReadKind<typename F::kind>(p, end, in, wire, F::number, r.*(F::member));
 }
 
 template <class R, class... Fs>
@@ -934,7 +1137,7 @@ struct FieldTable {
         ((kDirect ? a[Fs::number] = ++i : a[i++] = Fs::number), ...);
         return a;
     }();
-    static constexpr bool (*readers[])(R&, Reader&, uint32_t) = {&ReadOne<R, Fs>...};
+    static constexpr Pos (*readers[])(R&, Pos, Pos, Reader&, uint32_t) = {&ReadOne<R, Fs>...};
 
     static int Position(int n) {
         if constexpr (kDirect) {
@@ -946,48 +1149,55 @@ struct FieldTable {
     }
 };
 
+// Reads the declared field of number n (known is then true), or leaves it to the caller.
 template <class R, class... Fs>
-inline Found ReadDeclared(R& r, Reader& in, uint32_t wire, int n, FieldList<Fs...> list) {
+inline Pos ReadDeclared(R& r, Pos p, Pos end, Reader& in, uint32_t wire, int n, bool& known,
+                        FieldList<Fs...> list) {
     if constexpr (sizeof...(Fs) <= 12) {
-        Found found = Found::No;
         EachField(list, [&](auto f) {
             using F = decltype(f);
             if (F::number != n) return true;
-            found = ReadOne<R, F>(r, in, wire) ? Found::Read : Found::Failed;
+            known = true;
+            p = ReadOne<R, F>(r, p, end, in, wire);
             return false;
         });
-        return found;
+        return p;
     } else {
         using Table = FieldTable<R, Fs...>;
         int i = Table::Position(n);
-        if (i < 0) return Found::No;
-        return Table::readers[i](r, in, wire) ? Found::Read : Found::Failed;
+        if (i < 0) return p;
+        known = true;
+        return Table::readers[i](r, p, end, in, wire);
     }
 }
 
-// Kept out of line: inlining the whole record tree into one function makes builds very slow.
+// Kept out of line: inlining the whole record tree into one function makes builds very slow. Gives the
+// position after the record: the end of the block, or after the group's end marker.
 template <Record R>
-[[gnu::noinline]] bool ReadFields(R& r, Reader& in, int group) {
+[[gnu::noinline]] Pos ReadFields(R& r, Pos p, Pos end, Reader& in, int group) {
     static_assert(CheckRecord<R>());
     for (;;) {
-        if (in.p == in.end) return group == 0;  // a group ends with its end marker only
+        if (p == end) return group == 0 ? p : nullptr;  // a group ends with its end marker only
         uint32_t tag;
-        if (!ReadTag(in, tag)) return false;
+        Pos at = p;
+        if (*at < 0x80) {
+            tag = *at;
+            ++at;
+        } else if (!(at = ReadTag(at, end, tag))) {
+            return nullptr;
+        }
         uint32_t wire = tag & 7;
         int n = int(tag >> 3);
-        if (wire == kEndGroup) return group != 0 && n == group;
-        if (n == 0 || wire > kFixed32) return false;
-        switch (ReadDeclared(r, in, wire, n, R::proto_field_list())) {
-            case Found::Read:
-                continue;
-            case Found::Failed:
-                return false;
-            case Found::No:
-                break;
+        if (wire == kEndGroup) return group != 0 && n == group ? at : nullptr;
+        if (n == 0 || wire > kFixed32) return nullptr;
+        bool known = false;
+        p = ReadDeclared(r, at, end, in, wire, n, known, R::proto_field_list());
+        if (!known) {
+            std::string* store = nullptr;
+            if constexpr (R::proto_style == Style::Schema) store = &r.extensionObject.bytes;
+            p = CopyUnknown(at, end, in, tag, store);
         }
-        std::string* store = nullptr;
-        if constexpr (R::proto_style == Style::Schema) store = &r.extensionObject.bytes;
-        if (!CopyUnknown(in, tag, store)) return false;
+        if (!p) return nullptr;
     }
 }
 
@@ -1001,7 +1211,10 @@ template <Record R>
 bool EncodeTo(const R& r, std::string& out) {
     detail::Sink sink;
     if (!detail::WriteFields(r, sink)) return false;
-    out.append(sink.Data(), sink.Written());
+    if (out.empty() && out.capacity() < sink.Written())
+        out = std::string(sink.Data(), sink.Written());  // made at its size, cheaper than growing
+    else
+        out.append(sink.Data(), sink.Written());
     return true;
 }
 
@@ -1016,23 +1229,27 @@ std::optional<std::string> Encode(const R& r) {
 template <Record R>
 bool DecodeInto(R& r, std::string_view bytes) {
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
+    if (bytes.empty()) return true;
     detail::Reader in(bytes);
-    return detail::ReadFields(r, in, 0);
+    auto p = reinterpret_cast<detail::Pos>(bytes.data());
+    return detail::ReadFields(r, p, p + bytes.size(), in, 0) != nullptr;
 }
 
 // A new record from exactly the given bytes, or none when they are not a valid encoding.
 template <Record R>
 std::optional<R> Decode(std::string_view bytes) {
     std::optional<R> r(std::in_place);
-    if (!DecodeInto(*r, bytes)) return std::nullopt;
-    return r;
+    if (!DecodeInto(*r, bytes)) r.reset();
+    return r;  // one object returned on every path, so it is built in place, never moved
 }
 
 // A registered enumeration on its own: field 1, always written.
 template <RegisteredEnum E>
 bool EncodeEnumTo(E e, std::string& out) {
     detail::Sink sink;
-    if (!detail::WriteValue(1, e, sink)) return false;
+    detail::Cursor c(sink);
+    if (!detail::WriteValue(1, e, c)) return false;
+    c.Store();
     out.append(sink.Data(), sink.Written());
     return true;
 }
@@ -1043,14 +1260,15 @@ std::optional<E> DecodeEnum(std::string_view bytes) {
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) return std::nullopt;
     detail::Reader in(bytes);
     E value{};
-    while (in.p != in.end) {
+    auto p = reinterpret_cast<detail::Pos>(bytes.data()), end = p + bytes.size();
+    while (p != end) {
         uint32_t tag;
-        if (!detail::ReadTag(in, tag)) return std::nullopt;
-        if ((tag >> 3) == 1) {
-            if (!detail::ReadScalar(in, tag & 7, value)) return std::nullopt;
-        } else if (!detail::CopyUnknown(in, tag, nullptr)) {
-            return std::nullopt;
-        }
+        if (!(p = detail::ReadTag(p, end, tag))) return std::nullopt;
+        if ((tag >> 3) == 1)
+            p = detail::ReadScalar(p, end, tag & 7, value);
+        else
+            p = detail::CopyUnknown(p, end, in, tag, nullptr);
+        if (!p) return std::nullopt;
     }
     return value;
 }

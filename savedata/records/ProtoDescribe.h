@@ -174,6 +174,11 @@ Registry::Entry MakeEntry() {
         e.write = [](const void* v, std::string& out) {
             return EncodeEnumTo(*static_cast<const T*>(v), out);
         };
+        e.encode = [](const void* v) {
+            std::optional<std::string> out(std::in_place);
+            if (!EncodeEnumTo(*static_cast<const T*>(v), *out)) out.reset();
+            return out;
+        };
         e.read = [](void* v, std::string_view bytes) {
             auto value = DecodeEnum<T>(bytes);
             if (value) *static_cast<T*>(v) = *value;
@@ -192,6 +197,7 @@ Registry::Entry MakeEntry() {
         static_assert(Record<T>, "type lists hold records and PROTO_ENUM enumerations");
         e.fullName = T::proto_name;
         e.write = [](const void* v, std::string& out) { return EncodeTo(*static_cast<const T*>(v), out); };
+        e.encode = [](const void* v) { return Encode(*static_cast<const T*>(v)); };
         e.read = [](void* v, std::string_view bytes) { return DecodeInto(*static_cast<T*>(v), bytes); };
         e.writeAny = [](const std::any& v, std::string& out) {
             const T* p = std::any_cast<T>(&v);  // the exact type only

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -60,7 +61,8 @@ public:
         const std::type_info* type = nullptr;
         bool isEnum = false;
         bool (*write)(const void* value, std::string& out) = nullptr;
-        bool (*read)(void* value, std::string_view bytes) = nullptr;  // into an existing value
+        std::optional<std::string> (*encode)(const void* value) = nullptr;  // the same, into a new string
+        bool (*read)(void* value, std::string_view bytes) = nullptr;        // into an existing value
         bool (*writeAny)(const std::any& value, std::string& out) = nullptr;
         std::any (*readAny)(std::any existing, std::string_view bytes) = nullptr;
         TypeSchema (*describe)() = nullptr;

@@ -40,15 +40,15 @@ public:
     // cannot be encoded; a new record from exactly `bytes`, or none.
     template <proto::Record R>
     std::optional<std::string> Encode(const R& record) const {
-        std::string out;
-        if (!EncodeKey(KeyOrLog<R>(), &record, out)) return std::nullopt;
-        return out;
+        const auto* e = registry_->At(KeyOrLog<R>());
+        if (!e) return std::nullopt;
+        return e->encode(&record);
     }
     template <proto::Record R>
     std::optional<R> Decode(std::string_view bytes) const {
         std::optional<R> r(std::in_place);
-        if (!DecodeInto(*r, bytes)) return std::nullopt;
-        return r;
+        if (!DecodeInto(*r, bytes)) r.reset();
+        return r;  // one object returned on every path, so it is built in place, never moved
     }
     // Reads `bytes` into a record (a new one, as every caller passes); false when they do not decode.
     template <proto::Record R>
@@ -66,10 +66,6 @@ private:
     }
     static void LogUnregistered(std::string_view fullName);
 
-    bool EncodeKey(int key, const void* record, std::string& out) const {
-        const auto* e = registry_->At(key);
-        return e && e->write(record, out);
-    }
     bool DecodeKey(int key, void* record, std::string_view bytes) const {
         const auto* e = registry_->At(key);
         return e && e->read(record, bytes);

@@ -128,6 +128,40 @@ TEST(ProtoCodec, MergeRules) {
     // List elements of one field arriving in several runs are appended in order, each a new record.
     auto l = Dec<Deck>("12 02 10 01 0A 01 61 12 02 10 02");
     EXPECT_EQ(l->cards, (std::vector<Card>{{.level = 1}, {.level = 2}}));
+    // Runs of every kind of list, interrupted again and again, and under a two-byte field header.
+    std::string runs;
+    std::vector<Card> cards;
+    std::vector<std::string> tags;
+    std::vector<int32_t> counts;
+    std::vector<double> weights;
+    for (int i = 0; i < 300; ++i) {
+        int n = 1 + i % 3;
+        for (int k = 0; k < n; ++k) {
+            cards.push_back({.level = i});
+            tags.push_back(std::string(size_t(i % 20), 't'));
+            counts.push_back(i * 1000 - 7);
+            weights.push_back(i + 0.5);
+            runs += ToHex(*proto::Encode(Deck{.cards = std::vector<Card>{cards.back()}}));
+        }
+        for (int k = 0; k < n; ++k)
+            runs += ToHex(*proto::Encode(Deck{.tags = std::vector<std::string>{tags[tags.size() - n + k]}}));
+        for (int k = 0; k < n; ++k)
+            runs +=
+                ToHex(*proto::Encode(Deck{.counts = std::vector<int32_t>{counts[counts.size() - n + k]}}));
+        for (int k = 0; k < n; ++k)
+            runs +=
+                ToHex(*proto::Encode(Deck{.weights = std::vector<double>{weights[weights.size() - n + k]}}));
+        runs += "C2 0C 01 61";  // the avatar, field 200, between the runs
+    }
+    auto r = Dec<Deck>(runs);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->cards, cards);
+    EXPECT_EQ(r->tags, tags);
+    EXPECT_EQ(r->counts, counts);
+    EXPECT_EQ(r->weights, weights);
+    EXPECT_EQ(r->avatar, "a");
+    EXPECT_EQ(Dec<Turn>("4A 01 61 4A 00 4A 02 62 63")->names, (std::vector<std::string>{"a", "", "bc"}));
+    EXPECT_EQ(Dec<Turn>("80 01 01 80 01 00 80 01 01")->flags, (std::vector<bool>{true, false, true}));
     // Byte arrays concatenate; an empty occurrence makes an absent array empty.
     EXPECT_EQ(Dec<Deck>("42 02 41 42 42 01 43")->blob, "ABC");
     EXPECT_EQ(Dec<Deck>("42 00")->blob, "");
@@ -214,6 +248,15 @@ TEST(ProtoCodec, WireLevelReading) {
          [](const Card& c) { EXPECT_TRUE(std::isinf((*c.attrs)[0].level)); }},
         {"1A 05 1D 00 00 C0 3F", true, [](const Card& c) { EXPECT_EQ((*c.attrs)[0].weight, 1.5); }},
         {"30 81 80 80 80 80 80 80 80 80 80 01", false},  // eleven-byte varint for int64
+        // Long varints with more input after them, and cut short at the end of the input.
+        {"10" + N1 + " 20 01", true, [](const Card& c) { EXPECT_TRUE(c.level == -1 && c.isNew); }},
+        {"30 FF FF FF FF FF FF FF FF 7F 20 01", true,
+         [](const Card& c) { EXPECT_EQ(c.big, std::numeric_limits<int64_t>::max()); }},
+        {"30 80 80 80 80 80 80 80 80 80 01 20 01", true,
+         [](const Card& c) { EXPECT_EQ(c.big, std::numeric_limits<int64_t>::min()); }},
+        {"30 80 80 80 80 80 80 80 80 80 02 20 01", false},  // the tenth byte carries more than bit 63
+        {"30 FF FF FF FF FF FF FF FF", false},
+        {"1A 03 0D 00 00", false},  // a fixed32 cut short by the end of its record
         {"35 FE FF FF FF", true, [](const Card& c) { EXPECT_EQ(c.big, -2); }},
         {"1B 08 01 1C", true, [](const Card& c) { EXPECT_EQ((*c.attrs)[0].id, 1); }},  // group form
         {"1B 08 01 24", false},  // group closed with another number
