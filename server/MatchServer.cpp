@@ -443,9 +443,19 @@ void MatchServer::Stop() {
         for (auto& [id, c] : all) c->Close();
     });
     s.work.reset();
-    if (s.ended.wait_for(std::chrono::milliseconds(1000)) != std::future_status::ready) s.io.stop();
+    const bool graceOver = s.ended.wait_for(std::chrono::milliseconds(1000)) != std::future_status::ready;
+    if (graceOver) s.io.stop();
     s.thread.join();
+    if (graceOver) {
+        // Closes still under way: their handlers hold the connections, and these the server. The sockets
+        // are shut and the handlers run out here, so that nothing is left holding the other.
+        s.io.restart();
+        auto all = s.connections;
+        for (auto& [id, c] : all) c->Drop("the server stops");
+        s.io.run_for(std::chrono::milliseconds(500));
+    }
     s.connections.clear();
+    s.waiting.clear();
 }
 
 uint16_t MatchServer::MatchmakingPort() const {

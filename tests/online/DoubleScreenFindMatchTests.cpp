@@ -36,8 +36,7 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 30s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Step(1.0f / 20);
-        std::this_thread::sleep_for(200us);
+        testsupport::StepFrame(1.0f / 20);
     }
     return true;
 }

@@ -41,8 +41,7 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 10s, float frame = 1.0f
     auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Step(frame);
-        std::this_thread::sleep_for(200us);
+        testsupport::StepFrame(frame);
     }
     return true;
 }

@@ -32,8 +32,7 @@ bool StepUntil(F done, float frame = 0.1f, std::chrono::milliseconds limit = 20s
     auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Step(frame);
-        std::this_thread::sleep_for(1ms);
+        testsupport::StepFrame(frame);
     }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "match/GameScreenPlayerDisplay.h"
 #include "match/HumanBoccePlayer.h"
 #include "online/BocceGameMessageConverter.h"
+#include "tests/support/TestSupport.h"
 #include "ui/InputControl.h"
 
 using engine::SceneObject;
@@ -30,8 +31,7 @@ bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Step(kFrame);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        testsupport::StepFrame(kFrame);
     }
     return true;
 }

@@ -21,6 +21,7 @@
 #include "tests/online/SilentListener.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingMatchServer.h"
+#include "tests/support/TestSupport.h"
 
 // A namespace of this file's own: its helpers may share names with other files' helpers.
 namespace roomclienttest {
@@ -35,8 +36,7 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 5s, float frame = 1.0f 
     auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Step(frame);
-        std::this_thread::sleep_for(1ms);
+        testsupport::StepFrame(frame);
     }
     return true;
 }

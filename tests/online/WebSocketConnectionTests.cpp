@@ -18,6 +18,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingMatchServer.h"
 #include "tests/support/SelfSignedCertificate.h"
+#include "tests/support/TestSupport.h"
 
 // A namespace of this file's own: its helpers may share names with other files' helpers.
 namespace websocketconnectiontest {
@@ -33,8 +34,7 @@ bool StepUntil(F done, std::chrono::milliseconds limit = 5s) {
     auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        engine::Engine::Step(1.0f / 60);
-        std::this_thread::sleep_for(1ms);
+        testsupport::StepFrame(1.0f / 60);
     }
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Pacing.h"
 #include "foundation/ConfigBase.h"
 
 namespace testsupport {
@@ -55,6 +59,15 @@ std::string TempDataDir::ReadFile(const std::string& name) const {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+void StepFrame(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Engine::Step(seconds);
+    if (engine::Pacing::Held())
+        std::this_thread::sleep_until(start + std::chrono::duration<float>(seconds / 5));
+    else
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 std::string FromHex(const std::string& hex) {

@@ -23,6 +23,12 @@ bool WithinWallClock(std::chrono::milliseconds limit, F done) {
     return true;
 }
 
+// Steps one frame of `seconds` of game time, then gives other threads a moment. While the game waits on
+// the outside world with a timeout counted in frame time (engine::Pacing: a connect, a join's answer, a
+// request), the frame lasts a fifth of its game time on the clock instead: frames stepped as fast as they
+// go would run such a timeout out before a loaded machine's sockets and servers could answer.
+void StepFrame(float seconds);
+
 // A fresh data folder under the system's temporary directory, set as the engine's data folder while it
 // lives and removed afterwards.
 class TempDataDir {
