@@ -47,6 +47,8 @@ public:
     virtual void Close() = 0;
     // Ends the connection at once, without a close handshake, logging why; nothing it sent is read after.
     virtual void Drop(const std::string& why) = 0;
+    // The server has stopped: lets go of it and of what waits to be sent. Nothing runs the connection after.
+    virtual void Detach() = 0;
 
     int id = 0;
     Endpoint endpoint = Endpoint::Matchmaking;

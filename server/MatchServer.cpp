@@ -42,6 +42,9 @@ void MatchServer::Impl::Accept(tcp::acceptor& acceptor, Endpoint endpoint) {
         c->id = self->nextId++;
         c->endpoint = endpoint;
         self->connections[c->id] = c;
+        if (self->made.size() >= 64 && self->made.size() % 64 == 0)
+            std::erase_if(self->made, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
+        self->made.push_back(c);
         c->Run();
         self->Accept(acceptor, endpoint);
     });
@@ -456,6 +459,9 @@ void MatchServer::Stop() {
     }
     s.connections.clear();
     s.waiting.clear();
+    for (const std::weak_ptr<Connection>& weak : s.made)
+        if (std::shared_ptr<Connection> c = weak.lock()) c->Detach();
+    s.made.clear();
 }
 
 uint16_t MatchServer::MatchmakingPort() const {

@@ -47,6 +47,9 @@ struct MatchServer::Impl : std::enable_shared_from_this<MatchServer::Impl> {
 
     // Touched by the I/O thread only.
     std::map<int, std::shared_ptr<Connection>> connections;
+    // Every connection made, also those that left the map while a handler still holds them: a stop lets
+    // each go of the server, so that no handler left in the I/O context keeps the server and itself alive.
+    std::vector<std::weak_ptr<Connection>> made;
     int nextId = 1;
 
     // Shared with the test's thread.

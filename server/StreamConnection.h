@@ -71,6 +71,11 @@ public:
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
+    void Detach() override {
+        server_.reset();
+        queue_.clear();
+    }
+
     void Close() override {
         if (closing_) return;
         closing_ = true;

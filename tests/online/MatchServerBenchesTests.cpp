@@ -179,6 +179,11 @@ TEST_F(MatchServerBenchesTest, TheBotHandlesOnlyStatesWithAGreaterIndexAndItsLat
               QZBocce::TurnParams{
                   .Player = "me", .TurnId = "second", .StartReason = QZBocce::TurnStartReason::Timeout},
           .Index = 8});
+    // No frame goes by until the second turn has come: the first one's answer is due 4 s of frames on.
+    ASSERT_TRUE(testsupport::WithinWallClock(5s, [&] {
+        const RoomServer* room = bot->room.get();
+        return room && room->connection() && room->connection()->ReceivedNotTaken() > 0;
+    }));
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Changed state 8"); }));
     auto turns = [&] {
         return GameMessages<QZBocce::PlayerTurnResponse>(*server, QZBocce::MsgType::MtPlayerTurnResponse);
