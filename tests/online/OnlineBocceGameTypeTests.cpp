@@ -305,11 +305,14 @@ TEST_F(OnlineBocceGameTypeTest, AnExitDuringTheOpponentsTurnSendsItAndClosesASec
     court.type().OnButtonCallback_PlayerWantsToExit();
     dialog->OnCancel();
     EXPECT_EQ(court.ends, std::vector<MatchEndArguments::EndType>{MatchEndArguments::EndType::Lost});
-    ASSERT_TRUE(StepUntil([&] { return Sent(QZBocce::MsgType::MtPlayerExitedGame).size() == 1; }));
+    // The connection stays about a second of frames after the exit, however long the server takes to read
+    // it, and the exit was sent on it meanwhile.
     for (int i = 0; i < 3; ++i) engine::Engine::Step(0.25f);
     EXPECT_NE(court.room->connection(), nullptr);
     for (int i = 0; i < 3; ++i) engine::Engine::Step(0.25f);
     EXPECT_EQ(court.room->connection(), nullptr);
+    EXPECT_TRUE(testsupport::WithinWallClock(
+        5s, [&] { return Sent(QZBocce::MsgType::MtPlayerExitedGame).size() == 1; }));
 }
 
 TEST_F(OnlineBocceGameTypeTest, ACompleteWithoutWinnerAndACancelEndTheMatchAsCancelled) {
